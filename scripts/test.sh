@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Installs what is needed, builds everything and runs every test.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo </dev/null
+cmake --build build-test </dev/null
+export QT_QPA_PLATFORM=offscreen
+ctest --test-dir build-test --output-on-failure --timeout 300 </dev/null
+# The benchmarks are built above; one short pass shows they still run.
+if [ -x build-test/bench/epure_bench ]; then
+  build-test/bench/epure_bench --benchmark_min_time=0.01 >/dev/null
+fi

@@ -1,0 +1,16 @@
+#pragma once
+// The one place where code page 1251 (the files' texts) meets UTF-8 (the
+// program's texts).
+#include <string>
+#include <string_view>
+
+namespace epure {
+
+// Characters that code page 1251 cannot hold become '?'.
+std::string Utf8ToCp1251(std::string_view utf8);
+std::string Cp1251ToUtf8(std::string_view cp1251);
+
+// Whether the bytes form valid UTF-8 (plain ASCII included).
+bool IsValidUtf8(std::string_view bytes);
+
+}  // namespace epure

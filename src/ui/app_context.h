@@ -1,0 +1,33 @@
+#pragma once
+// Everything one run of the program shares: the shared state, the home
+// folder, the settings file, the drawing image with its canvas, the drawing
+// model and the sinks that show errors and help. Reachable from one place.
+#include <QImage>
+#include <memory>
+
+#include "canvas/qimage_canvas.h"
+#include "model/drawing_model.h"
+#include "model/home.h"
+#include "model/shared_state.h"
+#include "session/settings.h"
+
+class QWidget;
+
+namespace epure {
+
+struct AppContext {
+  AppContext(const std::filesystem::path& homeRoot, ErrorSink& errors, HelpSink& help);
+
+  SharedState state;
+  HomeFolder home;
+  IniSettings settings;
+  QImage image;
+  QImageCanvas canvas;
+  ErrorSink& errors;
+  HelpSink& help;
+  DrawingModel model;
+  QWidget* mainWindow = nullptr;  // the main drawing window while it exists
+  QString arguments;              // the command-line arguments joined with blanks
+};
+
+}  // namespace epure

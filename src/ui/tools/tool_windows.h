@@ -1,0 +1,22 @@
+#pragma once
+// Opening and closing the construction tools' control-line windows. The
+// main window calls these; at most one tool window is open at a time.
+class QWidget;
+
+namespace epure {
+
+struct AppContext;
+
+// Closes any open tool window (ActiveTool becomes 0), then opens tool
+// `number` (1..14 as the palette numbers them) over the main window's bottom
+// strip. Tools not built yet open nothing. With State().CtrlClick set, the
+// point tool starts from the click stored in PickX, PickY.
+void OpenToolWindow(AppContext& context, int number);
+
+// Closes every open tool window.
+void CloseToolWindows(AppContext& context);
+
+// The open tool window, or nullptr.
+QWidget* OpenToolWindowWidget();
+
+}  // namespace epure
