@@ -3,7 +3,7 @@
 // folder, the settings file, the drawing image with its canvas, the drawing
 // model and the sinks that show errors and help. Reachable from one place.
 #include <QImage>
-#include <memory>
+#include <functional>
 
 #include "canvas/qimage_canvas.h"
 #include "model/drawing_model.h"
@@ -28,6 +28,7 @@ struct AppContext {
   DrawingModel model;
   QWidget* mainWindow = nullptr;  // the main drawing window while it exists
   QString arguments;              // the command-line arguments joined with blanks
+  std::function<void(bool)> setClockRunning;  // starts or stops the main window's clock
 };
 
 }  // namespace epure
