@@ -1,6 +1,7 @@
 #pragma once
 // A canvas that records every call as a line of text, for tests that assert
 // what was drawn.
+#include <cstdio>
 #include <string>
 #include <vector>
 
