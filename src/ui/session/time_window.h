@@ -1,0 +1,47 @@
+#pragma once
+// TMENUTIME_FORM: the session's begin, end and remaining time, on request and
+// at the five-minute warning. After the warning the remaining time blinks.
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+class QTimer;
+
+namespace epure {
+
+struct AppContext;
+class TimeSource;
+
+// The place of the time and results windows: 27 pixels below the main
+// window's top edge, at its left edge; centred when there is no main window.
+void PlaceBelowMainWindowTop(QWidget& window, const QWidget* mainWindow);
+
+class TMENUTIME_FORM : public QDialog {
+  Q_OBJECT
+ public:
+  TMENUTIME_FORM(AppContext& context, const TimeSource& time, QWidget* parent = nullptr);
+
+  QLabel* Heading() const { return heading_; }
+  QLabel* TimeLeft() const { return timeLeft_; }
+  QLabel* BeginTime() const { return begin_; }
+  QLabel* EndTime() const { return end_; }
+  QPushButton* CloseButton() const { return close_; }
+
+  // One tick of the window's own clock.
+  void TimerTimer();
+
+ private:
+  void ShowTimeLeft();
+
+  AppContext& context_;
+  const TimeSource& time_;
+  bool warned_;
+  QLabel* heading_;
+  QLabel* timeLeft_;
+  QLabel* begin_;
+  QLabel* end_;
+  QPushButton* close_;
+  QTimer* timer_;
+};
+
+}  // namespace epure
