@@ -60,6 +60,9 @@ TMENU_FORM::TMENU_FORM(AppContext& context, const TimeSource& time, QWidget* par
   panel->setGeometry(rect());
   auto* strip = new TitleStrip(kCaption, TitleStrip::kBothButtons, panel);
   strip->setGeometry(-1, -1, kWindowSize.width() + 2, kTitleStripHeight);
+  // The long caption must leave room for the strip's buttons.
+  strip->Caption()->setFont(PixelFont(14, true));
+  strip->Caption()->adjustSize();
   connect(strip, &TitleStrip::helpClicked, this, [this] { context_.help.ShowHelpTopic(kHelpTopic); });
   connect(strip, &TitleStrip::closeClicked, this, &TMENU_FORM::reject);
   auto* drag = new WindowDrag(this);

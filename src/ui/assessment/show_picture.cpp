@@ -27,6 +27,8 @@ constexpr int kHelpSide = 28;
 const QString kViewerHelpHint = QStringLiteral("Помощь по данной процедуре");
 const QString kNothingToShow = QStringLiteral("Нет задач для отображения");
 const std::string kHelpTopic = "Prosmotr";
+constexpr int kLargeText = 28;
+constexpr int kFailureText = 16;
 
 // Taking the focus must not make the first line current: the first arrow
 // key then selects the first line, as a click would.
@@ -53,9 +55,10 @@ class PictureArea : public QWidget {
     message_.clear();
     update();
   }
-  void ShowMessage(const QString& message) {
+  void ShowMessage(const QString& message, int pixels) {
     image_ = QImage();
     message_ = message;
+    messagePixels_ = pixels;
     update();
   }
   const QImage& Picture() const { return image_; }
@@ -70,7 +73,7 @@ class PictureArea : public QWidget {
       painter.drawImage(rect(), image_);
     } else if (!message_.isEmpty()) {
       painter.setPen(kNavyColour);
-      painter.setFont(PixelFont(24, true));
+      painter.setFont(PixelFont(messagePixels_, true));
       painter.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, message_);
     }
     painter.setPen(kNavyColour);
@@ -80,6 +83,7 @@ class PictureArea : public QWidget {
  private:
   QImage image_;
   QString message_;
+  int messagePixels_ = kLargeText;
 };
 
 TSHOWPICTURE_FORM::TSHOWPICTURE_FORM(AppContext& context, QWidget* parent)
@@ -131,10 +135,10 @@ TSHOWPICTURE_FORM::TSHOWPICTURE_FORM(AppContext& context, QWidget* parent)
   try {
     records = ReadResults(context.home.Results());
   } catch (const FileError& error) {
-    picture_->ShowMessage(QString::fromUtf8(error.what()));
+    picture_->ShowMessage(QString::fromUtf8(error.what()), kFailureText);
     return;
   }
-  if (records.empty()) picture_->ShowMessage(kNothingToShow);
+  if (records.empty()) picture_->ShowMessage(kNothingToShow, kLargeText);
   for (const ResultRecord& record : records) {
     list_->addItem(
         QStringLiteral("%1  %2 %3").arg(record.section).arg(record.task).arg(record.right ? '+' : '-'));
@@ -159,8 +163,9 @@ void TSHOWPICTURE_FORM::ListClick() {
   try {
     picture_->ShowPicture(DecodeJpeg(std::filesystem::u8path(path)));
   } catch (const FileError& error) {
-    picture_->ShowMessage(QStringLiteral("Рисунок решения не удалось показать.\n\n") +
-                          QString::fromUtf8(error.what()));
+    picture_->ShowMessage(
+        QStringLiteral("Рисунок решения не удалось показать.\n\n") + QString::fromUtf8(error.what()),
+        kFailureText);
   }
 }
 

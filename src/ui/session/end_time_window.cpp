@@ -16,7 +16,7 @@ namespace {
 
 constexpr QSize kWindowSize{417, 177};
 constexpr QRect kPicturePlace{18, 30, 64, 84};
-constexpr int kTextLeft = 96;
+constexpr int kTextLeft = 94;
 constexpr int kHelpSide = 28;
 const std::string kHelpTopic = "Messages";
 
@@ -62,7 +62,7 @@ QPixmap HourglassPicture(QSize size) {
 
 QLabel* LargeLine(const QString& text, int top, QWidget* parent) {
   auto* label = new QLabel(text, parent);
-  label->setFont(PixelFont(19, true));
+  label->setFont(PixelFont(17, true));
   QPalette colours = label->palette();
   colours.setColor(QPalette::WindowText, kNavyColour);
   label->setPalette(colours);

@@ -67,7 +67,8 @@ TMENUTIME_FORM::TMENUTIME_FORM(AppContext& context, const TimeSource& time, QWid
   drag->AddHandle(strip->Caption());
 
   const int width = kWindowSize.width() - 2 * kMargin;
-  heading_ = TextLabel(warned_ ? kWarnedHeading : kHeading, 16, true, {kMargin, 36, width, 22}, panel);
+  heading_ = TextLabel(warned_ ? kWarnedHeading : kHeading, warned_ ? 14 : 16, true, {kMargin, 36, width, 22},
+                       panel);
   heading_->setAlignment(warned_ ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
   timeLeft_ = TextLabel(QString(), 40, true, {kMargin, 62, width, 50}, panel);
   timeLeft_->setAlignment(Qt::AlignCenter);
