@@ -38,7 +38,9 @@ if ! report=$("$tasks_tool" check "$store"); then
   echo "$report" >&2
 fi
 
-hint_count=$(find "$home/HELP/HINT" -maxdepth 1 -name 'hint[0-9]*.html' 2>/dev/null | wc -l)
+shopt -s nullglob
+hint_pages=("$home"/HELP/HINT/hint[0-9]*.html)
+hint_count=${#hint_pages[@]}
 
 # set_key FILE SECTION KEY VALUE MODE: MODE "always" replaces the key's value,
 # "absent" writes it only when the key is missing. Other lines stay as they are.

@@ -11,6 +11,8 @@
 #include "model/cp1251.h"
 #include "model/file_error.h"
 #include "model/projection.h"
+#include "session/answers.h"
+#include "session/store_path.h"
 
 namespace epure::tasks {
 namespace {
@@ -76,31 +78,32 @@ class Checker {
   }
 
   void CheckSection(int section) {
-    const std::filesystem::path drawDir = DrawDir(dataPath_, section);
+    const std::filesystem::path drawDir = ResolveStorePath(DrawDir(dataPath_, section));
     if (!std::filesystem::is_directory(drawDir)) {
       Problem(drawDir, "нет папки раздела " + std::to_string(section));
       return;
     }
     const std::set<int> drawings = ListTasks(drawDir, section, ".vlk");
-    const std::set<int> stories = ListTasks(StoryDir(dataPath_, section), section, ".txt");
+    const std::filesystem::path storyDir = ResolveStorePath(StoryDir(dataPath_, section));
+    const std::set<int> stories = ListTasks(storyDir, section, ".txt");
+    const auto drawFile = [&](int number) { return drawDir / (TaskFileStem(section, number) + ".vlk"); };
+    const auto storyFile = [&](int number) { return storyDir / (TaskFileStem(section, number) + ".txt"); };
     if (drawings.empty()) Problem(drawDir, "в разделе " + std::to_string(section) + " нет ни одной задачи");
     const int count = static_cast<int>(drawings.size());
     for (int number = 1; number <= count; ++number)
       if (!drawings.count(number))
-        Problem(DrawFile(dataPath_, section, number),
-                "пропущен номер задачи " + std::to_string(number) +
-                    ": задачи с большими номерами программа не покажет");
+        Problem(drawFile(number), "пропущен номер задачи " + std::to_string(number) +
+                                      ": задачи с большими номерами программа не покажет");
     for (int number : drawings) {
-      CheckDrawing(DrawFile(dataPath_, section, number));
+      CheckDrawing(drawFile(number));
       if (stories.count(number))
-        CheckStory(StoryFile(dataPath_, section, number));
+        CheckStory(storyFile(number));
       else
-        Problem(StoryFile(dataPath_, section, number), "нет условия задачи");
+        Problem(storyFile(number), "нет условия задачи");
       tasks_.insert({section, number});
     }
     for (int number : stories)
-      if (!drawings.count(number))
-        Problem(StoryFile(dataPath_, section, number), "условие без чертежа задачи");
+      if (!drawings.count(number)) Problem(storyFile(number), "условие без чертежа задачи");
     report_.tasksPerSection[static_cast<std::size_t>(section - 1)] = count;
   }
 
@@ -136,14 +139,14 @@ class Checker {
   }
 
   void CheckAnswers() {
-    const std::filesystem::path file = AnswerFile(dataPath_);
+    const std::filesystem::path file = AnswerFilePath(dataPath_.u8string());
     if (!std::filesystem::exists(file)) {
       Problem(file, "нет файла ответов");
       return;
     }
     std::vector<AnswerRecord> records;
     try {
-      records = ReadAnswerFile(file);
+      records = ReadAnswers(file);
     } catch (const FileError& error) {
       Problem(file, error.what());
       return;

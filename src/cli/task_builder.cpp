@@ -9,6 +9,7 @@
 #include "model/errors.h"
 #include "model/file_error.h"
 #include "model/projection.h"
+#include "session/answers.h"
 
 namespace epure::tasks {
 namespace {
@@ -95,7 +96,7 @@ void WriteTask(const std::filesystem::path& dataPath, const TaskSource& task, co
   std::filesystem::create_directories(DrawDir(dataPath, task.section));
   std::filesystem::create_directories(StoryDir(dataPath, task.section));
   WriteDrawingFile(DrawFile(dataPath, task.section, task.task), drawing);
-  ReplaceFile(StoryFile(dataPath, task.section, task.task), Utf8ToCp1251(task.condition) + "\r\n");
+  ReplaceTextFile(StoryFile(dataPath, task.section, task.task), Utf8ToCp1251(task.condition) + "\r\n");
 }
 
 }  // namespace
@@ -177,8 +178,9 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
     answers.push_back(
         {tasks[i].section, tasks[i].task, tasks[i].answerX, tasks[i].answerY, tasks[i].answerZ});
   }
-  std::filesystem::create_directories(AnswerFile(dataPath).parent_path());
-  WriteAnswerFile(AnswerFile(dataPath), answers);
+  const std::filesystem::path answerFile = dataPath / "ANSWER_files" / "answer.dat";
+  std::filesystem::create_directories(answerFile.parent_path());
+  WriteAnswers(answerFile, answers);
   return faults;
 }
 
