@@ -8,7 +8,6 @@
 #include "model/file_error.h"
 #include "session/jpeg.h"
 #include "session/results.h"
-#include "session/session_clock.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"

@@ -11,6 +11,7 @@ class QPushButton;
 namespace epure {
 
 struct AppContext;
+class PictureArea;
 
 class TSHOWPICTURE_FORM : public QDialog {
   Q_OBJECT
@@ -39,7 +40,7 @@ class TSHOWPICTURE_FORM : public QDialog {
 
   AppContext& context_;
   std::vector<Attempt> attempts_;
-  class PictureArea* picture_;
+  PictureArea* picture_;
   QListWidget* list_;
   QPushButton* condition_;
   QPushButton* close_;
