@@ -1,0 +1,125 @@
+// Attempt pictures survive a JPEG round trip; a bad file is an error, never a crash.
+#include "session/jpeg.h"
+
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QPainter>
+#include <fstream>
+#include <iterator>
+
+#include "model/file_error.h"
+#include "support/test_home.h"
+
+namespace epure {
+namespace {
+
+using testing::TempDir;
+
+QImage DrawingLikeImage() {
+  QImage image(545, 500, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  QPainter painter(&image);
+  painter.fillRect(0, 0, 100, 80, QColor(0, 0, 255));
+  painter.fillRect(300, 300, 120, 100, QColor(255, 0, 0));
+  painter.setPen(Qt::black);
+  painter.drawLine(0, 250, 544, 250);
+  return image;
+}
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+int ChannelDistance(QRgb a, QRgb b) {
+  return std::max(
+      {std::abs(qRed(a) - qRed(b)), std::abs(qGreen(a) - qGreen(b)), std::abs(qBlue(a) - qBlue(b))});
+}
+
+TEST(Jpeg, RoundTripKeepsSizeAndColours) {
+  TempDir dir;
+  const auto file = dir.path() / "attempt.jpg";
+  const QImage original = DrawingLikeImage();
+  EncodeJpeg(original, file);
+
+  const std::string bytes = ReadBytes(file);
+  ASSERT_GE(bytes.size(), 4u);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[0]), 0xFF);
+  EXPECT_EQ(static_cast<unsigned char>(bytes[1]), 0xD8);
+
+  const QImage decoded = DecodeJpeg(file);
+  ASSERT_EQ(decoded.size(), QSize(545, 500));
+  for (const QPoint p : {QPoint(50, 40), QPoint(360, 350), QPoint(200, 100), QPoint(544, 499)})
+    EXPECT_LE(ChannelDistance(decoded.pixel(p), original.pixel(p)), 8) << p.x() << "," << p.y();
+}
+
+TEST(Jpeg, LowerQualityGivesSmallerFile) {
+  TempDir dir;
+  QImage noisy(200, 200, QImage::Format_RGB32);
+  for (int y = 0; y < 200; ++y)
+    for (int x = 0; x < 200; ++x)
+      noisy.setPixel(x, y, qRgb((x * 37 + y * 11) % 256, (x * y) % 256, (y * 53) % 256));
+  EncodeJpeg(noisy, dir.path() / "best.jpg", 100);
+  EncodeJpeg(noisy, dir.path() / "poor.jpg", 20);
+  EXPECT_GT(std::filesystem::file_size(dir.path() / "best.jpg"),
+            std::filesystem::file_size(dir.path() / "poor.jpg"));
+}
+
+TEST(Jpeg, EncodingReplacesAnExistingFile) {
+  TempDir dir;
+  const auto file = dir.path() / "attempt.jpg";
+  WriteBytes(file, "old content that is not a picture");
+  EncodeJpeg(DrawingLikeImage(), file);
+  EXPECT_EQ(DecodeJpeg(file).size(), QSize(545, 500));
+}
+
+TEST(Jpeg, MissingFileIsFileErrorNamingTheFile) {
+  TempDir dir;
+  const auto file = dir.path() / "none.jpg";
+  try {
+    DecodeJpeg(file);
+    FAIL() << "no error";
+  } catch (const FileFormatError&) {
+    FAIL() << "a missing file is not a format error";
+  } catch (const FileError& e) {
+    EXPECT_NE(std::string(e.what()).find("none.jpg"), std::string::npos);
+  }
+}
+
+TEST(Jpeg, BadContentIsFormatError) {
+  TempDir dir;
+  const std::string jpeg = [&] {
+    EncodeJpeg(DrawingLikeImage(), dir.path() / "good.jpg");
+    return ReadBytes(dir.path() / "good.jpg");
+  }();
+  struct Case {
+    const char* name;
+    std::string bytes;
+  };
+  const Case cases[] = {
+      {"empty", ""},
+      {"text", "this is not a picture at all"},
+      {"png signature", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, '\0')},
+      {"header only", jpeg.substr(0, 20)},
+      {"truncated half", jpeg.substr(0, jpeg.size() / 2)},
+      {"cut before the end marker", jpeg.substr(0, jpeg.size() - 2)},
+  };
+  for (const Case& c : cases) {
+    const auto file = dir.path() / "bad.jpg";
+    WriteBytes(file, c.bytes);
+    EXPECT_THROW(DecodeJpeg(file), FileFormatError) << c.name;
+  }
+}
+
+TEST(Jpeg, UnwritableTargetIsFileError) {
+  TempDir dir;
+  EXPECT_THROW(EncodeJpeg(DrawingLikeImage(), dir.path() / "missing-folder" / "a.jpg"), FileError);
+}
+
+}  // namespace
+}  // namespace epure
