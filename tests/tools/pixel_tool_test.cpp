@@ -212,7 +212,9 @@ TEST_F(PixelToolTest, ClickInStepOneFillsTheWholeX) {
   Type(tool, "20\n");
   ChooseName(tool, "A'");
   Type(tool, "\n");
-  EXPECT_EQ(Drawing().points[0].x, ToFixed(529));
+  // x = 529 lies right of the drawing: the tool took it, the drawing refuses it.
+  EXPECT_EQ(home.errors.codes, std::vector<int>{2});
+  EXPECT_EQ(tool.Step(), 1);
   // After a point the tool no longer takes clicks.
   Click(tool, 100, 300);
   EXPECT_EQ(view.text, "");

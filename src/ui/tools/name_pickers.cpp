@@ -1,7 +1,6 @@
 #include "ui/tools/name_pickers.h"
 
 #include <QGuiApplication>
-#include <algorithm>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -9,6 +8,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QTableWidget>
+#include <algorithm>
 
 #include "model/projection.h"
 
@@ -116,7 +116,8 @@ QTableWidget* PickerDialog::MakeGrid(int columns, int rows, QRect geometry) {
   // A move of the selection chooses, and so does a click on the current cell.
   connect(grid, &QTableWidget::currentCellChanged, this,
           [this, grid](int row, int column) { Choose(grid, row, column); });
-  connect(grid, &QTableWidget::cellClicked, this, [this, grid](int row, int column) { Choose(grid, row, column); });
+  connect(grid, &QTableWidget::cellClicked, this,
+          [this, grid](int row, int column) { Choose(grid, row, column); });
   connect(grid, &QTableWidget::cellActivated, this,
           [this, grid](int row, int column) { Choose(grid, row, column); });
   grid->setFocus();

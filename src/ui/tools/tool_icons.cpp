@@ -35,7 +35,8 @@ double Number(const QXmlStreamAttributes& attributes, const char* name) {
 QPen Stroke(const QXmlStreamAttributes& attributes) {
   const auto stroke = attributes.value(QLatin1String("stroke"));
   if (stroke.isEmpty() || stroke == QLatin1String("none")) return Qt::NoPen;
-  const double width = attributes.hasAttribute(QLatin1String("stroke-width")) ? Number(attributes, "stroke-width") : 1;
+  const double width =
+      attributes.hasAttribute(QLatin1String("stroke-width")) ? Number(attributes, "stroke-width") : 1;
   return QPen(QColor(stroke.toString()), width);
 }
 

@@ -42,6 +42,8 @@ void CloseToolWindows(AppContext& context) {
   context.state.ActiveTool = 0;
 }
 
-QWidget* OpenToolWindowWidget() { return openWindow && openWindow->isVisible() ? openWindow.data() : nullptr; }
+QWidget* OpenToolWindowWidget() {
+  return openWindow && openWindow->isVisible() ? openWindow.data() : nullptr;
+}
 
 }  // namespace epure
