@@ -1,0 +1,45 @@
+#pragma once
+// Texts inside fixed binary records: a length byte followed by a fixed
+// capacity of code page 1251 characters, and the little-endian integers
+// around them. Shared by the task index, results and archive index records.
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace epure {
+
+// Writes `utf8` as code page 1251 at `out`: a length byte, then at most
+// `capacity` characters (longer texts are cut); unused bytes become zeros.
+void PackRecordText(std::uint8_t* out, std::size_t capacity, std::string_view utf8);
+
+// Reads a packed text back as UTF-8. A length byte above the capacity is cut
+// to the capacity, so nothing beyond the field is ever read.
+std::string UnpackRecordText(const std::uint8_t* in, std::size_t capacity);
+
+// `utf8` as code page 1251 cut to `capacity` characters, back in UTF-8: what
+// a packed field will hold.
+std::string CutRecordText(std::string_view utf8, std::size_t capacity);
+
+void PutInt32(std::uint8_t* out, std::int32_t value);
+void PutInt64(std::uint8_t* out, std::int64_t value);
+std::int32_t GetInt32(const std::uint8_t* in);
+std::int64_t GetInt64(const std::uint8_t* in);
+
+// The whole file as bytes; throws FileError naming the file when it is
+// missing or unreadable, FileFormatError when its size is not a whole number
+// of `recordSize` records.
+std::vector<std::uint8_t> ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize);
+
+// Writes `bytes` as the file's whole content through a temporary beside it.
+void ReplaceRecordFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
+
+// Appends one record; throws when the file is missing, truncated or cannot be written.
+void AppendRecord(const std::filesystem::path& file, const std::uint8_t* record, std::size_t recordSize);
+
+// The file name as shown in messages, in UTF-8.
+std::string ShownName(const std::filesystem::path& file);
+
+}  // namespace epure
