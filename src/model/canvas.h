@@ -28,8 +28,7 @@ class Canvas {
   virtual void Ellipse(int left, int top, int right, int bottom) = 0;
   // Counter-clockwise on the screen from the start point to the end point,
   // on the ellipse of the bounding box; start = end gives the whole ellipse.
-  virtual void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX,
-                   int endY) = 0;
+  virtual void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) = 0;
   virtual void Line(int x1, int y1, int x2, int y2) = 0;
   // Text in UTF-8 with its top-left corner at (x, y), on the brush colour.
   virtual void Text(int x, int y, const std::string& text) = 0;

@@ -53,8 +53,8 @@ class DrawingModel {
   void AddPoint(bool condition, std::string_view name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY);
   void AddLine(std::string_view name1, std::string_view name2, bool condition, Fixed4 x1, Fixed4 y1,
                Fixed4 x2, Fixed4 y2, int penStyle, int penWidth);
-  void AddCircle(bool condition, std::string_view name, std::string_view centreName, Fixed4 cx,
-                 Fixed4 cy, Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle, int penWidth);
+  void AddCircle(bool condition, std::string_view name, std::string_view centreName, Fixed4 cx, Fixed4 cy,
+                 Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle, int penWidth);
 
   // Lookups; with several elements of one name the highest slot wins.
   FoundPoint FindPoint(std::string_view name);

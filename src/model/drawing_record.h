@@ -46,13 +46,16 @@ struct ElementName {
   std::uint8_t length = 0;
   std::array<char, layout::kNameCapacity> chars{};
 
-  // Cuts to the first 5 characters.
+  // Cuts to the first 5 characters. UTF-8 text is stored in code page 1251.
   static ElementName From(std::string_view text);
+  // The stored bytes (code page 1251).
   std::string str() const { return std::string(chars.data(), length); }
+  // The name as program text (UTF-8).
+  std::string text() const;
   bool empty() const { return length == 0; }
   friend bool operator==(const ElementName& a, const ElementName& b) {
-    return a.length == b.length && std::string_view(a.chars.data(), a.length) ==
-                                       std::string_view(b.chars.data(), b.length);
+    return a.length == b.length &&
+           std::string_view(a.chars.data(), a.length) == std::string_view(b.chars.data(), b.length);
   }
   friend bool operator!=(const ElementName& a, const ElementName& b) { return !(a == b); }
 };
@@ -105,8 +108,8 @@ using DrawingBytes = std::array<std::uint8_t, layout::kDrawingRecordSize>;
 
 // Reserved bytes are written as zeros.
 DrawingBytes EncodeDrawing(const DrawingRecord& record);
-// Throws FileFormatError naming `source` when a count exceeds its slots or a
-// name's length byte exceeds 5.
+// Throws FileFormatError naming `source` when the bytes are fewer than one
+// record, a count exceeds its slots or a name in use has a length byte above 5.
 DrawingRecord DecodeDrawing(const std::uint8_t* bytes, std::size_t size, const std::string& source);
 
 // The three ways a drawing file is accessed.

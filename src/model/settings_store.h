@@ -13,7 +13,8 @@ class SettingsStore {
   virtual std::optional<std::string> Read(const std::string& section, const std::string& key) const = 0;
   virtual void Write(const std::string& section, const std::string& key, const std::string& value) = 0;
 
-  std::string ReadString(const std::string& section, const std::string& key, const std::string& fallback) const;
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& fallback) const;
   // A missing key or text that is not an integer gives the fallback.
   int ReadInteger(const std::string& section, const std::string& key, int fallback) const;
   void WriteInteger(const std::string& section, const std::string& key, int value);

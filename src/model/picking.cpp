@@ -1,0 +1,96 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "model/cp1251.h"
+#include "model/drawing_model.h"
+#include "model/projection.h"
+
+namespace epure {
+namespace {
+
+constexpr Fixed4 kPickTolerance = ToFixed(5);
+constexpr std::size_t kHitNameLength = 3;
+// In square pixels, compared in square counts.
+constexpr long double kCircleBand = 500.0L * kFixedOne * kFixedOne;
+
+bool Near(Fixed4 a, Fixed4 b) { return std::llabs(a - b) < kPickTolerance; }
+
+bool LineNear(const LineRec& l, Fixed4 x, Fixed4 y) {
+  if (l.x1 == l.x2) {
+    const Fixed4 low = ToFixed(RoundToPixel(std::min(l.y1, l.y2)));
+    const Fixed4 high = ToFixed(RoundToPixel(std::max(l.y1, l.y2)));
+    return Near(x, l.x1) && low <= y && y <= high;
+  }
+  const int first = RoundToPixel(std::min(l.x1, l.x2));
+  const int last = RoundToPixel(std::max(l.x1, l.x2));
+  const long double x1 = l.x1, y1 = l.y1, x2 = l.x2, y2 = l.y2;
+  for (int column = first; column <= last; ++column) {
+    const Fixed4 c = ToFixed(column);
+    if (!Near(c, x)) continue;
+    const long double row = (y1 + (c - x1) * (y2 - y1) / (x2 - x1)) / kFixedOne;
+    if (Near(ToFixed(static_cast<std::int64_t>(std::nearbyintl(row))), y)) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string DrawingModel::PickPoint(Fixed4 x, Fixed4 y) {
+  const DrawingRecord& record = ReadSessionDrawing();
+  PointHitList& hits = state_.PointHits;
+  hits = PointHitList{};
+  std::string result;
+  for (int i = 0; i < record.pointCount; ++i) {
+    const PointRec& p = record.points[i];
+    if (!Near(p.x, x) || !Near(p.y, y)) continue;
+    if (hits.count < PointHitList::kCapacity) {
+      hits.names[hits.count] = Cp1251ToUtf8(p.name.str().substr(0, kHitNameLength));
+      ++hits.count;
+    }
+    result = p.name.text();
+  }
+  return result;
+}
+
+std::string DrawingModel::PickLine(Fixed4 x, Fixed4 y) {
+  const DrawingRecord& record = ReadSessionDrawing();
+  for (int i = record.lineCount - 1; i >= 0; --i) {
+    const LineRec& l = record.lines[i];
+    if (LineNear(l, x, y)) return l.name1.text() + l.name2.text();
+  }
+  return {};
+}
+
+std::string DrawingModel::PickCircle(Fixed4 x, Fixed4 y) {
+  const DrawingRecord& record = ReadSessionDrawing();
+  for (int i = record.circleCount - 1; i >= 0; --i) {
+    const CircleRec& c = record.circles[i];
+    const long double dx = x - c.cx, dy = y - c.cy, r = c.radius;
+    if (std::fabs(dx * dx + dy * dy - r * r) < kCircleBand) return c.name.text();
+  }
+  return {};
+}
+
+std::string SplitLineName(std::string_view lineName, int part) {
+  const auto isMark = [](char c) { return c == kHorizontalMark || c == kFrontalMark || c == kAxisMark; };
+  std::size_t firstLength = 0;
+  switch (lineName.size()) {
+    case 4:
+      firstLength = 2;
+      break;
+    case 5:
+      firstLength = isMark(lineName[2]) ? 3 : 2;
+      break;
+    case 6:
+      firstLength = 3;
+      break;
+    default:
+      return {};
+  }
+  if (part != 1 && part != 2) return {};
+  const std::string_view end = part == 1 ? lineName.substr(0, firstLength) : lineName.substr(firstLength);
+  return std::string(end.substr(0, layout::kNameCapacity));
+}
+
+}  // namespace epure

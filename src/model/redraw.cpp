@@ -1,0 +1,119 @@
+#include <string>
+
+#include "model/drawing_model.h"
+#include "model/file_error.h"
+
+namespace epure {
+namespace {
+
+constexpr const char* kColourSection = "Color";
+constexpr const char* kTodaySection = "Today";
+constexpr int kAxisFontHeight = 20;
+constexpr int kTaskNumberFontHeight = 30;
+constexpr int kTaskNumberX = 10;
+constexpr int kTaskNumberY = 20;
+
+struct AxisLetter {
+  int x, y;
+  const char* text;
+};
+constexpr AxisLetter kAxisLetters[] = {{457, 238, "x"}, {522, 170, "z"}, {520, 307, "y"}};
+
+struct Segment {
+  int x1, y1, x2, y2;
+};
+// The x axis stub with its arrow head to the left; the vertical stub through
+// the origin with arrow heads up and down.
+constexpr Segment kAxisLines[] = {
+    {466, 250, 530, 250}, {466, 250, 476, 246}, {466, 250, 476, 254}, {525, 190, 525, 310},
+    {525, 190, 530, 200}, {525, 190, 520, 200}, {525, 310, 530, 300}, {525, 310, 520, 300},
+};
+
+constexpr int kDotStep = 10;
+constexpr int kOriginColumn = 525, kAxisRowPx = 250, kLeftColumn = 5, kTopRow = 10, kBottomRow = 490;
+constexpr int kSideDots = 25;  // i = 0 .. 24 along the left and right edges
+constexpr int kRowDots = 53;   // i = 0 .. 52 along the top, the axis and the bottom
+
+Colour ReadColour(const SettingsStore& settings, const std::string& key, Colour fallback) {
+  const std::optional<std::string> text = settings.Read(kColourSection, key);
+  if (!text) return fallback;
+  try {
+    return ColourFromText(*text);
+  } catch (const ConversionError& e) {
+    throw ConversionError("Ошибка в файле настроек, раздел " + std::string(kColourSection) + ", ключ " + key +
+                          ": " + e.what());
+  }
+}
+
+}  // namespace
+
+void DrawingModel::LoadColours() {
+  state_.BackgroundColour = ReadColour(settings_, "Fon", colours::kWhite);
+  state_.AxisColour = ReadColour(settings_, "Line", colours::kRed);
+  state_.ConditionColour = ReadColour(settings_, "Uslovie", colours::kBlack);
+  state_.SolutionColour = ReadColour(settings_, "Reshenie", colours::kBlue);
+}
+
+void DrawingModel::DrawAxes() {
+  const Colour axis = state_.AxisColour;
+  canvas_.SetPen(axis, 1, PenStyle::Solid);
+  canvas_.SetBrush(state_.BackgroundColour);
+  canvas_.SetFontColour(axis);
+  canvas_.SetFontHeight(kAxisFontHeight);
+  for (const AxisLetter& letter : kAxisLetters) canvas_.Text(letter.x, letter.y, letter.text);
+  for (int i = 0; i < kSideDots; ++i) {
+    canvas_.Pixel(kOriginColumn, kAxisRowPx - kDotStep * i, axis);
+    canvas_.Pixel(kOriginColumn, kAxisRowPx + kDotStep * i, axis);
+    canvas_.Pixel(kLeftColumn, kAxisRowPx - kDotStep * i, axis);
+    canvas_.Pixel(kLeftColumn, kAxisRowPx + kDotStep * i, axis);
+  }
+  for (int i = 0; i < kRowDots; ++i) {
+    canvas_.Pixel(kOriginColumn - kDotStep * i, kTopRow, axis);
+    canvas_.Pixel(kOriginColumn - kDotStep * i, kAxisRowPx, axis);
+    canvas_.Pixel(kOriginColumn - kDotStep * i, kBottomRow, axis);
+  }
+  for (const Segment& s : kAxisLines) canvas_.Line(s.x1, s.y1, s.x2, s.y2);
+}
+
+void DrawingModel::DrawTaskNumber() {
+  const int section = settings_.ReadInteger(kTodaySection, "Razdel", 1);
+  const int task = settings_.ReadInteger(kTodaySection, "Task", 1);
+  canvas_.SetFontColour(state_.ConditionColour);
+  canvas_.SetFontHeight(kTaskNumberFontHeight);
+  canvas_.Text(kTaskNumberX, kTaskNumberY, std::to_string(section) + "." + std::to_string(task) + ".");
+}
+
+// Re-adding elements is no construction: a snapshot left pending by a
+// refused command must not capture the just-emptied drawing.
+void DrawingModel::RedrawDrawing(const DrawingRecord& record) {
+  const DrawingRecord copy = record;
+  state_.SnapshotPending = false;
+  LoadColours();
+  canvas_.SetPen(state_.BackgroundColour, 1, PenStyle::Solid);
+  canvas_.SetBrush(state_.BackgroundColour);
+  canvas_.FillRect(0, 0, kImageWidth, kImageHeight);
+  DrawAxes();
+  if (!state_.AutomaticMode) DrawTaskNumber();
+  for (int i = 0; i < copy.circleCount; ++i) {
+    const CircleRec& c = copy.circles[i];
+    AddCircle(c.condition != 0, c.name.text(), c.centreName.text(), c.cx, c.cy, c.radius, c.labelX, c.labelY,
+              c.penStyle, c.penWidth);
+  }
+  for (int i = 0; i < copy.lineCount; ++i) {
+    const LineRec& l = copy.lines[i];
+    AddLine(l.name1.text(), l.name2.text(), l.condition != 0, l.x1, l.y1, l.x2, l.y2, l.penStyle, l.penWidth);
+  }
+  for (int i = 0; i < copy.pointCount; ++i) {
+    const PointRec& p = copy.points[i];
+    AddPoint(p.condition != 0, p.name.text(), p.x, p.y, p.labelX, p.labelY);
+  }
+}
+
+void DrawingModel::RebuildSessionDrawing() {
+  ReadSessionDrawing();
+  EmptySessionDrawing();
+  DrawAxes();
+  RedrawDrawing(sessionDrawing_);
+}
+
+}  // namespace epure
