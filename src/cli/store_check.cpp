@@ -1,0 +1,227 @@
+#include "cli/store_check.h"
+
+#include <algorithm>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+
+#include "cli/task_source.h"
+#include "cli/task_store_layout.h"
+#include "model/cp1251.h"
+#include "model/file_error.h"
+#include "model/projection.h"
+#include "session/answers.h"
+#include "session/store_path.h"
+
+namespace epure::tasks {
+namespace {
+
+constexpr int kLastPenStyle = 6;
+
+class Checker {
+ public:
+  explicit Checker(const std::filesystem::path& dataPath) : dataPath_(dataPath) {}
+
+  StoreReport Run() {
+    if (!std::filesystem::is_directory(dataPath_)) {
+      Problem(dataPath_, "папки с задачами нет");
+      return std::move(report_);
+    }
+    CheckDataPathLength();
+    for (int section = 1; section <= kSectionCount; ++section) CheckSection(section);
+    CheckAnswers();
+    return std::move(report_);
+  }
+
+ private:
+  void Problem(const std::filesystem::path& file, std::string message) {
+    report_.problems.push_back({file, std::move(message)});
+  }
+
+  void CheckDataPathLength() {
+    const std::string path = Utf8ToCp1251(std::filesystem::absolute(dataPath_).string());
+    if (path.size() > kMaxDataPathLength)
+      Problem(dataPath_, "путь к папке с задачами длиннее " + std::to_string(kMaxDataPathLength) +
+                             " знаков: программа его обрежет и не найдёт задачи");
+  }
+
+  // The task number of a well-formed name "<letter><number>.<extension>".
+  std::optional<int> TaskNumber(const std::filesystem::path& file, int section, const char* extension) {
+    const std::string name = file.filename().string();
+    const std::string stem = file.stem().string();
+    const std::string expected = std::string("<") + SectionLetter(section) + "номер>" + extension;
+    if (file.extension() != extension || stem.size() < 2 || stem[0] != SectionLetter(section) ||
+        stem.find_first_not_of("0123456789", 1) != std::string::npos || stem[1] == '0' || stem.size() > 4) {
+      Problem(file, "неправильное имя файла «" + name + "»: ожидается " + expected);
+      return std::nullopt;
+    }
+    const int number = std::stoi(stem.substr(1));
+    if (number > kMaxTaskNumber) {
+      Problem(file, "номер задачи больше " + std::to_string(kMaxTaskNumber));
+      return std::nullopt;
+    }
+    return number;
+  }
+
+  std::set<int> ListTasks(const std::filesystem::path& dir, int section, const char* extension) {
+    std::set<int> numbers;
+    if (!std::filesystem::is_directory(dir)) return numbers;
+    for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+      if (!entry.is_regular_file()) continue;
+      std::string lowered = entry.path().extension().string();
+      std::transform(lowered.begin(), lowered.end(), lowered.begin(), ::tolower);
+      if (lowered != extension) continue;
+      if (const auto number = TaskNumber(entry.path(), section, extension)) numbers.insert(*number);
+    }
+    return numbers;
+  }
+
+  void CheckSection(int section) {
+    const std::filesystem::path drawDir = ResolveStorePath(DrawDir(dataPath_, section));
+    if (!std::filesystem::is_directory(drawDir)) {
+      Problem(drawDir, "нет папки раздела " + std::to_string(section));
+      return;
+    }
+    const std::set<int> drawings = ListTasks(drawDir, section, ".vlk");
+    const std::filesystem::path storyDir = ResolveStorePath(StoryDir(dataPath_, section));
+    const std::set<int> stories = ListTasks(storyDir, section, ".txt");
+    const auto drawFile = [&](int number) { return drawDir / (TaskFileStem(section, number) + ".vlk"); };
+    const auto storyFile = [&](int number) { return storyDir / (TaskFileStem(section, number) + ".txt"); };
+    if (drawings.empty()) Problem(drawDir, "в разделе " + std::to_string(section) + " нет ни одной задачи");
+    const int count = static_cast<int>(drawings.size());
+    for (int number = 1; number <= count; ++number)
+      if (!drawings.count(number))
+        Problem(drawFile(number), "пропущен номер задачи " + std::to_string(number) +
+                                      ": задачи с большими номерами программа не покажет");
+    for (int number : drawings) {
+      CheckDrawing(drawFile(number));
+      if (stories.count(number))
+        CheckStory(storyFile(number));
+      else
+        Problem(storyFile(number), "нет условия задачи");
+      tasks_.insert({section, number});
+    }
+    for (int number : stories)
+      if (!drawings.count(number)) Problem(storyFile(number), "условие без чертежа задачи");
+    report_.tasksPerSection[static_cast<std::size_t>(section - 1)] = count;
+  }
+
+  void CheckDrawing(const std::filesystem::path& file) {
+    const auto size = std::filesystem::file_size(file);
+    if (size != layout::kDrawingRecordSize) {
+      Problem(file, "длина файла " + std::to_string(size) + " байт, а чертёж занимает ровно " +
+                        std::to_string(layout::kDrawingRecordSize));
+      if (size < layout::kDrawingRecordSize) return;
+    }
+    try {
+      for (std::string& message : CheckTaskDrawing(ReadDrawingFile(file), scratch_))
+        Problem(file, std::move(message));
+    } catch (const FileError& error) {
+      Problem(file, error.what());
+    }
+  }
+
+  void CheckStory(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::string first;
+    if (!in || !std::getline(in, first)) {
+      Problem(file, "пустое или нечитаемое условие");
+      return;
+    }
+    if (!first.empty() && first.back() == '\r') first.pop_back();
+    if (first.find_first_not_of(" \t") == std::string::npos) {
+      Problem(file, "первая строка условия пуста");
+      return;
+    }
+    const bool wide = std::any_of(first.begin(), first.end(), [](char c) { return c & 0x80; });
+    if (wide && IsValidUtf8(first)) Problem(file, "условие записано в UTF-8, а нужна кодировка 1251");
+  }
+
+  void CheckAnswers() {
+    const std::filesystem::path file = AnswerFilePath(dataPath_.u8string());
+    if (!std::filesystem::exists(file)) {
+      Problem(file, "нет файла ответов");
+      return;
+    }
+    std::vector<AnswerRecord> records;
+    try {
+      records = ReadAnswers(file);
+    } catch (const FileError& error) {
+      Problem(file, error.what());
+      return;
+    }
+    std::map<std::pair<int, int>, int> counts;
+    for (const AnswerRecord& r : records) {
+      const std::pair<int, int> key{r.section, r.task};
+      if (++counts[key] == 2)
+        Problem(file, "несколько ответов к задаче " + Describe(key) + ": учтётся только первый");
+      if (!tasks_.count(key)) {
+        if (counts[key] == 1) Problem(file, "ответ к задаче " + Describe(key) + ", которой нет");
+        continue;
+      }
+      const Fixed4 px = ModelXToPixel(r.x);
+      if (counts[key] == 1 &&
+          (!InField(true, px, ModelZToPixel(r.z)) || !InField(false, px, ModelYToPixel(r.y))))
+        Problem(file, "ответ к задаче " + Describe(key) + " лежит вне поля чертежа");
+    }
+    for (const auto& key : tasks_)
+      if (!counts.count(key)) Problem(file, "нет ответа к задаче " + Describe(key));
+  }
+
+  static std::string Describe(const std::pair<int, int>& key) {
+    if (key.first >= 1 && key.first <= kSectionCount && key.second >= 1)
+      return TaskFileStem(key.first, key.second);
+    return "раздел " + std::to_string(key.first) + " номер " + std::to_string(key.second);
+  }
+
+  std::filesystem::path dataPath_;
+  StoreReport report_;
+  std::set<std::pair<int, int>> tasks_;
+  ScratchDrawing scratch_;
+};
+
+std::string SlotText(const char* kind, const std::string& name, int slot) {
+  return std::string(kind) + " " + name + " (№ " + std::to_string(slot + 1) + ")";
+}
+
+}  // namespace
+
+std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing, ScratchDrawing& scratch) {
+  std::vector<std::string> problems;
+  scratch.Reset();
+  DrawingModel& model = scratch.Model();
+  const auto note = [&](const std::string& what, bool condition, int penStyle) {
+    if (auto codes = scratch.TakeErrors(); !codes.empty())
+      problems.push_back(what + " не принимается: " + DescribeErrors(codes));
+    if (!condition) problems.push_back(what + " не отмечен(а) как часть условия");
+    if (penStyle > kLastPenStyle)
+      problems.push_back(what + ": неизвестный стиль линии " + std::to_string(penStyle));
+  };
+  // In the order the program puts a task on the screen.
+  for (int i = 0; i < drawing.circleCount; ++i) {
+    const CircleRec& c = drawing.circles[static_cast<std::size_t>(i)];
+    model.AddCircle(c.condition != 0, c.name.str(), c.centreName.str(), c.cx, c.cy, c.radius, c.labelX,
+                    c.labelY, c.penStyle, c.penWidth);
+    note(SlotText("окружность", c.name.str(), i), c.condition != 0, c.penStyle);
+  }
+  for (int i = 0; i < drawing.lineCount; ++i) {
+    const LineRec& l = drawing.lines[static_cast<std::size_t>(i)];
+    const std::string what = SlotText("прямая", l.name1.str() + l.name2.str(), i);
+    if (!PlanesCompatible(PointPlane(l.name1.str(), l.x1, l.y1), PointPlane(l.name2.str(), l.x2, l.y2)))
+      problems.push_back(what + ": концы на разных плоскостях проекций");
+    model.AddLine(l.name1.str(), l.name2.str(), l.condition != 0, l.x1, l.y1, l.x2, l.y2, l.penStyle,
+                  l.penWidth);
+    note(what, l.condition != 0, l.penStyle);
+  }
+  for (int i = 0; i < drawing.pointCount; ++i) {
+    const PointRec& p = drawing.points[static_cast<std::size_t>(i)];
+    model.AddPoint(p.condition != 0, p.name.str(), p.x, p.y, p.labelX, p.labelY);
+    note(SlotText("точка", p.name.str(), i), p.condition != 0, 0);
+  }
+  return problems;
+}
+
+StoreReport CheckStore(const std::filesystem::path& dataPath) { return Checker(dataPath).Run(); }
+
+}  // namespace epure::tasks

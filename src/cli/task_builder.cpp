@@ -1,0 +1,187 @@
+#include "cli/task_builder.h"
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+#include "cli/task_store_layout.h"
+#include "model/cp1251.h"
+#include "model/errors.h"
+#include "model/file_error.h"
+#include "model/projection.h"
+#include "session/answers.h"
+
+namespace epure::tasks {
+namespace {
+
+// Labels: right of the point, above it in the frontal projection and below
+// it in the horizontal one, kept on the image.
+constexpr Fixed4 kLabelGap = ToFixed(5);
+constexpr Fixed4 kLabelHeight = ToFixed(12);
+constexpr Fixed4 kLabelWidth = ToFixed(20);
+constexpr long double kDiagonal = 0.7071L;
+
+Fixed4 Clamp(Fixed4 value, Fixed4 low, Fixed4 high) { return std::min(std::max(value, low), high); }
+
+struct LabelPlace {
+  Fixed4 x;
+  Fixed4 y;
+};
+
+LabelPlace KeptOnImage(Fixed4 x, Fixed4 y) {
+  return {Clamp(x, 0, ToFixed(kImageWidth) - kLabelWidth), Clamp(y, 0, ToFixed(kImageHeight) - kLabelHeight)};
+}
+
+LabelPlace PointLabel(bool frontal, Fixed4 px, Fixed4 py) {
+  return KeptOnImage(px + kLabelGap, frontal ? py - kLabelHeight : py);
+}
+
+LabelPlace CircleLabel(bool frontal, Fixed4 cx, Fixed4 cy, Fixed4 radius) {
+  const Fixed4 offset = RoundFixed(radius * kDiagonal);
+  return KeptOnImage(cx + offset + kLabelGap, frontal ? cy - offset - kLabelHeight : cy + offset);
+}
+
+Fixed4 PixelRow(const SourcePoint& point) {
+  switch (point.name.back()) {
+    case kFrontalMark:
+      return ModelZToPixel(point.height);
+    case kHorizontalMark:
+      return ModelYToPixel(point.height);
+    default:
+      return kAxisRow;
+  }
+}
+
+void Refuse(const TaskSource& task, int line, const std::string& what, const std::vector<int>& codes) {
+  throw SourceError(Place(task.file, line) + ": " + what + " не принимается: " + DescribeErrors(codes));
+}
+
+void CheckAnswerInField(const TaskSource& task) {
+  const Fixed4 px = ModelXToPixel(task.answerX);
+  if (!InField(true, px, ModelZToPixel(task.answerZ)) || !InField(false, px, ModelYToPixel(task.answerY)))
+    throw SourceError(Place(task.file, task.answerLine) + ": точка-ответ " + FormatModelNumber(task.answerX) +
+                      " " + FormatModelNumber(task.answerY) + " " + FormatModelNumber(task.answerZ) +
+                      " лежит вне поля чертежа (x 0..260, y и z 0..120)");
+}
+
+std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks) {
+  std::vector<std::string> faults;
+  std::map<std::pair<int, int>, const TaskSource*> seen;
+  std::array<int, kSectionCount> highest{};
+  for (const TaskSource& task : tasks) {
+    const auto [found, fresh] = seen.emplace(std::make_pair(task.section, task.task), &task);
+    if (!fresh)
+      faults.push_back(task.file.string() + ": задача " + TaskFileStem(task.section, task.task) +
+                       " уже задана в " + found->second->file.string());
+    int& top = highest[static_cast<std::size_t>(task.section - 1)];
+    top = std::max(top, task.task);
+  }
+  for (int section = 1; section <= kSectionCount; ++section)
+    for (int number = 1; number < highest[static_cast<std::size_t>(section - 1)]; ++number)
+      if (!seen.count({section, number}))
+        faults.push_back("раздел " + std::to_string(section) + ": нет задачи " +
+                         TaskFileStem(section, number) + ", а задачи с большими номерами есть");
+  return faults;
+}
+
+void RemoveStoreFolders(const std::filesystem::path& dataPath) {
+  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files"}) {
+    std::error_code error;
+    std::filesystem::remove_all(dataPath / folder, error);
+    if (error) throw FileError("Не удаётся удалить папку " + (dataPath / folder).string());
+  }
+}
+
+void WriteTask(const std::filesystem::path& dataPath, const TaskSource& task, const DrawingRecord& drawing) {
+  std::filesystem::create_directories(DrawDir(dataPath, task.section));
+  std::filesystem::create_directories(StoryDir(dataPath, task.section));
+  WriteDrawingFile(DrawFile(dataPath, task.section, task.task), drawing);
+  ReplaceTextFile(StoryFile(dataPath, task.section, task.task), Utf8ToCp1251(task.condition) + "\r\n");
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> FindTaskSources(const std::filesystem::path& source) {
+  if (!std::filesystem::is_directory(source)) {
+    if (!std::filesystem::exists(source)) throw SourceError(source.string() + ": нет такого файла или папки");
+    return {source};
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(source))
+    if (entry.is_regular_file() && entry.path().extension() == ".task") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+DrawingRecord BuildTaskDrawing(const TaskSource& task, ScratchDrawing& scratch) {
+  scratch.Reset();
+  DrawingModel& model = scratch.Model();
+  for (const SourcePoint& point : task.points) {
+    const Fixed4 px = ModelXToPixel(point.x);
+    const Fixed4 py = PixelRow(point);
+    const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
+    model.AddPoint(true, point.name, px, py, label.x, label.y);
+    if (auto codes = scratch.TakeErrors(); !codes.empty())
+      Refuse(task, point.line, "точка " + point.name, codes);
+  }
+  for (const SourceLine& line : task.lines) {
+    const FoundPoint a = model.FindPoint(line.from);
+    const FoundPoint b = model.FindPoint(line.to);
+    const std::string what = "прямая " + line.from + line.to;
+    if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
+      Refuse(task, line.line, what, {10});
+    model.AddLine(line.from, line.to, true, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
+    if (auto codes = scratch.TakeErrors(); !codes.empty()) Refuse(task, line.line, what, codes);
+  }
+  for (const SourceCircle& circle : task.circles) {
+    const FoundPoint centre = model.FindPoint(circle.centre);
+    const Fixed4 radius = 2 * circle.radius;
+    const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
+    model.AddCircle(true, circle.name, circle.centre, centre.x, centre.y, radius, label.x, label.y,
+                    circle.penStyle, circle.penWidth);
+    if (auto codes = scratch.TakeErrors(); !codes.empty())
+      Refuse(task, circle.line, "окружность " + circle.name, codes);
+  }
+  CheckAnswerInField(task);
+  return scratch.Read();
+}
+
+std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
+                                    const std::filesystem::path& dataPath, int& taskCount) {
+  std::vector<std::string> faults;
+  std::vector<TaskSource> tasks;
+  std::vector<DrawingRecord> drawings;
+  ScratchDrawing scratch;
+  for (const std::filesystem::path& file : sources) {
+    try {
+      TaskSource task = ParseTaskSource(file);
+      drawings.push_back(BuildTaskDrawing(task, scratch));
+      tasks.push_back(std::move(task));
+    } catch (const SourceError& error) {
+      faults.push_back(error.what());
+    }
+  }
+  if (sources.empty()) faults.push_back("нет ни одного файла задачи (*.task)");
+  for (std::string& fault : CheckNumbering(tasks)) faults.push_back(std::move(fault));
+  taskCount = static_cast<int>(tasks.size());
+  if (!faults.empty()) return faults;
+
+  RemoveStoreFolders(dataPath);
+  std::vector<AnswerRecord> answers;
+  std::vector<std::size_t> order(tasks.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::make_pair(tasks[a].section, tasks[a].task) < std::make_pair(tasks[b].section, tasks[b].task);
+  });
+  for (std::size_t i : order) {
+    WriteTask(dataPath, tasks[i], drawings[i]);
+    answers.push_back(
+        {tasks[i].section, tasks[i].task, tasks[i].answerX, tasks[i].answerY, tasks[i].answerZ});
+  }
+  const std::filesystem::path answerFile = dataPath / "ANSWER_files" / "answer.dat";
+  std::filesystem::create_directories(answerFile.parent_path());
+  WriteAnswers(answerFile, answers);
+  return faults;
+}
+
+}  // namespace epure::tasks

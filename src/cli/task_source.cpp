@@ -1,0 +1,320 @@
+#include "cli/task_source.h"
+
+#include <array>
+#include <cctype>
+#include <fstream>
+#include <iterator>
+#include <sstream>
+
+#include "cli/task_store_layout.h"
+#include "model/cp1251.h"
+#include "model/projection.h"
+
+namespace epure::tasks {
+namespace {
+
+constexpr int kMaxPenWidth = 5;
+constexpr std::size_t kMaxDecimals = 4;
+constexpr std::array<const char*, 5> kPenStyleWords = {"solid", "dash", "dot", "dashdot", "dashdotdot"};
+
+std::vector<std::string> SplitWords(std::string_view text) {
+  std::vector<std::string> words;
+  std::istringstream in{std::string(text)};
+  std::string word;
+  while (in >> word) words.push_back(word);
+  return words;
+}
+
+std::string_view Trim(std::string_view text) {
+  const auto blank = [](char c) { return c == ' ' || c == '\t' || c == '\r'; };
+  while (!text.empty() && blank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && blank(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+bool IsAsciiAlnum(char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; }
+
+class Parser {
+ public:
+  Parser(const std::filesystem::path& file, std::string_view text) : file_(file), text_(text) {
+    result_.file = file;
+  }
+
+  TaskSource Run() {
+    if (!IsValidUtf8(text_)) throw SourceError(Place(file_, 0) + ": файл не в кодировке UTF-8");
+    std::size_t start = 0;
+    while (start <= text_.size()) {
+      const std::size_t end = std::min(text_.find('\n', start), text_.size());
+      ++line_;
+      ParseLine(Trim(text_.substr(start, end - start)));
+      start = end + 1;
+    }
+    Finish();
+    return std::move(result_);
+  }
+
+ private:
+  [[noreturn]] void Fail(const std::string& message) const {
+    throw SourceError(Place(file_, line_) + ": " + message);
+  }
+
+  void ParseLine(std::string_view text) {
+    if (text.empty() || text.front() == '#') return;
+    const std::size_t gap = text.find_first_of(" \t");
+    const std::string keyword(text.substr(0, gap));
+    const std::string_view rest = gap == std::string_view::npos ? std::string_view() : Trim(text.substr(gap));
+    if (keyword == "condition") return Condition(rest);
+    const std::vector<std::string> words = SplitWords(rest);
+    if (keyword == "section") return Section(words);
+    if (keyword == "task") return Task(words);
+    if (keyword == "point") return Point(words);
+    if (keyword == "line") return Line(words);
+    if (keyword == "circle") return Circle(words);
+    if (keyword == "answer") return Answer(words);
+    Fail("неизвестная команда «" + keyword +
+         "»; ожидается section, task, condition, point, line, circle или answer");
+  }
+
+  int WholeNumber(const std::string& word, int low, int high, const char* what) const {
+    if (word.empty() || word.size() > 3 || word.find_first_not_of("0123456789") != std::string::npos ||
+        (word.size() > 1 && word[0] == '0'))
+      Fail(std::string(what) + ": «" + word + "» не целое число без ведущих нулей");
+    const int value = std::stoi(word);
+    if (value < low || value > high)
+      Fail(std::string(what) + " " + word + " вне пределов " + std::to_string(low) + ".." +
+           std::to_string(high));
+    return value;
+  }
+
+  Fixed4 Number(const std::string& word, const char* what) const {
+    const std::optional<Fixed4> value = ParseModelNumber(word);
+    if (!value) Fail(std::string(what) + ": «" + word + "» не число (не более четырёх знаков после запятой)");
+    return *value;
+  }
+
+  void ExpectCount(const std::vector<std::string>& words, std::size_t low, std::size_t high,
+                   const char* usage) const {
+    if (words.size() < low || words.size() > high) Fail(std::string("ожидается ") + usage);
+  }
+
+  void Section(const std::vector<std::string>& words) {
+    ExpectCount(words, 1, 1, "section N");
+    if (result_.section != 0) Fail("раздел уже задан");
+    result_.section = WholeNumber(words[0], 1, kSectionCount, "раздел");
+  }
+
+  void Task(const std::vector<std::string>& words) {
+    ExpectCount(words, 1, 1, "task T");
+    if (result_.task != 0) Fail("номер задачи уже задан");
+    result_.task = WholeNumber(words[0], 1, kMaxTaskNumber, "номер задачи");
+  }
+
+  void Condition(std::string_view text) {
+    if (text.empty()) Fail("пустое условие");
+    if (!result_.condition.empty()) result_.condition += ' ';
+    result_.condition += text;
+    const std::string back = Cp1251ToUtf8(Utf8ToCp1251(text));
+    if (back != text) Fail("в условии есть знаки, которых нет в кодировке 1251");
+  }
+
+  void CheckName(const std::string& name, const char* what) const {
+    if (!IsValidElementName(name))
+      Fail(std::string(what) + " «" + name +
+           "»: имя из буквы, необязательной буквы или цифры и знака проекции \", ' или *");
+  }
+
+  void Point(const std::vector<std::string>& words) {
+    if (words.empty()) Fail("ожидается point ИМЯ X Z|Y, point ИМЯ X Y Z или point ИМЯ* X");
+    const std::string& name = words[0];
+    if (words.size() == 4) {
+      const std::string both = name + kFrontalMark;
+      CheckName(both, "точка");
+      const Fixed4 x = Number(words[1], "x");
+      const Fixed4 y = Number(words[2], "y");
+      const Fixed4 z = Number(words[3], "z");
+      result_.points.push_back({name + kFrontalMark, x, z, line_});
+      result_.points.push_back({name + kHorizontalMark, x, y, line_});
+      return;
+    }
+    CheckName(name, "точка");
+    if (name.back() == kAxisMark) {
+      ExpectCount(words, 2, 2, "point ИМЯ* X");
+      result_.points.push_back({name, Number(words[1], "x"), 0, line_});
+      return;
+    }
+    ExpectCount(words, 3, 3, name.back() == kFrontalMark ? "point ИМЯ\" X Z" : "point ИМЯ' X Y");
+    result_.points.push_back(
+        {name, Number(words[1], "x"), Number(words[2], name.back() == kFrontalMark ? "z" : "y"), line_});
+  }
+
+  void PenOptions(const std::vector<std::string>& words, std::size_t from, int& style, int& width) const {
+    for (std::size_t i = from; i < words.size(); ++i) {
+      if (const auto code = PenStyleFromWord(words[i])) {
+        style = *code;
+      } else {
+        width = WholeNumber(words[i], 1, kMaxPenWidth, "толщина линии");
+      }
+    }
+  }
+
+  void Line(const std::vector<std::string>& words) {
+    ExpectCount(words, 2, 4, "line ТОЧКА1 ТОЧКА2 [СТИЛЬ] [ТОЛЩИНА]");
+    SourceLine line{words[0], words[1], 0, 1, line_};
+    CheckName(line.from, "точка");
+    CheckName(line.to, "точка");
+    if (line.from == line.to) Fail("прямая должна соединять две разные точки");
+    PenOptions(words, 2, line.penStyle, line.penWidth);
+    result_.lines.push_back(line);
+  }
+
+  void Circle(const std::vector<std::string>& words) {
+    ExpectCount(words, 3, 5, "circle ИМЯ ЦЕНТР R [СТИЛЬ] [ТОЛЩИНА]");
+    SourceCircle circle{words[0], words[1], Number(words[2], "радиус"), 0, 1, line_};
+    CheckName(circle.name, "окружность");
+    CheckName(circle.centre, "центр");
+    const char mark = circle.name.back();
+    if (mark == kAxisMark) Fail("имя окружности должно кончаться знаком \" или '");
+    if (circle.centre.back() != kAxisMark && circle.centre.back() != mark)
+      Fail("окружность " + circle.name + " и её центр " + circle.centre + " на разных плоскостях проекций");
+    if (circle.radius <= 0) Fail("радиус окружности должен быть больше нуля");
+    PenOptions(words, 3, circle.penStyle, circle.penWidth);
+    result_.circles.push_back(circle);
+  }
+
+  void Answer(const std::vector<std::string>& words) {
+    ExpectCount(words, 3, 3, "answer X Y Z");
+    if (result_.answerLine != 0) Fail("ответ уже задан в строке " + std::to_string(result_.answerLine));
+    result_.answerX = Number(words[0], "x");
+    result_.answerY = Number(words[1], "y");
+    result_.answerZ = Number(words[2], "z");
+    result_.answerLine = line_;
+  }
+
+  void Finish() {
+    line_ = 0;
+    if (result_.section == 0) Fail("нет строки section");
+    if (result_.task == 0) Fail("нет строки task");
+    if (result_.condition.empty()) Fail("нет строки condition");
+    if (result_.answerLine == 0) Fail("нет строки answer");
+    for (const SourceLine& l : result_.lines) {
+      line_ = l.line;
+      for (const std::string& end : {l.from, l.to})
+        if (!HasPoint(end)) Fail("точка " + end + " не задана");
+    }
+    for (const SourceCircle& c : result_.circles) {
+      line_ = c.line;
+      if (!HasPoint(c.centre)) Fail("центр " + c.centre + " не задан");
+    }
+  }
+
+  bool HasPoint(const std::string& name) const {
+    for (const SourcePoint& p : result_.points)
+      if (p.name == name) return true;
+    return false;
+  }
+
+  std::filesystem::path file_;
+  std::string_view text_;
+  int line_ = 0;
+  TaskSource result_;
+};
+
+}  // namespace
+
+std::string Place(const std::filesystem::path& file, int line) {
+  return line > 0 ? file.string() + ":" + std::to_string(line) : file.string();
+}
+
+TaskSource ParseTaskSource(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw SourceError(file.string() + ": не удаётся открыть файл");
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  return ParseTaskText(file, text);
+}
+
+TaskSource ParseTaskText(const std::filesystem::path& file, std::string_view text) {
+  return Parser(file, text).Run();
+}
+
+std::optional<Fixed4> ParseModelNumber(std::string_view text) {
+  bool negative = false;
+  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
+    negative = text.front() == '-';
+    text.remove_prefix(1);
+  }
+  const std::size_t separator = text.find_first_of(".,");
+  const std::string_view whole = text.substr(0, separator);
+  const std::string_view decimals =
+      separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
+  const auto digits = [](std::string_view s) { return s.find_first_not_of("0123456789") == s.npos; };
+  if (whole.empty() || whole.size() > 6 || !digits(whole) || !digits(decimals) ||
+      decimals.size() > kMaxDecimals || (separator != std::string_view::npos && decimals.empty()))
+    return std::nullopt;
+  Fixed4 value = std::stoll(std::string(whole)) * kFixedOne;
+  Fixed4 scale = kFixedOne;
+  for (char c : decimals) {
+    scale /= 10;
+    value += (c - '0') * scale;
+  }
+  return negative ? -value : value;
+}
+
+std::string FormatModelNumber(Fixed4 value) {
+  std::string text = value < 0 ? "-" : "";
+  const std::uint64_t magnitude = value < 0 ? -static_cast<std::uint64_t>(value) : value;
+  text += std::to_string(magnitude / kFixedOne);
+  std::string decimals = std::to_string(magnitude % kFixedOne + kFixedOne).substr(1);
+  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
+  if (!decimals.empty()) text += "," + decimals;
+  return text;
+}
+
+bool IsValidElementName(std::string_view name) {
+  if (name.size() < 2 || name.size() > 3) return false;
+  const char mark = name.back();
+  if (mark != kFrontalMark && mark != kHorizontalMark && mark != kAxisMark) return false;
+  if (!std::isalpha(static_cast<unsigned char>(name[0]))) return false;
+  return name.size() == 2 || IsAsciiAlnum(name[1]);
+}
+
+std::optional<int> PenStyleFromWord(std::string_view word) {
+  for (std::size_t i = 0; i < kPenStyleWords.size(); ++i)
+    if (word == kPenStyleWords[i]) return static_cast<int>(i);
+  return std::nullopt;
+}
+
+const char* PenStyleWord(int code) {
+  return code >= 0 && code < static_cast<int>(kPenStyleWords.size()) ? kPenStyleWords[code] : nullptr;
+}
+
+const char* SourceFormatHelp() {
+  return R"(Файл задачи: текст в UTF-8 с расширением .task, по одной команде в строке.
+Пустые строки и строки, начинающиеся с #, пропускаются. Числа задаются в
+единицах модели (миллиметрах), с точкой или запятой и не более чем четырьмя
+знаками после неё. Поле чертежа: x от 0 до 260, y и z от 0 до 120.
+
+  section N                       раздел 1..5
+  task T                          номер задачи в разделе, 1..255, без пропусков
+  condition ТЕКСТ                 условие задачи; несколько строк condition
+                                  соединяются через пробел
+  point A" X Z                    фронтальная проекция точки
+  point A' X Y                    горизонтальная проекция точки
+  point A X Y Z                   обе проекции точки: A" и A'
+  point K* X                      точка на оси проекций
+  line A" B" [СТИЛЬ] [ТОЛЩИНА]    прямая между двумя заданными точками
+  circle R1" O" R [СТИЛЬ] [ТОЛЩИНА]
+                                  окружность радиуса R с центром в точке O"
+  answer X Y Z                    координаты точки-ответа
+
+Имя точки или окружности: латинская буква, необязательная буква или цифра и
+знак проекции последним: " (фронтальная), ' (горизонтальная), * (на оси).
+Окружность лежит в плоскости знака своего имени; центр с другим знаком
+(кроме *) не допускается.
+СТИЛЬ: solid (по умолчанию), dash, dot, dashdot, dashdotdot; ТОЛЩИНА: 1..5 пикселей.
+Все элементы задачи проходят те же проверки, что и построения учащегося:
+не больше 40 проекций точек, 40 прямых и 9 окружностей, имена не повторяются,
+две проекции точки лежат на одной линии связи.
+)";
+}
+
+}  // namespace epure::tasks

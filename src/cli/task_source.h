@@ -1,0 +1,84 @@
+#pragma once
+// The teacher's text form of one task: a small UTF-8 file of keyword lines
+// that `epure-tasks build` turns into the task's drawing, condition text and
+// answer record. The format is described in SourceFormatHelp().
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/fixed4.h"
+
+namespace epure::tasks {
+
+// A failure with its place: "file:line: message" on one line.
+class SourceError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+std::string Place(const std::filesystem::path& file, int line);
+
+// One point projection; `height` is z for a frontal projection, y for a
+// horizontal one and 0 for a point on the axis, all in model units.
+struct SourcePoint {
+  std::string name;
+  Fixed4 x = 0;
+  Fixed4 height = 0;
+  int line = 0;
+};
+
+struct SourceLine {
+  std::string from;
+  std::string to;
+  int penStyle = 0;
+  int penWidth = 1;
+  int line = 0;
+};
+
+struct SourceCircle {
+  std::string name;
+  std::string centre;
+  Fixed4 radius = 0;  // model units
+  int penStyle = 0;
+  int penWidth = 1;
+  int line = 0;
+};
+
+struct TaskSource {
+  std::filesystem::path file;
+  int section = 0;
+  int task = 0;
+  std::string condition;  // UTF-8, one line
+  std::vector<SourcePoint> points;
+  std::vector<SourceLine> lines;
+  std::vector<SourceCircle> circles;
+  Fixed4 answerX = 0;
+  Fixed4 answerY = 0;
+  Fixed4 answerZ = 0;
+  int answerLine = 0;
+};
+
+// Throws SourceError naming the file and line of the first fault.
+TaskSource ParseTaskSource(const std::filesystem::path& file);
+TaskSource ParseTaskText(const std::filesystem::path& file, std::string_view text);
+
+// Decimal number with a point or a comma and at most four decimals.
+std::optional<Fixed4> ParseModelNumber(std::string_view text);
+// The same number written back with a decimal comma and no trailing zeros.
+std::string FormatModelNumber(Fixed4 value);
+
+// A point or circle name of two or three characters: a letter, an optional
+// letter or digit, and a projection mark last.
+bool IsValidElementName(std::string_view name);
+
+// Pen style keywords of lines and circles ("solid", "dash", ...).
+std::optional<int> PenStyleFromWord(std::string_view word);
+const char* PenStyleWord(int code);
+
+// The description printed by --help and kept in data/tasks/README.md.
+const char* SourceFormatHelp();
+
+}  // namespace epure::tasks

@@ -1,0 +1,91 @@
+#include "session/solution_image.h"
+
+#include <algorithm>
+
+#include "model/colour.h"
+#include "model/projection.h"
+#include "session/answers.h"
+#include "session/archive.h"
+#include "session/jpeg.h"
+#include "session/record_text.h"
+#include "session/results.h"
+#include "session/session_clock.h"
+
+namespace epure {
+namespace {
+
+std::string TimeText(const QTime& now) { return TimeOfDayText(now.msecsSinceStartOfDay() / 1000); }
+
+int TodayValue(DrawingModel& model, const char* key) { return model.Settings().ReadInteger("Today", key, 0); }
+
+}  // namespace
+
+std::string ColonsToUnderscores(std::string text) {
+  std::replace(text.begin(), text.end(), ':', '_');
+  return text;
+}
+
+std::string SolutionImageName(int section, int task, const QTime& now) {
+  return std::to_string(section) + "_" + std::to_string(task) + "_" + ColonsToUnderscores(TimeText(now)) +
+         ".jpg";
+}
+
+std::filesystem::path SaveSolutionImage(DrawingModel& model, const QImage& image, int section, int task,
+                                        const QTime& now) {
+  const std::filesystem::path file = model.Home().ImagesDir() / SolutionImageName(section, task, now);
+  Canvas& canvas = model.GetCanvas();
+  canvas.SetFontSize(kImageTextFontSize);
+  canvas.SetFontColour(ColourFromText(model.Settings().ReadString("Color", "Uslovie", "clBlack")));
+  canvas.Text(kImageTextX, kImageTimeY, TimeText(now));
+  canvas.Text(kImageTextX, kImageSurnameY, model.State().StudentSurname);
+  EncodeJpeg(image, file, kImageJpegQuality);
+  return file;
+}
+
+bool RunSolutionTest(DrawingModel& model, const QImage& image, const std::string& base, const QTime& now) {
+  SharedState& state = model.State();
+  const HomeFolder& home = model.Home();
+  const FoundPoint frontal = model.FindPoint(base + kFrontalMark);
+  const FoundPoint horizontal = model.FindPoint(base + kHorizontalMark);
+  const Fixed4 x = PixelToModelX(frontal.x);
+  const Fixed4 y = PixelToModelY(horizontal.y);
+  const Fixed4 z = PixelToModelZ(frontal.y);
+  const int section = TodayValue(model, "Razdel");
+  const int task = TodayValue(model, "Task");
+
+  // Everything that can fail on a bad file is read before anything is
+  // written, so a failed test leaves no picture or archive without a record.
+  ReadResults(home.Results());
+  const bool right = CheckAnswer(AnswerFilePath(state.DataPath), section, task, x, y, z);
+
+  ResultRecord record;
+  record.section = static_cast<std::uint8_t>(section);
+  record.task = static_cast<std::uint8_t>(task);
+  record.imagePath = SaveSolutionImage(model, image, section, task, now).u8string();
+  record.right = right;
+  if (right) {
+    if (!state.AutomaticMode) {
+      const std::string index = std::to_string(state.ChosenTaskIndex);
+      state.SolvedTasks += (index.size() < 2 ? "0" + index : index) + "/";
+    }
+  } else {
+    ArchiveSolution(home, section, task, 0);
+  }
+  AppendResult(home.Results(), record);
+  state.LastAnswerRight = right;
+  return right;
+}
+
+void RecordAbandonedTask(DrawingModel& model, const QImage& image, const QTime& now) {
+  if (!model.State().AutomaticMode) return;
+  const int section = TodayValue(model, "Razdel");
+  const int task = TodayValue(model, "Task");
+  ReadResults(model.Home().Results());
+  ResultRecord record;
+  record.section = static_cast<std::uint8_t>(section);
+  record.task = static_cast<std::uint8_t>(task);
+  record.imagePath = SaveSolutionImage(model, image, section, task, now).u8string();
+  AppendResult(model.Home().Results(), record);
+}
+
+}  // namespace epure

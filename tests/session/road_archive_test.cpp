@@ -1,0 +1,194 @@
+// Wrong solutions are archived once per task, reopen with the right Today, and every attempt leaves one
+// picture and one record.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "fixtures/road/store_builder.h"
+#include "model/file_error.h"
+#include "model/projection.h"
+#include "session/answers.h"
+#include "session/archive.h"
+#include "session/jpeg.h"
+#include "session/results.h"
+#include "session/solution_image.h"
+#include "session/task_store.h"
+#include "support/test_home.h"
+
+namespace epure {
+namespace {
+
+using testing::StoreBuilder;
+using testing::TestHome;
+
+std::string FileBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+int JpegCount(const HomeFolder& home) {
+  int count = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(home.ImagesDir()))
+    count += entry.path().extension() == ".jpg";
+  return count;
+}
+
+class RoadArchive : public ::testing::Test {
+ protected:
+  RoadArchive() : store(t.dir.path() / "store") {
+    t.state.DataPath = store.DataPath();
+    t.state.StudentSurname = "Иванов";
+    store.AddTask(1, "A1.vlk");
+    store.AddTask(2, "B7.vlk");
+    for (int n = 1; n <= 6; ++n) store.AddTask(2, "B" + std::to_string(n) + ".vlk");
+    ResetSessionFiles(t.model, t.state.DataPath);
+    ClearArchive(t.home);
+    BuildTaskIndex(t.home, t.state);
+  }
+
+  // A point of base name `base` at model coordinates (x, y, z), both projections.
+  void AddAnswerPoint(const std::string& base, int x, int y, int z) {
+    t.model.AddPoint(false, base + "\"", ModelXToPixel(ToFixed(x)), ModelZToPixel(ToFixed(z)), 0, 0);
+    t.model.AddPoint(false, base + "'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
+  }
+
+  TestHome t;
+  StoreBuilder store;
+  QImage image{kImageWidth, kImageHeight, QImage::Format_RGB32};
+  const QTime nine{9, 5, 0};
+};
+
+TEST_F(RoadArchive, ArchivingTheSameTaskAgainRewritesItsRecordInPlace) {
+  AddAnswerPoint("A", 10, 10, 10);
+  ArchiveSolution(t.home, 2, 7, 0);
+  ArchiveSolution(t.home, 1, 1, 0);
+  AddAnswerPoint("B", 20, 20, 20);
+  ArchiveSolution(t.home, 2, 7, 0);
+  const std::string index = FileBytes(t.home.ArchiveIndex());
+  ASSERT_EQ(index.size(), 38u);
+  EXPECT_EQ(index.substr(0, 3), std::string("\x02\x07\x00", 3));
+  EXPECT_EQ(index.substr(3, 9), std::string("\x08\\2_7.vlk", 9));
+  EXPECT_EQ(index.substr(19, 3), std::string("\x01\x01\x00", 3));
+  EXPECT_EQ(ReadDrawingFile(t.home.ArchiveDir() / "2_7.vlk").pointCount, 4);
+  EXPECT_EQ(ReadDrawingFile(t.home.ArchiveDir() / "1_1.vlk").pointCount, 2);
+  EXPECT_EQ(ArchiveListLines(t.home),
+            (std::vector<std::string>{"1. Раздел: 2   Задача: 7", "2. Раздел: 1   Задача: 1"}));
+}
+
+TEST_F(RoadArchive, ClearArchiveKeepsOnlyAnEmptyIndex) {
+  ArchiveSolution(t.home, 2, 7, 0);
+  std::ofstream(t.home.ArchiveDir() / "note.txt") << "kept";
+  ClearArchive(t.home);
+  EXPECT_EQ(std::filesystem::file_size(t.home.ArchiveIndex()), 0u);
+  EXPECT_FALSE(std::filesystem::exists(t.home.ArchiveDir() / "2_7.vlk"));
+  EXPECT_TRUE(std::filesystem::exists(t.home.ArchiveDir() / "note.txt"));
+  std::filesystem::resize_file(t.home.ArchiveIndex(), 20);
+  EXPECT_THROW(ArchiveSolution(t.home, 2, 7, 0), FileFormatError);
+}
+
+TEST_F(RoadArchive, ReopeningWritesTodayWithTheTaskIndex) {
+  EXPECT_EQ(FindTaskIndex(t.home, 2, 7), 7);
+  EXPECT_EQ(FindTaskIndex(t.home, 2, 9), 0);
+  AddAnswerPoint("A", 10, 10, 10);
+  ArchiveSolution(t.home, 2, 7, 0);
+  EmptyDrawingFile(t.home.SessionDrawing());
+  t.settings.values["Today/Num"] = "0";
+  ReopenArchivedSolution(t.model, 0);
+  EXPECT_EQ(t.settings.values["Today/Razdel"], "2");
+  EXPECT_EQ(t.settings.values["Today/Task"], "7");
+  EXPECT_EQ(t.settings.values["Today/Num"], "7");
+  EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 2);
+  EXPECT_THROW(ReopenArchivedSolution(t.model, 1), FileFormatError);
+}
+
+TEST_F(RoadArchive, ResetEmptiesTheSessionFilesAndReportsAMissingAnswerFile) {
+  AddAnswerPoint("A", 10, 10, 10);
+  AppendResult(t.home.Results(), {1, 1, true, ""});
+  std::ofstream(t.home.ImagesDir() / "1_1_9_05_00.jpg") << "x";
+  std::ofstream(t.home.ImagesDir() / "keep.png") << "x";
+  EXPECT_TRUE(ResetSessionFiles(t.model, t.state.DataPath));  // no answer file yet
+  EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 0);
+  EXPECT_EQ(std::filesystem::file_size(t.home.SessionDrawing()), 5800u);
+  EXPECT_EQ(std::filesystem::file_size(t.home.Results()), 0u);
+  EXPECT_EQ(JpegCount(t.home), 0);
+  EXPECT_TRUE(std::filesystem::exists(t.home.ImagesDir() / "keep.png"));
+  store.SetAnswers({});
+  EXPECT_FALSE(ResetSessionFiles(t.model, t.state.DataPath));
+}
+
+TEST(RoadImageNames, ColonsBecomeUnderscores) {
+  EXPECT_EQ(ColonsToUnderscores("9:05:00"), "9_05_00");
+  EXPECT_EQ(ColonsToUnderscores("no colon"), "no colon");
+  EXPECT_EQ(SolutionImageName(2, 7, QTime(9, 5, 0)), "2_7_9_05_00.jpg");
+  EXPECT_EQ(SolutionImageName(1, 12, QTime(23, 59, 59)), "1_12_23_59_59.jpg");
+}
+
+TEST_F(RoadArchive, PictureCarriesTimeAndSurnameAndIsAJpegOfTheDrawing) {
+  t.settings.values["Color/Uslovie"] = "clMaroon";
+  t.canvas.Clear();
+  const auto file = SaveSolutionImage(t.model, image, 2, 7, nine);
+  EXPECT_EQ(file, t.home.ImagesDir() / "2_7_9_05_00.jpg");
+  EXPECT_EQ(t.canvas.calls, (std::vector<std::string>{"fontsize 10", "fontcolour 000080",
+                                                      "text 10 450 9:05:00", "text 10 470 Иванов"}));
+  EXPECT_EQ(DecodeJpeg(file).size(), QSize(545, 500));
+}
+
+TEST_F(RoadArchive, RightAnswerIsRecordedAndNotArchived) {
+  store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.model, 7);
+  AddAnswerPoint("A", 20, 15, 30);
+  ASSERT_TRUE(RunSolutionTest(t.model, image, "A", nine));
+  EXPECT_TRUE(t.state.LastAnswerRight);
+  EXPECT_EQ(t.state.SolvedTasks, "07/");
+  const auto results = ReadResults(t.home.Results());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].section, 2);
+  EXPECT_EQ(results[0].task, 7);
+  EXPECT_TRUE(results[0].right);
+  EXPECT_EQ(results[0].imagePath, (t.home.ImagesDir() / "2_7_9_05_00.jpg").u8string());
+  EXPECT_TRUE(ReadArchiveIndex(t.home).empty());
+  EXPECT_EQ(JpegCount(t.home), 1);
+}
+
+TEST_F(RoadArchive, WrongAnswerIsRecordedAndArchived) {
+  store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.model, 7);
+  AddAnswerPoint("A", 20, 15, 32);
+  ASSERT_FALSE(RunSolutionTest(t.model, image, "A", nine));
+  EXPECT_FALSE(t.state.LastAnswerRight);
+  EXPECT_EQ(t.state.SolvedTasks, "");
+  const auto results = ReadResults(t.home.Results());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_FALSE(results[0].right);
+  ASSERT_EQ(ReadArchiveIndex(t.home).size(), 1u);
+  EXPECT_EQ(ReadDrawingFile(t.home.ArchiveDir() / "2_7.vlk").pointCount, 3);
+}
+
+TEST_F(RoadArchive, FailedTestLeavesNeitherPictureNorRecord) {
+  StartChosenTask(t.model, 7);
+  AddAnswerPoint("A", 20, 15, 30);
+  EXPECT_THROW(RunSolutionTest(t.model, image, "A", nine), FileError);  // no answer file
+  store.SetAnswers({});
+  std::ofstream(t.home.Results(), std::ios::binary) << "short";
+  EXPECT_THROW(RunSolutionTest(t.model, image, "A", nine), FileFormatError);
+  EXPECT_EQ(JpegCount(t.home), 0);
+  EXPECT_TRUE(ReadArchiveIndex(t.home).empty());
+}
+
+TEST_F(RoadArchive, AbandoningCountsOnlyInAutomaticMode) {
+  t.settings.values["Today/Razdel"] = "1";
+  t.settings.values["Today/Task"] = "1";
+  RecordAbandonedTask(t.model, image, nine);
+  EXPECT_TRUE(ReadResults(t.home.Results()).empty());
+  EXPECT_EQ(JpegCount(t.home), 0);
+  t.state.AutomaticMode = true;
+  RecordAbandonedTask(t.model, image, nine);
+  const auto results = ReadResults(t.home.Results());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].section, 1);
+  EXPECT_FALSE(results[0].right);
+  EXPECT_EQ(JpegCount(t.home), 1);
+}
+
+}  // namespace
+}  // namespace epure
