@@ -43,11 +43,6 @@ QString BadEndMessage(const std::string& endText) {
 
 }  // namespace
 
-const TimeSource& SystemTime() {
-  static const SystemTimeSource source;
-  return source;
-}
-
 std::optional<int> ParseTimeOfDay(const std::string& text) {
   const QStringList parts = QString::fromStdString(text).trimmed().split(':');
   if (parts.size() < 2 || parts.size() > 3) return std::nullopt;

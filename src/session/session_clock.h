@@ -27,9 +27,6 @@ class SystemTimeSource : public TimeSource {
   QTime Now() const override { return QTime::currentTime(); }
 };
 
-// The program's one system time source.
-const TimeSource& SystemTime();
-
 // Seconds since midnight of a time text "h:m" or "h:m:s" (one or two digits
 // each, blanks around allowed); std::nullopt when the text is not a time of day.
 std::optional<int> ParseTimeOfDay(const std::string& text);

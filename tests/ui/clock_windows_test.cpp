@@ -26,6 +26,7 @@ class ClockWindowsTest : public ::testing::Test {
  protected:
   ClockWindowsTest() {
     std::filesystem::create_directories(context.home.UserResult());
+    context.time = clock;
     context.setClockRunning = [this](bool running) { clockRuns.push_back(running); };
   }
 
@@ -41,7 +42,8 @@ class ClockWindowsTest : public ::testing::Test {
   testing::RecordingErrorSink errors;
   testing::RecordingHelpSink help;
   AppContext context{dir.path(), errors, help};
-  FakeTime time;
+  std::shared_ptr<FakeTime> clock = std::make_shared<FakeTime>();
+  FakeTime& time = *clock;
   std::vector<bool> clockRuns;
 };
 
@@ -50,7 +52,7 @@ QColor TextColour(const QLabel* label) { return label->palette().color(QPalette:
 TEST_F(ClockWindowsTest, TimeWindowBeforeTheWarningIsSteady) {
   BeginSession(QTime(10, 0, 0), "45");
   time.now = QTime(10, 1, 0);
-  TMENUTIME_FORM window(context, time);
+  TMENUTIME_FORM window(context);
   EXPECT_EQ(window.size(), QSize(302, 262));
   EXPECT_EQ(window.Heading()->text(), "У Вас осталось времени:");
   EXPECT_EQ(window.TimeLeft()->text(), "0:44:00");
@@ -68,7 +70,7 @@ TEST_F(ClockWindowsTest, TimeWindowAfterTheWarningBlinks) {
   BeginSession(QTime(10, 0, 0), "45");
   context.state.FiveMinuteWarningPending = false;
   time.now = QTime(10, 40, 0);
-  TMENUTIME_FORM window(context, time);
+  TMENUTIME_FORM window(context);
   EXPECT_EQ(window.Heading()->text(), "У Вас осталось меньше 5 минут!");
   EXPECT_EQ(window.TimeLeft()->text(), "0:05:00");
   std::vector<QColor> colours;
@@ -84,13 +86,14 @@ TEST_F(ClockWindowsTest, TimeWindowAfterTheWarningBlinks) {
 TEST_F(ClockWindowsTest, TimeWindowAcrossMidnightAndWithoutTimes) {
   BeginSession(QTime(23, 30, 0), "45");
   time.now = QTime(23, 31, 0);
-  TMENUTIME_FORM late(context, time);
+  TMENUTIME_FORM late(context);
   EXPECT_EQ(late.TimeLeft()->text(), "0:44:00");
   EXPECT_EQ(late.EndTime()->text(), "0:15:00");
 
   testing::TempDir freshDir;
   AppContext fresh(freshDir.path(), errors, help);
-  TMENUTIME_FORM unset(fresh, time);
+  fresh.time = clock;
+  TMENUTIME_FORM unset(fresh);
   EXPECT_EQ(unset.BeginTime()->text(), "Нет");
   EXPECT_EQ(unset.EndTime()->text(), "Нет");
   EXPECT_EQ(unset.TimeLeft()->text(), "Нет");
@@ -101,7 +104,7 @@ TEST_F(ClockWindowsTest, TimeWindowSitsBelowTheMainWindowTopAndClosesWithEsc) {
   QWidget mainWindow;
   mainWindow.move(40, 30);
   context.mainWindow = &mainWindow;
-  TMENUTIME_FORM window(context, time);
+  TMENUTIME_FORM window(context);
   EXPECT_EQ(window.pos(), mainWindow.pos() + QPoint(0, 27));
   EXPECT_TRUE(window.windowFlags() & Qt::WindowStaysOnTopHint);
 
@@ -114,7 +117,7 @@ TEST_F(ClockWindowsTest, TimeWindowSitsBelowTheMainWindowTopAndClosesWithEsc) {
 TEST_F(ClockWindowsTest, EndOfTimeOkKeepsTheTimeOver) {
   BeginSession(QTime(10, 0, 0), "45");
   context.state.TimeOver = true;
-  TENDTIME_FORM window(context, time);
+  TENDTIME_FORM window(context);
   EXPECT_EQ(window.size(), QSize(417, 177));
   EXPECT_TRUE(window.ExtensionButton()->isEnabled());
   window.show();
@@ -134,7 +137,7 @@ TEST_F(ClockWindowsTest, ExtensionIsGrantedOncePerRun) {
 
   time.now = QTime(10, 46, 10);
   {
-    TENDTIME_FORM window(context, time);
+    TENDTIME_FORM window(context);
     window.show();
     QTest::mouseClick(window.ExtensionButton(), Qt::LeftButton);
     EXPECT_FALSE(window.isVisible());
@@ -149,7 +152,7 @@ TEST_F(ClockWindowsTest, ExtensionIsGrantedOncePerRun) {
   time.now = QTime(10, 47, 11);
   ASSERT_TRUE(SessionClockTick(context.state, context.settings, time).sessionOver);
   context.state.TimeOver = true;
-  TENDTIME_FORM second(context, time);
+  TENDTIME_FORM second(context);
   EXPECT_FALSE(second.ExtensionButton()->isEnabled());
 }
 

@@ -61,6 +61,7 @@ class ResultsTest : public ::testing::Test {
  protected:
   ResultsTest() {
     std::filesystem::create_directories(context.home.ImagesDir());
+    context.time = clock;
     CreateEmptyResults(context.home.Results());
   }
 
@@ -98,13 +99,14 @@ class ResultsTest : public ::testing::Test {
   testing::RecordingErrorSink errors;
   testing::RecordingHelpSink help;
   AppContext context{dir.path(), errors, help};
-  FakeTime time;
+  std::shared_ptr<FakeTime> clock = std::make_shared<FakeTime>();
+  FakeTime& time = *clock;
 };
 
 TEST_F(ResultsTest, FiguresGradeAndGridOfThreeAttempts) {
   AddThreeAttempts();
   context.state.RequiredTaskCount = 6;
-  TMENU_FORM window(context, time);
+  TMENU_FORM window(context);
   EXPECT_EQ(window.size(), QSize(305, 395));
   EXPECT_EQ(window.TotalFigure()->text(), "3");
   EXPECT_EQ(window.RightFigure()->text(), "2");
@@ -128,7 +130,7 @@ TEST_F(ResultsTest, FiguresGradeAndGridOfThreeAttempts) {
 
 TEST_F(ResultsTest, NoAttemptsGradeZero) {
   context.state.RequiredTaskCount = 6;
-  TMENU_FORM window(context, time);
+  TMENU_FORM window(context);
   EXPECT_EQ(window.TotalFigure()->text(), "0");
   EXPECT_EQ(window.RightFigure()->text(), "0");
   EXPECT_EQ(window.GradeFigure()->text(), "0");
@@ -136,7 +138,7 @@ TEST_F(ResultsTest, NoAttemptsGradeZero) {
 }
 
 TEST_F(ResultsTest, DuringTheSessionItClosesWithoutAQuestion) {
-  TMENU_FORM window(context, time);
+  TMENU_FORM window(context);
   window.show();
   ModalAnswer answer;
   QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
@@ -150,7 +152,7 @@ TEST_F(ResultsTest, AtTheEndOfTimeTheEndOfTimeWindowComesFirstAndClosingAsks) {
   context.state.TimeOver = true;
   context.state.ExtensionAvailable = true;
   ModalAnswer endOfTime([](QWidget* modal) { ClickButton(modal, "OK"); });
-  TMENU_FORM window(context, time);
+  TMENU_FORM window(context);
   EXPECT_EQ(endOfTime.seen, QStringList{"TENDTIME_FORM"});
   EXPECT_EQ(window.Grid()->rowCount(), 3);
   window.show();
@@ -167,7 +169,7 @@ TEST_F(ResultsTest, AtTheEndOfTimeTheEndOfTimeWindowComesFirstAndClosingAsks) {
 
 TEST_F(ResultsTest, FinishedTasksMakeItUnclosableToo) {
   context.state.SessionFinished = true;
-  TMENU_FORM window(context, time);
+  TMENU_FORM window(context);
   window.show();
   ModalAnswer exitQuestion;
   QTest::mouseClick(window.CloseButton(), Qt::LeftButton);
@@ -180,7 +182,7 @@ TEST_F(ResultsTest, TheExtensionLetsTheWindowCloseNormally) {
   context.state.TimeOver = true;
   context.state.ExtensionAvailable = true;
   ModalAnswer endOfTime([](QWidget* modal) { ClickButton(modal, "Добавить 1 минуту"); });
-  TMENU_FORM window(context, time);
+  TMENU_FORM window(context);
   EXPECT_EQ(endOfTime.seen, QStringList{"TENDTIME_FORM"});
   EXPECT_FALSE(context.state.TimeOver);
   window.show();
@@ -277,7 +279,7 @@ TEST_F(ResultsTest, BrokenResultsFileStillOpensBothWindows) {
   context.state.TimeOver = false;
   context.state.SessionFinished = true;
   ModalAnswer failure;
-  TMENU_FORM window(context, time);
+  TMENU_FORM window(context);
   ASSERT_EQ(failure.seen.size(), 1);
   EXPECT_EQ(window.TotalFigure()->text(), "0");
   EXPECT_EQ(window.Grid()->rowCount(), 0);
@@ -288,7 +290,7 @@ TEST_F(ResultsTest, BrokenResultsFileStillOpensBothWindows) {
 }
 
 TEST_F(ResultsTest, HelpTopics) {
-  TMENU_FORM window(context, time);
+  TMENU_FORM window(context);
   TSHOWPICTURE_FORM viewer(context);
   for (QWidget* owner : std::initializer_list<QWidget*>{&window, &viewer}) {
     for (QAbstractButton* button : owner->findChildren<QAbstractButton*>()) {

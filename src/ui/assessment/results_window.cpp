@@ -8,7 +8,6 @@
 
 #include "model/file_error.h"
 #include "session/results.h"
-#include "session/session_clock.h"
 #include "ui/app_context.h"
 #include "ui/assessment/show_picture.h"
 #include "ui/common/look.h"
@@ -50,7 +49,7 @@ QTableWidgetItem* Cell(const QString& text) {
 
 }  // namespace
 
-TMENU_FORM::TMENU_FORM(AppContext& context, const TimeSource& time, QWidget* parent)
+TMENU_FORM::TMENU_FORM(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), context_(context) {
   setObjectName(QStringLiteral("TMENU_FORM"));
   setWindowTitle(QStringLiteral("TMENU_FORM"));
@@ -101,7 +100,7 @@ TMENU_FORM::TMENU_FORM(AppContext& context, const TimeSource& time, QWidget* par
   PlaceBelowMainWindowTop(*this, context.mainWindow);
   required_->setText(QString::number(context.state.RequiredTaskCount));
   if (context.state.TimeOver) {
-    TENDTIME_FORM endOfTime(context, time, this);
+    TENDTIME_FORM endOfTime(context, this);
     endOfTime.exec();
   }
   FillFromResults();
@@ -153,7 +152,7 @@ void TMENU_FORM::reject() {
 }
 
 void ShowResults(AppContext& context) {
-  TMENU_FORM window(context, SystemTime(), context.mainWindow);
+  TMENU_FORM window(context, context.mainWindow);
   window.exec();
 }
 

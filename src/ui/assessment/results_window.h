@@ -11,13 +11,12 @@ class QTableWidget;
 namespace epure {
 
 struct AppContext;
-class TimeSource;
 
 class TMENU_FORM : public QDialog {
   Q_OBJECT
  public:
   // With TimeOver set, the end-of-time window is shown first.
-  TMENU_FORM(AppContext& context, const TimeSource& time, QWidget* parent = nullptr);
+  explicit TMENU_FORM(AppContext& context, QWidget* parent = nullptr);
 
   QLabel* TotalFigure() const { return total_; }
   QLabel* RightFigure() const { return right_; }

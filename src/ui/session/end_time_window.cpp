@@ -73,10 +73,8 @@ QLabel* LargeLine(const QString& text, int top, QWidget* parent) {
 
 }  // namespace
 
-TENDTIME_FORM::TENDTIME_FORM(AppContext& context, const TimeSource& time, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      context_(context),
-      time_(time) {
+TENDTIME_FORM::TENDTIME_FORM(AppContext& context, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), context_(context) {
   setObjectName(QStringLiteral("TENDTIME_FORM"));
   setWindowTitle(QStringLiteral("TENDTIME_FORM"));
   setFixedSize(kWindowSize);
@@ -113,7 +111,7 @@ TENDTIME_FORM::TENDTIME_FORM(AppContext& context, const TimeSource& time, QWidge
 }
 
 void TENDTIME_FORM::ExtendClick() {
-  ExtendSessionByOneMinute(context_.state, context_.settings, time_);
+  ExtendSessionByOneMinute(context_.state, context_.settings, *context_.time);
   if (context_.setClockRunning) context_.setClockRunning(true);
   accept();
 }

@@ -8,12 +8,11 @@ class QPushButton;
 namespace epure {
 
 struct AppContext;
-class TimeSource;
 
 class TENDTIME_FORM : public QDialog {
   Q_OBJECT
  public:
-  TENDTIME_FORM(AppContext& context, const TimeSource& time, QWidget* parent = nullptr);
+  explicit TENDTIME_FORM(AppContext& context, QWidget* parent = nullptr);
 
   QPushButton* OkButton() const { return ok_; }
   QPushButton* ExtensionButton() const { return extend_; }
@@ -22,7 +21,6 @@ class TENDTIME_FORM : public QDialog {
   void ExtendClick();
 
   AppContext& context_;
-  const TimeSource& time_;
   QPushButton* ok_;
   QPushButton* extend_;
 };

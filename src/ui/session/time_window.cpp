@@ -47,10 +47,9 @@ void PlaceBelowMainWindowTop(QWidget& window, const QWidget* mainWindow) {
   }
 }
 
-TMENUTIME_FORM::TMENUTIME_FORM(AppContext& context, const TimeSource& time, QWidget* parent)
+TMENUTIME_FORM::TMENUTIME_FORM(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       context_(context),
-      time_(time),
       warned_(!context.state.FiveMinuteWarningPending) {
   setObjectName(QStringLiteral("TMENUTIME_FORM"));
   setWindowTitle(QStringLiteral("TMENUTIME_FORM"));
@@ -109,12 +108,12 @@ void TMENUTIME_FORM::TimerTimer() {
 void TMENUTIME_FORM::ShowTimeLeft() {
   const std::string endText = context_.settings.Read("Clock", "End").value_or(kNoTime.toStdString());
   end_->setText(QString::fromStdString(endText));
-  const std::optional<std::string> left = TimeLeftText(context_.settings, endText, time_);
+  const std::optional<std::string> left = TimeLeftText(context_.settings, endText, *context_.time);
   timeLeft_->setText(left ? QString::fromStdString(*left) : kNoTime);
 }
 
 void ShowTimeWindow(AppContext& context) {
-  TMENUTIME_FORM window(context, SystemTime(), context.mainWindow);
+  TMENUTIME_FORM window(context, context.mainWindow);
   window.exec();
 }
 

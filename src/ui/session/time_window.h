@@ -10,7 +10,6 @@ class QTimer;
 namespace epure {
 
 struct AppContext;
-class TimeSource;
 
 // The place of the time and results windows: 27 pixels below the main
 // window's top edge, at its left edge; centred when there is no main window.
@@ -19,7 +18,7 @@ void PlaceBelowMainWindowTop(QWidget& window, const QWidget* mainWindow);
 class TMENUTIME_FORM : public QDialog {
   Q_OBJECT
  public:
-  TMENUTIME_FORM(AppContext& context, const TimeSource& time, QWidget* parent = nullptr);
+  explicit TMENUTIME_FORM(AppContext& context, QWidget* parent = nullptr);
 
   QLabel* Heading() const { return heading_; }
   QLabel* TimeLeft() const { return timeLeft_; }
@@ -34,7 +33,6 @@ class TMENUTIME_FORM : public QDialog {
   void ShowTimeLeft();
 
   AppContext& context_;
-  const TimeSource& time_;
   bool warned_;
   QLabel* heading_;
   QLabel* timeLeft_;
