@@ -100,8 +100,8 @@ QString THELPBROWSER_FORM::ToolsPage(const QString& helpDir) {
 }
 
 void ShowHelpBrowser(AppContext& context, const QString& topic) {
-  THELPBROWSER_FORM window(QString::fromStdString(context.home.HelpDir().u8string()), topic.left(kTopicLength),
-                           QApplication::activeWindow());
+  THELPBROWSER_FORM window(QString::fromStdString(context.home.HelpDir().u8string()),
+                           topic.left(kTopicLength), QApplication::activeWindow());
   window.exec();
 }
 

@@ -8,7 +8,6 @@
 #include <QTextDocument>
 #include <QUrl>
 
-
 namespace epure {
 
 const QString kPageNotFoundText = QStringLiteral("Страница справки не найдена.");

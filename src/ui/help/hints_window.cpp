@@ -72,7 +72,8 @@ TSOVIET_FORM::TSOVIET_FORM(SettingsStore& settings, HelpSink& help, const QStrin
 
   close_ = Button(QStringLiteral("Закрыть"), kClosePlace);
 
-  connect(forward_, &QPushButton::clicked, this, [this] { ShowPage(page_ + 1 > pageCount_ ? 1 : page_ + 1); });
+  connect(forward_, &QPushButton::clicked, this,
+          [this] { ShowPage(page_ + 1 > pageCount_ ? 1 : page_ + 1); });
   connect(back_, &QPushButton::clicked, this, [this] { ShowPage(page_ - 1 <= 0 ? pageCount_ : page_ - 1); });
   connect(close_, &QPushButton::clicked, this, &TSOVIET_FORM::CloseStoringChoice);
 
@@ -104,7 +105,8 @@ void TSOVIET_FORM::ShowPage(int page) {
 }
 
 void TSOVIET_FORM::CloseStoringChoice() {
-  if (showAtStart_->isChecked() != ReadShowHint(settings_)) WriteShowHint(settings_, showAtStart_->isChecked() ? 1 : 0);
+  if (showAtStart_->isChecked() != ReadShowHint(settings_))
+    WriteShowHint(settings_, showAtStart_->isChecked() ? 1 : 0);
   accept();
 }
 
