@@ -10,6 +10,7 @@
 #include "ui/main/main_window.h"
 #include "ui/main/readout.h"
 #include "ui/shell_support.h"
+#include "ui/tools/tool_windows.h"
 
 namespace epure {
 namespace {
@@ -115,10 +116,14 @@ TEST_F(MainWindow, CtrlClickIsThePickWhenOneIsPending) {
   EXPECT_FALSE(State().CtrlClick);
   EXPECT_FALSE(State().PickPending);
 
+  EXPECT_EQ(OpenToolWindowWidget(), nullptr);
+
   QTest::mouseClick(Image(), Qt::LeftButton, Qt::ControlModifier, {70, 90});
-  EXPECT_TRUE(State().CtrlClick);
+  EXPECT_EQ(State().ActiveTool, 1);
+  EXPECT_NE(OpenToolWindowWidget(), nullptr);
   EXPECT_EQ(State().PickX, 70);
   EXPECT_EQ(State().PickY, 90);
+  CloseToolWindows(home.context);
 }
 
 TEST_F(MainWindow, TitleStripDragsOnlyWithNoToolOpen) {
