@@ -239,6 +239,10 @@ TEST_F(MainWindow, ClockRunsUntilTheSessionIsOver) {
   EXPECT_TRUE(window->Timer1().isActive());
 
   ModalDriver driver;
+  // Once the time is over the results window refuses to close; end it directly.
+  driver.actions["TMENU_FORM"] = [](QWidget* modal) {
+    static_cast<QDialog*>(modal)->done(QDialog::Rejected);
+  };
   State().SessionEnd = "0:00:00";
   home.context.settings.Write("Clock", "Begin", "0:00:00");
   home.context.settings.Write("Clock", "End", "0:00:00");
