@@ -46,6 +46,7 @@ class DrawingModel {
 
   // The one buffer every operation reads the session file into.
   DrawingRecord& SessionDrawing() { return sessionDrawing_; }
+  // During a redraw the buffer stands for the file, which is written once at its end.
   const DrawingRecord& ReadSessionDrawing();
   void EmptySessionDrawing();
 
@@ -87,6 +88,8 @@ class DrawingModel {
 
  private:
   void TakePendingSnapshot();
+  void WriteSessionDrawing();
+  void ReAddElements(const DrawingRecord& copy);
 
   SharedState& state_;
   const HomeFolder& home_;
@@ -94,6 +97,7 @@ class DrawingModel {
   ErrorSink& errors_;
   SettingsStore& settings_;
   DrawingRecord sessionDrawing_;
+  bool redrawing_ = false;
 };
 
 // The names of a line's two end points from the line's name; part is 1 or 2.

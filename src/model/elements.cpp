@@ -76,8 +76,12 @@ DrawingModel::DrawingModel(SharedState& state, const HomeFolder& home, Canvas& c
     : state_(state), home_(home), canvas_(canvas), errors_(errors), settings_(settings) {}
 
 const DrawingRecord& DrawingModel::ReadSessionDrawing() {
-  sessionDrawing_ = ReadDrawingFile(home_.SessionDrawing());
+  if (!redrawing_) sessionDrawing_ = ReadDrawingFile(home_.SessionDrawing());
   return sessionDrawing_;
+}
+
+void DrawingModel::WriteSessionDrawing() {
+  if (!redrawing_) WriteDrawingFile(home_.SessionDrawing(), sessionDrawing_);
 }
 
 void DrawingModel::EmptySessionDrawing() { EmptyDrawingFile(home_.SessionDrawing()); }
@@ -117,7 +121,7 @@ void DrawingModel::AddPoint(bool condition, std::string_view nameText, Fixed4 x,
   canvas_.SetFontSize(kLabelFontSize);
   canvas_.Text(RoundToPixel(labelX), RoundToPixel(labelY), name.text());
 
-  DrawingRecord& stored = sessionDrawing_ = ReadDrawingFile(home_.SessionDrawing());
+  DrawingRecord& stored = sessionDrawing_;
   PointRec& p = stored.points[stored.pointCount];
   p.x = x;
   p.y = y;
@@ -126,7 +130,7 @@ void DrawingModel::AddPoint(bool condition, std::string_view nameText, Fixed4 x,
   p.labelX = labelX;
   p.labelY = labelY;
   ++stored.pointCount;
-  WriteDrawingFile(home_.SessionDrawing(), stored);
+  WriteSessionDrawing();
 }
 
 void DrawingModel::AddLine(std::string_view name1, std::string_view name2, bool condition, Fixed4 x1,
@@ -145,7 +149,7 @@ void DrawingModel::AddLine(std::string_view name1, std::string_view name2, bool 
   canvas_.SetPen(colour, penWidth, PenStyleFromCode(penStyle));
   canvas_.Line(RoundToPixel(x1), RoundToPixel(y1), RoundToPixel(x2), RoundToPixel(y2));
 
-  DrawingRecord& stored = sessionDrawing_ = ReadDrawingFile(home_.SessionDrawing());
+  DrawingRecord& stored = sessionDrawing_;
   LineRec& l = stored.lines[stored.lineCount];
   l.name1 = ElementName::From(name1);
   l.name2 = ElementName::From(name2);
@@ -157,7 +161,7 @@ void DrawingModel::AddLine(std::string_view name1, std::string_view name2, bool 
   l.penStyle = static_cast<std::uint8_t>(penStyle);
   l.penWidth = penWidth;
   ++stored.lineCount;
-  WriteDrawingFile(home_.SessionDrawing(), stored);
+  WriteSessionDrawing();
 }
 
 void DrawingModel::AddCircle(bool condition, std::string_view nameText, std::string_view centreName,
@@ -187,7 +191,7 @@ void DrawingModel::AddCircle(bool condition, std::string_view nameText, std::str
   canvas_.SetFontSize(kLabelFontSize);
   canvas_.Text(RoundToPixel(labelX), RoundToPixel(labelY), name.text());
 
-  DrawingRecord& stored = sessionDrawing_ = ReadDrawingFile(home_.SessionDrawing());
+  DrawingRecord& stored = sessionDrawing_;
   CircleRec& c = stored.circles[stored.circleCount];
   c.cx = cx;
   c.cy = cy;
@@ -200,7 +204,7 @@ void DrawingModel::AddCircle(bool condition, std::string_view nameText, std::str
   c.penStyle = static_cast<std::uint8_t>(penStyle);
   c.penWidth = penWidth;
   ++stored.circleCount;
-  WriteDrawingFile(home_.SessionDrawing(), stored);
+  WriteSessionDrawing();
 }
 
 FoundPoint DrawingModel::FindPoint(std::string_view name) {

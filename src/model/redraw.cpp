@@ -84,7 +84,8 @@ void DrawingModel::DrawTaskNumber() {
 }
 
 // Re-adding elements is no construction: a snapshot left pending by a
-// refused command must not capture the just-emptied drawing.
+// refused command must not capture the just-emptied drawing. The elements are
+// re-added to the buffer and the file is written once, when all are in.
 void DrawingModel::RedrawDrawing(const DrawingRecord& record) {
   const DrawingRecord copy = record;
   state_.SnapshotPending = false;
@@ -94,6 +95,20 @@ void DrawingModel::RedrawDrawing(const DrawingRecord& record) {
   canvas_.FillRect(0, 0, kImageWidth, kImageHeight);
   DrawAxes();
   if (!state_.AutomaticMode) DrawTaskNumber();
+  ReadSessionDrawing();
+  redrawing_ = true;
+  try {
+    ReAddElements(copy);
+  } catch (...) {
+    redrawing_ = false;
+    WriteSessionDrawing();
+    throw;
+  }
+  redrawing_ = false;
+  WriteSessionDrawing();
+}
+
+void DrawingModel::ReAddElements(const DrawingRecord& copy) {
   for (int i = 0; i < copy.circleCount; ++i) {
     const CircleRec& c = copy.circles[i];
     AddCircle(c.condition != 0, c.name.text(), c.centreName.text(), c.cx, c.cy, c.radius, c.labelX, c.labelY,

@@ -4,11 +4,13 @@
 // model and the sinks that show errors and help. Reachable from one place.
 #include <QImage>
 #include <functional>
+#include <memory>
 
 #include "canvas/qimage_canvas.h"
 #include "model/drawing_model.h"
 #include "model/home.h"
 #include "model/shared_state.h"
+#include "session/session_clock.h"
 #include "session/settings.h"
 
 class QWidget;
@@ -26,9 +28,15 @@ struct AppContext {
   ErrorSink& errors;
   HelpSink& help;
   DrawingModel model;
-  QWidget* mainWindow = nullptr;  // the main drawing window while it exists
-  QString arguments;              // the command-line arguments joined with blanks
-  std::function<void(bool)> setClockRunning;  // starts or stops the main window's clock
+  QWidget* mainWindow = nullptr;        // the main drawing window while it exists
+  QWidget* backgroundWindow = nullptr;  // the full-screen background window while it exists
+  QString arguments;                    // the command-line arguments joined with blanks
+  std::shared_ptr<const TimeSource> time = std::make_shared<SystemTimeSource>();  // the time of day
+  std::function<void(bool)> setClockRunning = [](bool) {};  // starts or stops the main window's clock
+  std::function<void()> repaintDrawing = [] {};             // shows `image` again after the model drew on it
+  // The operating system, provided by the program's start (tests record the calls).
+  std::function<void(bool)> setTaskBarShown = [](bool) {};
+  std::function<void()> startCalculator = [] {};
 };
 
 }  // namespace epure

@@ -1,6 +1,8 @@
 // Colours read and write in the settings notation; error texts and settings integers are exact.
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "model/canvas.h"
 #include "model/colour.h"
 #include "model/errors.h"
@@ -66,9 +68,17 @@ TEST(PenStyles, CodesAndUnknownCodes) {
 
 TEST(SettingsIntegers, ReadWithFallback) {
   testing::MemorySettings s;
-  s.values = {{"A/n", "42"},      {"A/neg", "-7"},          {"A/text", "Нет"},
-              {"A/hex", "$1F"},   {"A/big", "99999999999"}, {"A/blank", ""},
-              {"A/mixed", "12x"}, {"A/spaced", " 5 "}};
+  s.values = {{"A/n", "42"},
+              {"A/neg", "-7"},
+              {"A/text", "Нет"},
+              {"A/hex", "$1F"},
+              {"A/big", "99999999999"},
+              {"A/blank", ""},
+              {"A/mixed", "12x"},
+              {"A/spaced", " 5 "},
+              {"A/min", "-2147483648"},
+              {"A/over", "2147483648"},
+              {"A/sign", "-"}};
   EXPECT_EQ(s.ReadInteger("A", "n", 1), 42);
   EXPECT_EQ(s.ReadInteger("A", "neg", 1), -7);
   EXPECT_EQ(s.ReadInteger("A", "text", 1), 1);
@@ -78,6 +88,9 @@ TEST(SettingsIntegers, ReadWithFallback) {
   EXPECT_EQ(s.ReadInteger("A", "mixed", 5), 5);
   EXPECT_EQ(s.ReadInteger("A", "spaced", 0), 5);
   EXPECT_EQ(s.ReadInteger("A", "missing", 9), 9);
+  EXPECT_EQ(s.ReadInteger("A", "min", 0), INT_MIN);
+  EXPECT_EQ(s.ReadInteger("A", "over", 6), 6);
+  EXPECT_EQ(s.ReadInteger("A", "sign", 7), 7);
   EXPECT_EQ(s.ReadString("A", "missing", "Нет"), "Нет");
   EXPECT_EQ(s.ReadString("A", "text", ""), "Нет");
   s.WriteInteger("B", "k", -12);

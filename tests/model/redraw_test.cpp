@@ -127,6 +127,24 @@ TEST_F(Redraw, RefusedElementsDropOut) {
   EXPECT_EQ(d.points[1].name.str(), "B");
 }
 
+TEST_F(Redraw, AddsAfterTheCallersContentAndAFailureKeepsWhatWasAdded) {
+  struct ThrowingSink : ErrorSink {
+    void ShowError(int code) override { throw std::runtime_error("error " + std::to_string(code)); }
+  } throwing;
+  DrawingModel model(t.state, t.home, t.canvas, throwing, t.settings);
+  WriteDrawingFile(t.home.SessionDrawing(),
+                   MakeDrawing({MakePoint("K", 5, 5)}));  // not emptied by the caller
+  EXPECT_THROW(model.RedrawDrawing(MakeDrawing({MakePoint("A", 10, 20), MakePoint("A", 30, 40)})),
+               std::runtime_error);
+  DrawingRecord d = Stored();
+  ASSERT_EQ(d.pointCount, 2);
+  EXPECT_EQ(d.points[1].name.str(), "A");
+  model.AddPoint(false, "B", testing::Px(50), testing::Px(60), 0, 0);  // reads the file again
+  d = Stored();
+  ASSERT_EQ(d.pointCount, 3);
+  EXPECT_EQ(d.points[2].name.str(), "B");
+}
+
 TEST_F(Redraw, RebuildRedrawsTheSessionFileFromItself) {
   WriteDrawingFile(t.home.SessionDrawing(), Sample());
   t.model.RebuildSessionDrawing();

@@ -1,0 +1,110 @@
+// Program start: the home folder, the look of the program, the top-level
+// guard, and the background window as the main window.
+#include <QApplication>
+#include <QFont>
+#include <QMessageBox>
+#include <QProxyStyle>
+#include <QToolTip>
+#include <exception>
+
+#include "app/platform.h"
+#include "model/home.h"
+#include "ui/app/background_window.h"
+#include "ui/app_context.h"
+#include "ui/common/error_window.h"
+#include "ui/common/look.h"
+
+namespace epure {
+namespace {
+
+constexpr int kToolTipDelayMs = 10;
+constexpr int kToolTipPointSize = 12;
+
+// A failure of a file or a conversion ends only the operation in progress:
+// it is shown in a box and the program goes on.
+class GuardedApplication : public QApplication {
+ public:
+  using QApplication::QApplication;
+
+  bool notify(QObject* receiver, QEvent* event) override {
+    try {
+      return QApplication::notify(receiver, event);
+    } catch (const std::exception& error) {
+      ShowFailureBox(QString::fromStdString(error.what()));
+    } catch (...) {
+      ShowFailureBox(QStringLiteral("Неизвестная ошибка программы. Последнее действие не выполнено."));
+    }
+    return false;
+  }
+};
+
+class ToolTipStyle : public QProxyStyle {
+ public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* returnData) const override {
+    if (hint == SH_ToolTip_WakeUpDelay) return kToolTipDelayMs;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+  }
+};
+
+// The windows name the faces of the platform they were designed on; each is
+// drawn with an installed face that has Cyrillic letters.
+void SubstituteFonts() {
+  const QStringList sans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+  for (const char* face :
+       {"MS Sans Serif", "Arial", "Tahoma", "Verdana", "MS Shell Dlg 2", "Microsoft Sans Serif"})
+    QFont::insertSubstitutions(QString::fromLatin1(face), sans);
+  QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
+                             {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+  QFont::insertSubstitutions(QStringLiteral("Courier New"),
+                             {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+}
+
+void InstallToolTipLook(QApplication& app) {
+  app.setStyle(new ToolTipStyle);
+  QFont font(kDialogFontFamily);
+  font.setPointSize(kToolTipPointSize);
+  QToolTip::setFont(font);
+  QPalette colours = QToolTip::palette();
+  colours.setColor(QPalette::ToolTipBase, kCreamColour);
+  colours.setColor(QPalette::ToolTipText, Qt::black);
+  QToolTip::setPalette(colours);
+}
+
+std::filesystem::path HomeRoot() {
+  const QString fromEnvironment = qEnvironmentVariable("EPURE_HOME");
+  const QString root = fromEnvironment.isEmpty() ? QCoreApplication::applicationDirPath() : fromEnvironment;
+  return std::filesystem::u8path(root.toStdString());
+}
+
+}  // namespace
+}  // namespace epure
+
+int main(int argc, char** argv) {
+  using namespace epure;
+  GuardedApplication app(argc, argv);
+  SubstituteFonts();
+  InstallToolTipLook(app);
+
+  ProgramHelpSink help;
+  ProgramErrorSink errors(help);
+  AppContext context(HomeRoot(), errors, help);
+  help.Attach(&context);
+  try {
+    context.home.CreateFolders();
+  } catch (const std::exception& error) {
+    ShowFailureBox(QString::fromStdString(error.what()));
+    return 1;
+  }
+  QStringList arguments = app.arguments();
+  if (!arguments.isEmpty()) arguments.removeFirst();
+  context.arguments = arguments.join(' ');
+  context.setTaskBarShown = [](bool shown) { shown ? ShowTaskBar() : HideTaskBar(); };
+  context.startCalculator = [] { StartCalculator(); };
+
+  TFON_FORM background(context);
+  QObject::connect(&background, &TFON_FORM::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);
+  background.showFullScreen();
+  return app.exec();
+}

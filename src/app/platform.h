@@ -1,0 +1,15 @@
+#pragma once
+// What the program asks of the operating system: hiding the task bar while it
+// covers the screen, and starting the system calculator.
+
+namespace epure {
+
+// Hide and show the Windows task bar; nothing elsewhere.
+void HideTaskBar();
+void ShowTaskBar();
+
+// Starts the calculator and returns at once: "calc" on Windows, elsewhere the
+// first calculator found in PATH. Nothing happens when there is none.
+void StartCalculator();
+
+}  // namespace epure

@@ -1,0 +1,62 @@
+#include "tools/a3_circle.h"
+
+#include "model/projection.h"
+
+namespace epure {
+namespace {
+
+enum Step { kCentre = 1, kRadius = 2, kName = 3 };
+
+constexpr int kRadiusTooLargeError = 9;
+constexpr Fixed4 kMaxRadiusPixels = ToFixed(200);  // 100 units at 2 pixels per unit
+constexpr Fixed4 kLabelOffsetX = 400000;           // 40 pixels right of the centre
+constexpr int kSolidPen = 0;
+constexpr int kPenWidth = 1;
+
+}  // namespace
+
+const std::vector<StepSpec>& CircleTool::Steps() const {
+  static const std::vector<StepSpec> steps = {
+      {kCentre, "Укажите точку - центр окружности: ", StepInput::kNone, StepClick::kPoint},
+      {kRadius, "Введите радиус окружности: ", StepInput::kNumber, StepClick::kFocus},
+      {kName, "Введите имя окружности: ", StepInput::kCircleName, StepClick::kFocus},
+  };
+  return steps;
+}
+
+void CircleTool::OnEnter(const std::string& text) {
+  if (Step() == kCentre) {
+    // A name that is no point of the drawing (undone since it was picked)
+    // has no position to draw around.
+    if (Model().PointNameFree(text)) {
+      ClearText();
+      return;
+    }
+    centreName_ = text;
+    centre_ = Model().FindPoint(text);
+    frontal_ = IsFrontalPoint(text, centre_.x, centre_.y);
+    Arm(false);
+    ClearText();
+    GoTo(kRadius);
+    return;
+  }
+  const auto radius = ReadNumber(text);
+  if (!radius) return;
+  if (2 * *radius > kMaxRadiusPixels) {
+    Model().Errors().ShowError(kRadiusTooLargeError);
+    return;
+  }
+  radius_ = *radius;
+  BeginNaming(kName);
+}
+
+void CircleTool::OnNameAccepted(const std::string& name) {
+  ClearText();
+  State().SnapshotPending = true;
+  Model().AddCircle(false, name, centreName_, centre_.x, centre_.y, 2 * radius_, centre_.x + kLabelOffsetX,
+                    centre_.y, kSolidPen, kPenWidth);
+  Arm(true);
+  GoTo(kCentre);
+}
+
+}  // namespace epure

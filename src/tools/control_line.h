@@ -1,0 +1,182 @@
+#pragma once
+// The protocol every construction tool shares: a tool is a step machine
+// driven through a one-line command window (the control line). It owns its
+// step, the names and values gathered so far and its geometry; it reaches
+// the window only through ControlLineView and the modal name pickers only
+// through NamePickers, so it runs in tests without any window.
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/drawing_model.h"
+
+namespace epure {
+
+// Texts shared by the tools.
+inline constexpr std::string_view kNameHint = "Для выбора имени нажмите на кнопку [...]";
+inline constexpr std::string_view kNewPointNamePrompt = "Введите имя новой точки: ";
+// Shown instead of the step's prompt while the field holds text that is not a number.
+inline constexpr std::string_view kNumberExpectedPrompt = "Введите число, например 12,5: ";
+inline constexpr std::string_view kSignedNumberExpectedPrompt = "Введите число, например -12,5: ";
+
+// Names the tools accept in naming steps: at most this many characters.
+constexpr int kMaxNewNameLength = 3;
+
+// What the control-line window does for a tool.
+class ControlLineView {
+ public:
+  virtual ~ControlLineView() = default;
+  // The window lays the edit field out after every prompt change.
+  virtual void SetPrompt(const std::string& prompt) = 0;
+  virtual void SetText(const std::string& text) = 0;
+  virtual std::string Text() const = 0;
+  // Caret position in characters, 0 before the first one.
+  virtual int Caret() const = 0;
+  // Grey text marks the name hint and a chosen name not yet accepted.
+  virtual void SetGrey(bool grey) = 0;
+  virtual void SetReadOnly(bool readOnly) = 0;
+  virtual void ShowEdit(bool visible) = 0;
+  virtual void ShowNameButton(bool visible) = 0;
+  // Starts or stops the pick timer that feeds captured clicks to the tool.
+  virtual void ArmPicking(bool armed) = 0;
+  virtual void FocusEdit() = 0;
+};
+
+// The modal name pickers. Each answers nothing when the student closed the
+// picker without choosing, and the caller then changes nothing.
+class NamePickers {
+ public:
+  virtual ~NamePickers() = default;
+  // A new element's name from the grid of base names plus a projection
+  // index: the frontal mark when `frontal`, else the horizontal mark (or
+  // the axis mark when the student checks it). State().PickPointNames
+  // chooses point or circle names.
+  virtual std::optional<std::string> ChooseNewName(bool frontal) = 0;
+  // One of the points in State().PointHits, after a click near several.
+  virtual std::optional<std::string> ChooseCandidate() = 0;
+};
+
+// What a step takes from the keyboard.
+enum class StepInput {
+  kNone,          // only Enter
+  kNumber,        // digits and the decimal comma under the number rule
+  kSignedNumber,  // the same plus a leading minus sign
+  kPointName,     // naming step of a new point (names come from the picker)
+  kCircleName,    // naming step of a new circle
+};
+
+// What a captured click on the drawing does in a step (when picking is armed).
+enum class StepClick {
+  kFocus,     // nothing but giving the edit field the focus
+  kPoint,     // the name of the point under the click
+  kLine,      // the name of the line under the click
+  kCircle,    // the name of the circle under the click
+  kPosition,  // the tool takes the clicked position itself (OnPosition)
+};
+
+struct StepSpec {
+  int number = 0;
+  std::string_view prompt;
+  StepInput input = StepInput::kNone;
+  StepClick click = StepClick::kFocus;
+};
+
+// The services a tool works with.
+struct ToolServices {
+  DrawingModel& model;
+  ControlLineView& view;
+  NamePickers& pickers;
+};
+
+class Tool {
+ public:
+  explicit Tool(const ToolServices& services);
+  virtual ~Tool() = default;
+  Tool(const Tool&) = delete;
+  Tool& operator=(const Tool&) = delete;
+
+  // Called once when the window is shown: step 1, first prompt, picking armed.
+  virtual void Start();
+
+  // The Enter key. An empty field never completes a step.
+  void Enter();
+  // A typed character: the text to insert, or nothing when it is discarded.
+  std::optional<std::string> Typed(char32_t character);
+  // Backspace (or Delete): whether the field may delete a character.
+  bool EraseAllowed();
+  // The pick timer's tick: processes a captured click, if there is one.
+  void TimerTick();
+  // The "..." button of naming steps.
+  void NameButton();
+  // The window is closing: no tool is open any more and no click is awaited.
+  virtual void Close();
+
+  int Step() const { return step_; }
+  const StepSpec& CurrentStep() const;
+  // Every step of the tool with its prompt, keys and clicks.
+  virtual const std::vector<StepSpec>& Steps() const = 0;
+  bool PickingArmed() const { return armed_; }
+
+ protected:
+  // Enter with text in the field, in a step that is not a naming step.
+  virtual void OnEnter(const std::string& text) = 0;
+  // Enter with an empty field; it must not complete the step.
+  virtual void OnEmptyEnter() {}
+  // A new name was accepted as free in a naming step.
+  virtual void OnNameAccepted(const std::string& name) { (void)name; }
+  // Whether the name picker offers the frontal index in the current naming step.
+  virtual bool NameIsFrontal() const { return true; }
+  // A captured click at image pixel (x, y); the default acts on the step's StepClick.
+  virtual void OnClick(int x, int y);
+  // A click in a kPosition step.
+  virtual void OnPosition(int x, int y) {
+    (void)x;
+    (void)y;
+  }
+  // Whether a taken name restores the grey hint (else the chosen name stays).
+  virtual bool TakenNameRestoresHint() const { return true; }
+
+  DrawingModel& Model() { return model_; }
+  SharedState& State() { return model_.State(); }
+  ControlLineView& View() { return view_; }
+  NamePickers& Pickers() { return pickers_; }
+
+  // Goes to a step and shows its prompt.
+  void GoTo(int step);
+  // Goes to a naming step: picking stops, the "..." button and the grey hint show.
+  void BeginNaming(int step, std::string_view hint = kNameHint);
+  // Sets PickPending and starts or stops the pick timer.
+  void Arm(bool armed);
+  void SetReadOnly(bool readOnly);
+  void ClearText() { view_.SetText(std::string()); }
+  // The field's text read as a number with the decimal comma (a count of
+  // 1/10000). Text that is not a number keeps the step, says in the prompt
+  // what to type and gives nothing.
+  std::optional<Fixed4> ReadNumber(const std::string& text);
+  // Writes a picked name into the field and hands the next click back.
+  void ShowPicked(const std::string& name);
+
+ private:
+  void EnterName(const std::string& text);
+  void RestorePrompt();
+  bool IsNamingStep() const;
+
+  DrawingModel& model_;
+  ControlLineView& view_;
+  NamePickers& pickers_;
+  int step_ = 1;
+  bool armed_ = false;
+  bool readOnly_ = false;
+  bool promptReplaced_ = false;
+  std::string hint_ = std::string(kNameHint);
+};
+
+// A name the naming steps accept: 1 to 3 characters from the pickers' names
+// (Latin letters, digits and the three projection marks).
+bool IsAcceptableNewName(const std::string& name);
+
+// Characters in a UTF-8 text.
+int CharacterCount(std::string_view text);
+
+}  // namespace epure

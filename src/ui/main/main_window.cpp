@@ -1,0 +1,452 @@
+#include "ui/main/main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QToolButton>
+
+#include "session/archive.h"
+#include "session/session_clock.h"
+#include "session/settings.h"
+#include "session/task_store.h"
+#include "ui/app_context.h"
+#include "ui/common/about_window.h"
+#include "ui/common/error_window.h"
+#include "ui/common/look.h"
+#include "ui/common/window_drag.h"
+#include "ui/main/palette_table.h"
+#include "ui/main/readout.h"
+#include "ui/tools/tool_windows.h"
+#include "ui/windows.h"
+
+// The palette pictures live in this static library; they must be registered
+// by name or the linker drops them.
+static void InitPalettePictures() { Q_INIT_RESOURCE(palette); }
+
+namespace epure {
+namespace {
+
+constexpr QSize kClientSize{752, 586};
+constexpr int kClockPeriodMs = 1000;
+constexpr int kNarrowScreenWidth = 800;
+constexpr QPoint kNarrowScreenPlace{12, 0};
+constexpr int kLargeColumns[] = {14, 73, 132};
+constexpr int kLargeRows[] = {28, 87, 146, 205, 264, 323};
+constexpr QSize kLargeButton{57, 56};
+constexpr int kSmallColumns[] = {20, 63, 104, 147};
+constexpr int kSmallRows[] = {397, 439};
+const QString kTitleText = QStringLiteral("Решение задач по начертательной геометрии   Осталось времени: ");
+const QString kNoTimeYet = QStringLiteral("00:00:00");
+const QString kMissingAnswers = QStringLiteral(
+    "Файл с ответами не существует. Правильная работа программы невозможна. Незамедлительно обратитесь к "
+    "преподавателю.");
+
+QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+
+QLabel* StripLabel(const QString& text, QRect place, QWidget* parent) {
+  auto* label = new QLabel(text, parent);
+  label->setGeometry(place);
+  label->setFont(PixelFont(13, true, QStringLiteral("Arial")));
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::WindowText, Qt::white);
+  label->setPalette(colours);
+  return label;
+}
+
+void Fill(QWidget* widget, const QColor& colour) {
+  widget->setAutoFillBackground(true);
+  QPalette colours = widget->palette();
+  colours.setColor(QPalette::Window, colour);
+  widget->setPalette(colours);
+}
+
+}  // namespace
+
+void ResetScreenCursor() {
+  while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+}
+
+DrawingImage::DrawingImage(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+  setObjectName(QStringLiteral("Image1"));
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void DrawingImage::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.drawImage(0, 0, image_);
+}
+
+void DrawingImage::mousePressEvent(QMouseEvent* event) {
+  emit pressed(event->position().toPoint(), event->modifiers());
+}
+
+void DrawingImage::mouseMoveEvent(QMouseEvent* event) { emit moved(event->position().toPoint()); }
+
+TDRAW_FORM::TDRAW_FORM(AppContext& context, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), context_(context) {
+  InitPalettePictures();
+  setObjectName(QStringLiteral("DRAW_FORM"));
+  setWindowTitle(QStringLiteral("Решение задач начертательной геометрии"));
+  setFixedSize(kClientSize);
+  Fill(this, Qt::black);
+  setFocusPolicy(Qt::StrongFocus);
+  context_.mainWindow = this;
+  context_.repaintDrawing = [this] { RepaintDrawing(); };
+  context_.setClockRunning = [this](bool running) {
+    if (running)
+      clock_.start();
+    else
+      clock_.stop();
+  };
+
+  BuildTitleStrip();
+  BuildPalette();
+
+  frame_ = new QWidget(this);
+  frame_->setObjectName(QStringLiteral("XPPanel2"));
+  frame_->setGeometry(201, 25, 552, 505);
+  image_ = new DrawingImage(context_.image, frame_);
+  image_->setGeometry(3, 2, kImageWidth, kImageHeight);
+  connect(image_, &DrawingImage::pressed, this, &TDRAW_FORM::ImagePressed);
+  connect(image_, &DrawingImage::moved, this,
+          [this](QPoint p) { readout_->setText(CoordinateReadout(p.x(), p.y())); });
+
+  bottom_ = new QLabel(this);
+  bottom_->setObjectName(QStringLiteral("memohelp"));
+  bottom_->setGeometry(0, 530, 752, 55);
+  Fill(bottom_, Qt::black);
+  bottom_->setWordWrap(true);
+  bottom_->setContentsMargins(12, 4, 12, 4);
+  bottom_->setFont(PixelFont(13));
+  QPalette white = bottom_->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  bottom_->setPalette(white);
+
+  BuildMenu();
+
+  clock_.setInterval(kClockPeriodMs);
+  connect(&clock_, &QTimer::timeout, this, &TDRAW_FORM::TimerTimer);
+  FormCreate();
+}
+
+TDRAW_FORM::~TDRAW_FORM() {
+  if (context_.mainWindow != this) return;
+  context_.mainWindow = nullptr;
+  context_.repaintDrawing = [] {};
+  context_.setClockRunning = [](bool) {};
+}
+
+void TDRAW_FORM::BuildTitleStrip() {
+  titleStrip_ = new QWidget(this);
+  titleStrip_->setObjectName(QStringLiteral("Panel2"));
+  titleStrip_->setGeometry(-1, -1, 754, 27);
+  Fill(titleStrip_, kNavyColour);
+  titleStrip_->setMouseTracking(true);
+
+  workstation_ = new QLabel(titleStrip_);
+  workstation_->setObjectName(QStringLiteral("Label2"));
+  workstation_->setGeometry(2, 2, 23, 24);
+  Fill(workstation_, Qt::white);
+  workstation_->setFont(PixelFont(21, true));
+  QPalette navy = workstation_->palette();
+  navy.setColor(QPalette::WindowText, kNavyColour);
+  workstation_->setPalette(navy);
+
+  title_ = StripLabel(kTitleText, {37, 5, 449, 16}, titleStrip_);
+  timeLeft_ = StripLabel(kNoTimeYet, {493, 5, 50, 16}, titleStrip_);
+  student_ = StripLabel(QString(), {552, 5, 136, 16}, titleStrip_);
+
+  drag_ = new WindowDrag(this, [this] { return context_.state.ActiveTool == 0; });
+  for (QWidget* handle : {titleStrip_, static_cast<QWidget*>(title_), static_cast<QWidget*>(timeLeft_)})
+    drag_->AddHandle(handle);
+  titleStrip_->installEventFilter(this);
+}
+
+void TDRAW_FORM::BuildPalette() {
+  palette_ = new QWidget(this);
+  palette_->setObjectName(QStringLiteral("Panel1"));
+  palette_->setGeometry(0, 24, 201, 505);
+  Fill(palette_, kCreamColour);
+  palette_->setMouseTracking(true);
+  palette_->installEventFilter(this);
+
+  auto* heading = new QLabel(QStringLiteral("Инструменты"), palette_);
+  heading->setObjectName(QStringLiteral("Panel3"));
+  heading->setGeometry(-2, 0, 205, 25);
+  heading->setAlignment(Qt::AlignCenter);
+  heading->setFont(PixelFont(16, true));
+  Fill(heading, kNavyColour);
+  QPalette white = heading->palette();
+  white.setColor(QPalette::WindowText, Qt::white);
+  heading->setPalette(white);
+
+  readout_ = new QLabel(palette_);
+  readout_->setObjectName(QStringLiteral("KorLabel"));
+  readout_->move(22, 482);
+  readout_->resize(170, 18);
+  readout_->setFont(PixelFont(13, true));
+
+  buttons_.assign(kPaletteButtons.size(), nullptr);
+  for (const PaletteButton& entry : kPaletteButtons) {
+    auto* button = new QToolButton(palette_);
+    button->setObjectName(QStringLiteral("SpeedButton%1").arg(entry.number));
+    button->setAutoRaise(true);
+    button->setCursor(Qt::PointingHandCursor);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setIcon(QIcon(QStringLiteral(":/palette/icons/%1.png").arg(QString::fromLatin1(entry.icon))));
+    button->setToolTip(Text(entry.hint));
+    if (entry.small) {
+      const QSize size(entry.column == 4 ? 36 : 32, 36);
+      button->setGeometry(QRect(QPoint(kSmallColumns[entry.column - 1], kSmallRows[entry.row - 1]), size));
+      button->setIconSize({24, 24});
+    } else {
+      button->setGeometry(
+          QRect(QPoint(kLargeColumns[entry.column - 1], kLargeRows[entry.row - 1]), kLargeButton));
+      button->setIconSize({40, 40});
+    }
+    button->setProperty("description", entry.description);
+    button->installEventFilter(this);
+    connect(button, &QToolButton::clicked, this, [this, number = entry.number] { Run(number); });
+    buttons_[entry.number - 1] = button;
+  }
+  descriptions_.clear();
+  for (const char16_t* text : kToolDescriptions) descriptions_.push_back(Text(text));
+}
+
+void TDRAW_FORM::BuildMenu() {
+  popup_ = new QMenu(this);
+  popup_->setObjectName(QStringLiteral("PopupMenu1"));
+  QMenu* tools = popup_->addMenu(QStringLiteral("Инструменты"));
+  tools->setObjectName(QStringLiteral("N1"));
+  for (const MenuEntry& entry : kMenuEntries) {
+    QMenu* menu = entry.inToolsMenu ? tools : popup_;
+    QAction* action = entry.caption ? menu->addAction(Text(entry.caption)) : menu->addSeparator();
+    action->setObjectName(QString::fromLatin1(entry.name));
+    if (!entry.caption) continue;
+    if (*entry.shortcut) {
+      action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
+      action->setShortcutContext(Qt::WindowShortcut);
+      addAction(action);
+    }
+    const int button = entry.button;
+    const Command command = entry.command;
+    connect(action, &QAction::triggered, this, [this, button, command] {
+      if (command == Command::Calculator)
+        context_.startCalculator();
+      else if (command == Command::About)
+        ShowAbout();
+      else
+        Run(button);
+    });
+  }
+}
+
+QToolButton* TDRAW_FORM::SpeedButton(int number) const {
+  return number >= 1 && number <= static_cast<int>(buttons_.size()) ? buttons_[number - 1] : nullptr;
+}
+
+QAction* TDRAW_FORM::MenuAction(const QString& name) const { return popup_->findChild<QAction*>(name); }
+
+void TDRAW_FORM::FormCreate() {
+  SharedState& state = context_.state;
+  if (ResetSessionFiles(context_.model, state.DataPath)) {
+    QMessageBox warning(QMessageBox::Warning, windowTitle(), kMissingAnswers, QMessageBox::Yes);
+    warning.setWindowFlag(Qt::WindowStaysOnTopHint);
+    warning.exec();
+    answerFileMissing_ = true;
+  }
+
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen && screen->geometry().width() == kNarrowScreenWidth)
+    move(kNarrowScreenPlace);
+  else
+    CentreOnScreen(*this);
+
+  context_.model.LoadColours();
+  state.PickPending = false;
+  state.ActiveTool = 0;
+  Canvas& canvas = context_.canvas;
+  canvas.SetPen(state.BackgroundColour, 1, PenStyle::Solid);
+  canvas.SetBrush(state.BackgroundColour);
+  canvas.FillRect(0, 0, kImageWidth, kImageHeight);
+  context_.model.DrawAxes();
+  Fill(frame_, ToQColor(state.BackgroundColour));
+
+  BuildTaskIndex(context_.home, state);
+  workstation_->setText(WorkstationLabel(QString::fromStdString(ReadWorkstationNumber(context_.settings))));
+  state.ExtensionAvailable = true;
+  for (QToolButton* button : buttons_) button->setToolTip(button->toolTip().replace('@', '\n'));
+  student_->setText(StudentCaption(QString::fromStdString(state.StudentSurname),
+                                   QString::fromStdString(state.StudentGroup)));
+  state.SessionEnd = context_.settings.ReadString("Clock", "End", "Нет");
+  clock_.start();
+}
+
+void TDRAW_FORM::RepaintDrawing() {
+  Fill(frame_, ToQColor(context_.state.BackgroundColour));
+  image_->update();
+}
+
+void TDRAW_FORM::Run(int number) {
+  const PaletteButton* entry = nullptr;
+  for (const PaletteButton& candidate : kPaletteButtons)
+    if (candidate.number == number) entry = &candidate;
+  if (!entry) return;
+  switch (entry->command) {
+    case Command::Tool:
+      OpenTool(entry->tool);
+      break;
+    case Command::EraseAll:
+      CloseToolWindows(context_);
+      ShowEraseAll(context_);
+      break;
+    case Command::SolutionTest:
+      CloseToolWindows(context_);
+      ShowSolutionTest(context_);
+      ResetScreenCursor();
+      break;
+    case Command::Condition:
+      context_.state.ConditionFromViewer = false;
+      ShowTaskCondition(context_);
+      ResetScreenCursor();
+      break;
+    case Command::Time:
+      ShowTimeWindow(context_);
+      ResetScreenCursor();
+      break;
+    case Command::Results:
+      context_.state.TimeOver = false;
+      ShowResults(context_);
+      ResetScreenCursor();
+      break;
+    case Command::Undo:
+      UndoClick();
+      break;
+    case Command::Help:
+      context_.help.ShowHelpTopic("Index");
+      break;
+    case Command::Hints:
+      ShowHints(context_);
+      break;
+    case Command::Exit:
+      AskExit(context_);
+      break;
+    case Command::Information:
+    case Command::Corrections:
+    case Command::ColourSettings:
+    case Command::Calculator:
+    case Command::About:
+      break;
+  }
+  image_->update();
+}
+
+void TDRAW_FORM::OpenTool(int tool) {
+  CloseToolWindows(context_);
+  if (tool == 1) context_.state.CtrlClick = false;
+  OpenToolWindow(context_, tool);
+  ResetScreenCursor();
+}
+
+void TDRAW_FORM::UndoClick() {
+  const UndoIndex index = context_.model.ReadUndoIndex();
+  if (index.count == 0 || index.current == 0) return;
+  context_.model.UndoLastChange();
+  RepaintDrawing();
+}
+
+void TDRAW_FORM::ImagePressed(QPoint position, Qt::KeyboardModifiers modifiers) {
+  SharedState& state = context_.state;
+  if (state.PickPending) {
+    state.PickX = position.x();
+    state.PickY = position.y();
+    state.PickPending = false;
+    return;
+  }
+  if (!(modifiers & Qt::ControlModifier)) return;
+  CloseToolWindows(context_);
+  state.PickX = position.x();
+  state.PickY = position.y();
+  state.CtrlClick = true;
+  OpenToolWindow(context_, 1);
+  ResetScreenCursor();
+}
+
+void TDRAW_FORM::TimerTimer() {
+  SharedState& state = context_.state;
+  const ClockTick tick = SessionClockTick(state, context_.settings, *context_.time);
+  timeLeft_->setText(tick.timeLeft);
+  if (!tick.error.isEmpty() && !clockErrorShown_) {
+    clockErrorShown_ = true;
+    ShowFailureBox(tick.error);
+  }
+  if (tick.warnNow) {
+    QPalette red = timeLeft_->palette();
+    red.setColor(QPalette::WindowText, Qt::red);
+    timeLeft_->setPalette(red);
+    ShowTimeWindow(context_);
+    ResetScreenCursor();
+  }
+  if (tick.sessionOver) {
+    clock_.stop();
+    state.TimeOver = true;
+    ShowResults(context_);
+  }
+}
+
+void TDRAW_FORM::keyPressEvent(QKeyEvent* event) {
+  if (event->modifiers() & Qt::ControlModifier && !QGuiApplication::overrideCursor())
+    QGuiApplication::setOverrideCursor(Qt::CrossCursor);
+  if (event->key() == Qt::Key_Escape) CloseToolWindows(context_);
+  QWidget::keyPressEvent(event);
+}
+
+void TDRAW_FORM::keyReleaseEvent(QKeyEvent* event) {
+  if (!(event->modifiers() & Qt::ControlModifier)) ResetScreenCursor();
+  QWidget::keyReleaseEvent(event);
+}
+
+void TDRAW_FORM::closeEvent(QCloseEvent* event) {
+  clock_.stop();
+  CloseToolWindows(context_);
+  event->accept();
+  if (context_.backgroundWindow) context_.backgroundWindow->close();
+}
+
+void TDRAW_FORM::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }
+
+bool TDRAW_FORM::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::MouseMove && (watched == palette_ || watched == titleStrip_))
+    readout_->clear();
+  if (auto* button = qobject_cast<QToolButton*>(watched)) {
+    if (event->type() == QEvent::Enter) {
+      const int number = button->property("description").toInt();
+      bottom_->setText(descriptions_[number - 1]);
+    } else if (event->type() == QEvent::Leave) {
+      bottom_->clear();
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+TDRAW_FORM* OpenMainWindow(AppContext& context) {
+  auto* window = new TDRAW_FORM(context, context.backgroundWindow);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  if (window->AnswerFileMissing()) {
+    window->close();
+    return nullptr;
+  }
+  window->show();
+  window->activateWindow();
+  window->setFocus();
+  return window;
+}
+
+}  // namespace epure

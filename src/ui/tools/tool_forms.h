@@ -1,0 +1,26 @@
+#pragma once
+// The control-line windows of the point, line and circle tools: the generic
+// window with each tool's title, picture and field place.
+#include "ui/tools/control_line_window.h"
+
+namespace epure {
+
+class TPIXEL_FORM : public ControlLineWindow {
+  Q_OBJECT
+ public:
+  explicit TPIXEL_FORM(AppContext& context);
+};
+
+class TLINE_FORM : public ControlLineWindow {
+  Q_OBJECT
+ public:
+  explicit TLINE_FORM(AppContext& context);
+};
+
+class TCIRCLE_FORM : public ControlLineWindow {
+  Q_OBJECT
+ public:
+  explicit TCIRCLE_FORM(AppContext& context);
+};
+
+}  // namespace epure

@@ -1,0 +1,91 @@
+#include "ui/tools/tool_icons.h"
+
+#include <QPainter>
+#include <QXmlStreamReader>
+
+#include "tools/tool_registry.h"
+
+namespace epure {
+namespace {
+
+// The tools draw in the solution colour on the black strip; white marks points.
+constexpr std::string_view kPointIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 34 34">
+  <line x1="2" y1="24" x2="32" y2="24" stroke="#ff0000" stroke-width="1"/>
+  <line x1="17" y1="3" x2="17" y2="31" stroke="#808080" stroke-width="1"/>
+  <circle cx="17" cy="13" r="4" stroke="#0000ff" stroke-width="2" fill="#000000"/>
+  <line x1="21" y1="9" x2="27" y2="5" stroke="#ffffff" stroke-width="1"/>
+</svg>)";
+
+constexpr std::string_view kLineIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <line x1="6" y1="27" x2="27" y2="6" stroke="#0000ff" stroke-width="2"/>
+  <circle cx="6" cy="27" r="3" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+  <circle cx="27" cy="6" r="3" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+</svg>)";
+
+constexpr std::string_view kCircleIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <circle cx="16.5" cy="16.5" r="13" stroke="#0000ff" stroke-width="2" fill="none"/>
+  <line x1="16.5" y1="16.5" x2="29.5" y2="16.5" stroke="#808080" stroke-width="1"/>
+  <circle cx="16.5" cy="16.5" r="2.5" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+</svg>)";
+
+double Number(const QXmlStreamAttributes& attributes, const char* name) {
+  return attributes.value(QLatin1String(name)).toDouble();
+}
+
+QPen Stroke(const QXmlStreamAttributes& attributes) {
+  const auto stroke = attributes.value(QLatin1String("stroke"));
+  if (stroke.isEmpty() || stroke == QLatin1String("none")) return Qt::NoPen;
+  const double width =
+      attributes.hasAttribute(QLatin1String("stroke-width")) ? Number(attributes, "stroke-width") : 1;
+  return QPen(QColor(stroke.toString()), width);
+}
+
+QBrush Fill(const QXmlStreamAttributes& attributes) {
+  const auto fill = attributes.value(QLatin1String("fill"));
+  if (fill.isEmpty() || fill == QLatin1String("none")) return Qt::NoBrush;
+  return QColor(fill.toString());
+}
+
+}  // namespace
+
+QPixmap DrawLineArt(std::string_view svg, int size) {
+  QPixmap pixmap(size, size);
+  pixmap.fill(Qt::transparent);
+  QPainter painter(&pixmap);
+  painter.setRenderHint(QPainter::Antialiasing);
+  QXmlStreamReader reader(QByteArray(svg.data(), static_cast<int>(svg.size())));
+  while (!reader.atEnd()) {
+    if (reader.readNext() != QXmlStreamReader::StartElement) continue;
+    const auto attributes = reader.attributes();
+    if (reader.name() == QLatin1String("svg")) {
+      const auto box = attributes.value(QLatin1String("viewBox")).split(u' ', Qt::SkipEmptyParts);
+      if (box.size() == 4 && box[2].toDouble() > 0 && box[3].toDouble() > 0)
+        painter.scale(size / box[2].toDouble(), size / box[3].toDouble());
+      continue;
+    }
+    painter.setPen(Stroke(attributes));
+    painter.setBrush(Fill(attributes));
+    if (reader.name() == QLatin1String("line")) {
+      painter.drawLine(QPointF(Number(attributes, "x1"), Number(attributes, "y1")),
+                       QPointF(Number(attributes, "x2"), Number(attributes, "y2")));
+    } else if (reader.name() == QLatin1String("circle")) {
+      const double r = Number(attributes, "r");
+      painter.drawEllipse(QPointF(Number(attributes, "cx"), Number(attributes, "cy")), r, r);
+    }
+  }
+  return pixmap;
+}
+
+std::string_view ToolIconSvg(int toolNumber) {
+  switch (toolNumber) {
+    case kPointTool:
+      return kPointIcon;
+    case kLineTool:
+      return kLineIcon;
+    case kCircleTool:
+      return kCircleIcon;
+  }
+  return {};
+}
+
+}  // namespace epure

@@ -1,0 +1,382 @@
+// epure-tasks refuses faulty task sources with their file and line, and its check finds every fault of a task
+// store.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+
+#include "model/cp1251.h"
+#include "model/drawing_record.h"
+#include "model/projection.h"
+#include "session/answers.h"
+#include "support/test_home.h"
+
+namespace epure {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+
+struct CliResult {
+  int status = -1;
+  std::string output;  // stdout and stderr together
+};
+
+std::string Quoted(const std::string& text) {
+  std::string quoted = "'";
+  for (char c : text) quoted += c == '\'' ? std::string("'\\''") : std::string(1, c);
+  return quoted + "'";
+}
+
+CliResult RunCli(const std::vector<std::string>& args) {
+  std::string command = Quoted(EPURE_CLI);
+  for (const std::string& arg : args) command += " " + Quoted(arg);
+  command += " 2>&1";
+  CliResult result;
+  FILE* pipe = popen(command.c_str(), "r");
+  if (!pipe) return result;
+  char buffer[4096];
+  std::size_t got;
+  while ((got = fread(buffer, 1, sizeof buffer, pipe)) > 0) result.output.append(buffer, got);
+  const int status = pclose(pipe);
+  result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return result;
+}
+
+std::string ReadBytes(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const fs::path& file, const std::string& bytes) {
+  fs::create_directories(file.parent_path());
+  std::ofstream(file, std::ios::binary) << bytes;
+}
+
+const fs::path kDemoSources = fs::path(EPURE_SOURCE_DIR) / "data" / "tasks";
+
+// The bundled demo store, built once into a temporary folder.
+class BundledStore : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    built_ = new TempDir;
+    const CliResult result = RunCli({"build", kDemoSources.string(), Store().string()});
+    ASSERT_EQ(result.status, 0) << result.output;
+  }
+  static void TearDownTestSuite() {
+    delete built_;
+    built_ = nullptr;
+  }
+  static fs::path Store() { return built_->path() / "TASKS"; }
+
+  // A fresh copy of the built store to break.
+  fs::path Copy() {
+    const fs::path copy = scratch_.path() / "TASKS";
+    fs::copy(Store(), copy, fs::copy_options::recursive);
+    return copy;
+  }
+
+  TempDir scratch_;
+  static TempDir* built_;
+};
+TempDir* BundledStore::built_ = nullptr;
+
+TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
+  const CliResult result = RunCli({"check", Store().string()});
+  EXPECT_EQ(result.status, 0) << result.output;
+  for (int section = 1; section <= 5; ++section) {
+    int tasks = 0;
+    for (const auto& entry :
+         fs::directory_iterator(Store() / "DRAW_files" / ("Razdel_" + std::to_string(section))))
+      tasks += entry.path().extension() == ".vlk";
+    EXPECT_GE(tasks, 3) << "section " << section;
+  }
+}
+
+TEST_F(BundledStore, HoldsOneAnswerPerTaskInTheFieldAndConditionsInCodePage1251) {
+  const auto answers = ReadAnswers(Store() / "ANSWER_files" / "answer.dat");
+  int drawings = 0;
+  for (const auto& entry : fs::recursive_directory_iterator(Store() / "DRAW_files"))
+    drawings += entry.path().extension() == ".vlk";
+  ASSERT_EQ(static_cast<int>(answers.size()), drawings);
+  for (const AnswerRecord& answer : answers) {
+    const fs::path story =
+        Store() / "STORY_files" / ("Razdel_" + std::to_string(answer.section)) /
+        (std::string(1, "ABCDE"[answer.section - 1]) + std::to_string(answer.task) + ".txt");
+    const std::string text = ReadBytes(story);
+    ASSERT_FALSE(text.empty()) << story;
+    EXPECT_FALSE(IsValidUtf8(text)) << story << " is not in code page 1251";
+    const std::string condition = Cp1251ToUtf8(text);
+    EXPECT_TRUE(condition.find("остройте") != std::string::npos ||
+                condition.find("айдите") != std::string::npos)
+        << condition;
+    const Fixed4 px = ModelXToPixel(answer.x);
+    EXPECT_TRUE(InField(true, px, ModelZToPixel(answer.z)) && InField(false, px, ModelYToPixel(answer.y)))
+        << story;
+  }
+}
+
+struct StoreFault {
+  const char* name;
+  std::function<void(const fs::path&)> breakStore;
+  const char* file;     // the file the report must name
+  const char* message;  // a piece of the report's line
+};
+
+class BrokenStore : public BundledStore, public ::testing::WithParamInterface<StoreFault> {};
+
+TEST_P(BrokenStore, IsReportedWithItsFile) {
+  const fs::path copy = Copy();
+  GetParam().breakStore(copy);
+  const CliResult result = RunCli({"check", copy.string()});
+  EXPECT_EQ(result.status, 1) << result.output;
+  bool named = false;
+  std::size_t start = 0;
+  while (start < result.output.size()) {
+    const std::size_t end = result.output.find('\n', start);
+    const std::string line = result.output.substr(start, end - start);
+    if (line.find(GetParam().file) != std::string::npos && line.find(GetParam().message) != std::string::npos)
+      named = true;
+    start = end == std::string::npos ? result.output.size() : end + 1;
+  }
+  EXPECT_TRUE(named) << "expected a line with " << GetParam().file << " and «" << GetParam().message
+                     << "» in:\n"
+                     << result.output;
+}
+
+fs::path Draw(const fs::path& store, int section, const std::string& name) {
+  return store / "DRAW_files" / ("Razdel_" + std::to_string(section)) / name;
+}
+fs::path Story(const fs::path& store, int section, const std::string& name) {
+  return store / "STORY_files" / ("Razdel_" + std::to_string(section)) / name;
+}
+fs::path Answers(const fs::path& store) { return store / "ANSWER_files" / "answer.dat"; }
+
+void PatchDrawing(const fs::path& file, const std::function<void(DrawingRecord&)>& change) {
+  DrawingRecord record = ReadDrawingFile(file);
+  change(record);
+  WriteDrawingFile(file, record);
+}
+
+const StoreFault kStoreFaults[] = {
+    {"MissingCondition", [](const fs::path& s) { fs::remove(Story(s, 1, "A2.txt")); }, "A2.txt",
+     "нет условия задачи"},
+    {"EmptyCondition", [](const fs::path& s) { WriteBytes(Story(s, 1, "A3.txt"), "\r\n"); }, "A3.txt",
+     "первая строка условия пуста"},
+    {"ConditionInUtf8", [](const fs::path& s) { WriteBytes(Story(s, 2, "B1.txt"), "Найдите точку\r\n"); },
+     "B1.txt", "UTF-8"},
+    {"ConditionWithoutDrawing", [](const fs::path& s) { WriteBytes(Story(s, 3, "C9.txt"), "x"); }, "C9.txt",
+     "без чертежа"},
+    {"GapInNumbering",
+     [](const fs::path& s) {
+       fs::remove(Draw(s, 2, "B2.vlk"));
+       fs::remove(Story(s, 2, "B2.txt"));
+     },
+     "B2.vlk", "пропущен номер задачи 2"},
+    {"WrongSectionLetter",
+     [](const fs::path& s) { fs::copy_file(Draw(s, 1, "A1.vlk"), Draw(s, 1, "B6.vlk")); }, "B6.vlk",
+     "неправильное имя файла"},
+    {"LeadingZero", [](const fs::path& s) { fs::rename(Draw(s, 1, "A5.vlk"), Draw(s, 1, "A05.vlk")); },
+     "A05.vlk", "неправильное имя файла"},
+    {"NoSectionFolder", [](const fs::path& s) { fs::remove_all(s / "DRAW_files" / "Razdel_4"); }, "Razdel_4",
+     "нет папки раздела 4"},
+    {"ShortDrawing", [](const fs::path& s) { fs::resize_file(Draw(s, 1, "A1.vlk"), 100); }, "A1.vlk",
+     "длина файла 100 байт"},
+    {"CountBeyondSlots",
+     [](const fs::path& s) {
+       std::string bytes = ReadBytes(Draw(s, 3, "C1.vlk"));
+       bytes[0] = static_cast<char>(200);
+       WriteBytes(Draw(s, 3, "C1.vlk"), bytes);
+     },
+     "C1.vlk", "повреждён"},
+    {"PointOutOfField",
+     [](const fs::path& s) {
+       PatchDrawing(Draw(s, 1, "A1.vlk"), [](DrawingRecord& r) { r.points[0].x = 40000; });
+     },
+     "A1.vlk", "ошибка 2"},
+    {"ProjectionsOffTheLinkLine",
+     [](const fs::path& s) {
+       PatchDrawing(Draw(s, 1, "A1.vlk"), [](DrawingRecord& r) { r.points[1].x = r.points[0].x + 30000; });
+     },
+     "A1.vlk", "ошибка 4"},
+    {"TwoPointsOfOneName",
+     [](const fs::path& s) {
+       PatchDrawing(Draw(s, 1, "A2.vlk"), [](DrawingRecord& r) { r.points[2].name = r.points[0].name; });
+     },
+     "A2.vlk", "ошибка 3"},
+    {"ElementNotOfTheCondition",
+     [](const fs::path& s) {
+       PatchDrawing(Draw(s, 5, "E2.vlk"), [](DrawingRecord& r) { r.lines[0].condition = 0; });
+     },
+     "E2.vlk", "не отмечен"},
+    {"MissingAnswerFile", [](const fs::path& s) { fs::remove(Answers(s)); }, "answer.dat",
+     "нет файла ответов"},
+    {"MissingAnswer",
+     [](const fs::path& s) {
+       auto records = ReadAnswers(Answers(s));
+       records.erase(std::remove_if(records.begin(), records.end(),
+                                    [](const AnswerRecord& r) { return r.section == 3 && r.task == 2; }),
+                     records.end());
+       WriteAnswers(Answers(s), records);
+     },
+     "answer.dat", "нет ответа к задаче C2"},
+    {"AnswerFileCutShort",
+     [](const fs::path& s) { fs::resize_file(Answers(s), fs::file_size(Answers(s)) - 1); }, "answer.dat",
+     "не кратна"},
+    {"AnswerOutOfField",
+     [](const fs::path& s) {
+       auto records = ReadAnswers(Answers(s));
+       records[0].z = 1300000;
+       WriteAnswers(Answers(s), records);
+     },
+     "answer.dat", "ответ к задаче A1 лежит вне поля"},
+    {"SecondAnswerForOneTask",
+     [](const fs::path& s) {
+       auto records = ReadAnswers(Answers(s));
+       records.push_back(records[0]);
+       WriteAnswers(Answers(s), records);
+     },
+     "answer.dat", "несколько ответов к задаче A1"},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faults, BrokenStore, ::testing::ValuesIn(kStoreFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// --- build ---
+
+struct SourceFault {
+  const char* name;
+  const char* text;
+  int line;             // the line the message must name; 0: only the file
+  const char* message;  // a piece of the message
+};
+
+constexpr const char* kGood = "section 1\ntask 1\ncondition Условие\npoint A 30 20 40\nanswer 30 20 40\n";
+
+const SourceFault kSourceFaults[] = {
+    {"UnknownKeyword", "section 1\ntask 1\npiont A\" 30 40\n", 3, "неизвестная команда «piont»"},
+    {"PointOutOfField", "section 1\ntask 1\ncondition У\npoint A\" 30 40\npoint B\" 270 10\nanswer 1 1 1\n",
+     5, "ошибка 2"},
+    {"NameTwice", "section 1\ntask 1\ncondition У\npoint A\" 30 40\npoint A\" 50 10\nanswer 1 1 1\n", 5,
+     "ошибка 3"},
+    {"OffTheLinkLine", "section 1\ntask 1\ncondition У\npoint A\" 30 40\npoint A' 32 10\nanswer 1 1 1\n", 5,
+     "ошибка 4"},
+    {"LineAcrossPlanes",
+     "section 1\ntask 1\ncondition У\npoint A\" 30 40\npoint B' 50 10\nline A\" B'\nanswer 1 1 1\n", 6,
+     "ошибка 10"},
+    {"LineTwice",
+     "section 1\ntask 1\ncondition У\npoint A 30 20 40\npoint B 50 10 10\nline A\" B\"\nline B\" A\"\nanswer "
+     "1 1 1\n",
+     7, "ошибка 6"},
+    {"LineToUnknownPoint", "section 1\ntask 1\ncondition У\npoint A\" 30 40\nline A\" C\"\nanswer 1 1 1\n", 5,
+     "точка C\" не задана"},
+    {"RadiusTooLarge",
+     "section 1\ntask 1\ncondition У\npoint O\" 130 60\ncircle R1\" O\" 100,5\nanswer 1 1 1\n", 5,
+     "ошибка 9"},
+    {"CircleOffItsCentresPlane",
+     "section 1\ntask 1\ncondition У\npoint O\" 130 60\ncircle R1' O\" 10\nanswer 1 1 1\n", 5,
+     "на разных плоскостях"},
+    {"BadNumber", "section 1\ntask 1\ncondition У\npoint A\" 30,12345 40\n", 4, "не число"},
+    {"BadName", "section 1\ntask 1\ncondition У\npoint ABC\" 30 40\n", 4, "точка «ABC\"»"},
+    {"SectionOutOfRange", "section 6\n", 1, "раздел 6 вне пределов"},
+    {"AnswerOutOfField", "section 1\ntask 1\ncondition У\npoint A\" 30 40\nanswer 30 130 40\n", 5,
+     "вне поля чертежа"},
+    {"AnswerTwice", "section 1\ntask 1\ncondition У\nanswer 1 1 1\nanswer 1 1 1\n", 5, "ответ уже задан"},
+    {"NoAnswer", "section 1\ntask 1\ncondition У\n", 0, "нет строки answer"},
+    {"TextOutsideCodePage1251", "section 1\ntask 1\ncondition Угол α\nanswer 1 1 1\n", 3, "1251"},
+};
+
+class BadSource : public ::testing::TestWithParam<SourceFault> {};
+
+TEST_P(BadSource, IsRefusedWithFileAndLineAndNothingIsWritten) {
+  TempDir dir;
+  const fs::path source = dir.path() / "bad.task";
+  WriteBytes(source, GetParam().text);
+  const fs::path store = dir.path() / "TASKS";
+  const CliResult result = RunCli({"build", source.string(), store.string()});
+  EXPECT_EQ(result.status, 1) << result.output;
+  const std::string place =
+      source.string() + (GetParam().line > 0 ? ":" + std::to_string(GetParam().line) + ":" : ":");
+  EXPECT_NE(result.output.find(place), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find(GetParam().message), std::string::npos) << result.output;
+  EXPECT_FALSE(fs::exists(store));
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, BadSource, ::testing::ValuesIn(kSourceFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(BuildStore, RefusesGapsAndRepeatedTasksAcrossFilesAndKeepsTheOldStore) {
+  TempDir dir;
+  WriteBytes(dir.path() / "src" / "one.task", kGood);
+  WriteBytes(dir.path() / "src" / "three.task",
+             "section 1\ntask 3\ncondition У\npoint A 30 20 40\nanswer 30 20 40\n");
+  WriteBytes(dir.path() / "src" / "again.task", kGood);
+  const fs::path store = dir.path() / "TASKS";
+  WriteBytes(store / "DRAW_files" / "Razdel_1" / "old.vlk", "old");
+  const CliResult result = RunCli({"build", (dir.path() / "src").string(), store.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find("нет задачи A2"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("уже задана"), std::string::npos) << result.output;
+  EXPECT_TRUE(fs::exists(store / "DRAW_files" / "Razdel_1" / "old.vlk"));
+}
+
+TEST(BuildStore, WritesTheDrawingConditionAndAnswerThatShowListsBack) {
+  TempDir dir;
+  WriteBytes(dir.path() / "a.task",
+             "# comment\nsection 2\ntask 1\ncondition Найдите\ncondition точку K.\n"
+             "point A 30,5 20 40\npoint K* 100\npoint B\" 60 10\nline A\" B\" dash 2\n"
+             "circle R1' A' 15.25\nanswer 12,5 0 7\n");
+  const fs::path store = dir.path() / "TASKS";
+  const fs::path stale = store / "DRAW_files" / "Razdel_1" / "A1.vlk";
+  WriteBytes(stale, "stale");
+  ASSERT_EQ(RunCli({"build", (dir.path() / "a.task").string(), store.string()}).status, 0);
+  EXPECT_FALSE(fs::exists(stale)) << "the store must hold only what the sources give";
+
+  EXPECT_EQ(Cp1251ToUtf8(ReadBytes(store / "STORY_files" / "Razdel_2" / "B1.txt")), "Найдите точку K.\r\n");
+  const auto answers = ReadAnswers(store / "ANSWER_files" / "answer.dat");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].section, 2);
+  EXPECT_EQ(answers[0].task, 1);
+  EXPECT_EQ(answers[0].x, 125000);
+  EXPECT_EQ(answers[0].y, 0);
+  EXPECT_EQ(answers[0].z, 70000);
+
+  const fs::path drawing = store / "DRAW_files" / "Razdel_2" / "B1.vlk";
+  const DrawingRecord record = ReadDrawingFile(drawing);
+  ASSERT_EQ(record.pointCount, 4);
+  EXPECT_EQ(record.points[0].x, ModelXToPixel(305000));
+  EXPECT_EQ(record.points[0].y, ModelZToPixel(400000));
+  EXPECT_EQ(record.points[1].y, ModelYToPixel(200000));
+  EXPECT_EQ(record.points[2].y, kAxisRow);
+  EXPECT_EQ(record.circles[0].radius, 2 * 152500);
+  for (int i = 0; i < record.pointCount; ++i) EXPECT_EQ(record.points[i].condition, 1);
+  EXPECT_EQ(record.lines[0].condition, 1);
+  EXPECT_EQ(record.circles[0].condition, 1);
+
+  const CliResult shown = RunCli({"show", drawing.string()});
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_EQ(shown.output,
+            "# точек 4, прямых 1, окружностей 1\n"
+            "point A\" 30,5 40\npoint A' 30,5 20\npoint K* 100\npoint B\" 60 10\n"
+            "line A\" B\" dash 2\ncircle R1' A' 15,25\n");
+}
+
+TEST(Cli, ExplainsItselfAndRefusesUnknownCommands) {
+  const CliResult help = RunCli({"--help"});
+  EXPECT_EQ(help.status, 0);
+  for (const char* piece : {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z"})
+    EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
+  EXPECT_EQ(RunCli({"frobnicate"}).status, 2);
+  EXPECT_EQ(RunCli({"check"}).status, 2);
+  const CliResult missing = RunCli({"show", "/nonexistent/A1.vlk"});
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_NE(missing.output.find("/nonexistent/A1.vlk"), std::string::npos) << missing.output;
+}
+
+}  // namespace
+}  // namespace epure

@@ -1,0 +1,192 @@
+// The settings file keeps every value as typed, reads hand-edited files as a teacher writes them, and the
+// shared keys keep their defaults.
+#include "session/settings.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include "model/file_error.h"
+#include "support/test_home.h"
+
+namespace epure {
+namespace {
+
+using testing::MemorySettings;
+using testing::TempDir;
+
+std::string ReadBytes(const std::filesystem::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
+  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+// Records the order of writes, to see which keys an operation touches.
+class WriteLog : public MemorySettings {
+ public:
+  std::vector<std::string> writes;
+  void Write(const std::string& section, const std::string& key, const std::string& value) override {
+    writes.push_back(section + "/" + key + "=" + value);
+    MemorySettings::Write(section, key, value);
+  }
+};
+
+struct IniFile : ::testing::Test {
+  TempDir dir;
+  std::filesystem::path file = dir.path() / "velkar.ini";
+  IniSettings ini{file};
+};
+
+TEST_F(IniFile, MissingFileAndKeyGiveNothing) {
+  EXPECT_EQ(ini.Read("Work", "Time"), std::nullopt);
+  ini.Write("Work", "Time", "45");
+  EXPECT_EQ(ini.Read("Work", "Computer"), std::nullopt);
+  EXPECT_EQ(ini.Read("Clock", "Time"), std::nullopt);
+}
+
+TEST_F(IniFile, ValuesComeBackExactly) {
+  const std::vector<std::pair<std::string, std::string>> values = {
+      {"Name", "Иванов-Петров"}, {"Group", "ИС-21, подгр. 2; вечер"}, {"BasePath", "C:\\DATA\\tasks\\new"},
+      {"Spaces", "a  b"},        {"Odd", "@Variant(x) \\x41 #1"},     {"Empty", ""},
+  };
+  for (const auto& [key, value] : values) ini.Write("User", key, value);
+  for (const auto& [key, value] : values) EXPECT_EQ(ini.Read("User", key), value) << key;
+  const std::string text = ReadBytes(file);
+  EXPECT_NE(text.find("Name=Иванов-Петров\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("BasePath=C:\\DATA\\tasks\\new\n"), std::string::npos) << text;
+}
+
+TEST_F(IniFile, RewritingAKeyKeepsTheRestOfTheFile) {
+  ini.Write("Work", "Computer", "3");
+  ini.Write("Work", "Time", "45");
+  ini.Write("Clock", "End", "10:45:00");
+  ini.Write("Work", "Computer", "12");
+  ini.Write("Work", "Extra", "x");
+  EXPECT_EQ(ReadBytes(file), "[Work]\nComputer=12\nTime=45\nExtra=x\n\n[Clock]\nEnd=10:45:00\n");
+}
+
+TEST_F(IniFile, HandEditedFileReadsAsWindowsDoes) {
+  WriteBytes(file,
+             "\xEF\xBB\xBF; a comment\r\n"
+             "[USER]\r\n"
+             "  name = Сидоров, Иван  \r\n"
+             "Group=\"ИС-21\"\r\n"
+             "\r\n"
+             "[system]\r\n"
+             "BasePath=D:\\Задачи\\2024\r\n"
+             "[Work]\r\n");
+  EXPECT_EQ(ini.Read("User", "Name"), "Сидоров, Иван");
+  EXPECT_EQ(ini.Read("User", "Group"), "ИС-21");
+  EXPECT_EQ(ini.Read("System", "BasePath"), "D:\\Задачи\\2024");
+  ini.Write("Work", "Time", "30");
+  ini.Write("User", "Name", "Котов");
+  EXPECT_EQ(ini.Read("Work", "Time"), "30");
+  EXPECT_EQ(ini.Read("User", "Name"), "Котов");
+  EXPECT_EQ(ini.Read("User", "Group"), "ИС-21");
+  EXPECT_EQ(ini.Read("System", "BasePath"), "D:\\Задачи\\2024");
+}
+
+TEST_F(IniFile, OldCodePage1251FileReadsBack) {
+  // "Иванов" in code page 1251.
+  WriteBytes(file, "[User]\r\nName=\xC8\xE2\xE0\xED\xEE\xE2\r\n");
+  EXPECT_EQ(ini.Read("User", "Name"), "Иванов");
+}
+
+TEST_F(IniFile, ValueCannotBreakIntoTwoLines) {
+  ini.Write("User", "Name", "Иванов\n[Work]\nTime=999");
+  EXPECT_EQ(ini.Read("Work", "Time"), std::nullopt);
+  EXPECT_EQ(ini.Read("User", "Name"), "Иванов [Work] Time=999");
+}
+
+TEST_F(IniFile, UnwritableFileIsFileError) {
+  IniSettings lost(dir.path() / "no-folder" / "velkar.ini");
+  EXPECT_THROW(lost.Write("Work", "Time", "1"), FileError);
+  EXPECT_EQ(lost.Read("Work", "Time"), std::nullopt);
+}
+
+TEST(WorkSettings, AbsentOrUnreadableKeysGiveZero) {
+  MemorySettings settings;
+  EXPECT_EQ(LoadWorkSettings(settings).computer, 0);
+  EXPECT_EQ(LoadWorkSettings(settings).minutes, 0);
+  settings.Write("Work", "Computer", "abc");
+  settings.Write("Work", "Time", "080");
+  EXPECT_EQ(LoadWorkSettings(settings).computer, 0);
+  EXPECT_EQ(LoadWorkSettings(settings).minutes, 80);
+}
+
+TEST(WorkSettings, SaveWritesOnlyWhatChanged) {
+  struct Case {
+    const char* name;
+    std::optional<std::string> storedComputer, storedTime;
+    int computer, minutes;
+    std::vector<std::string> writes;
+  };
+  const Case cases[] = {
+      {"fresh file, zeros", std::nullopt, std::nullopt, 0, 0, {}},
+      {"fresh file", std::nullopt, std::nullopt, 7, 45, {"Work/Computer=7", "Work/Time=45"}},
+      {"same values", "7", "45", 7, 45, {}},
+      {"time changed", "7", "45", 7, 30, {"Work/Time=30"}},
+      {"computer changed", "7", "45", 8, 45, {"Work/Computer=8"}},
+      {"typed text of the same number", "7", "045", 7, 45, {}},
+  };
+  for (const Case& c : cases) {
+    WriteLog settings;
+    if (c.storedComputer) settings.values["Work/Computer"] = *c.storedComputer;
+    if (c.storedTime) settings.values["Work/Time"] = *c.storedTime;
+    SaveWorkSettings(settings, c.computer, c.minutes);
+    EXPECT_EQ(settings.writes, c.writes) << c.name;
+  }
+}
+
+TEST(WorkSettings, WorkstationNumberIsShortText) {
+  struct Case {
+    std::optional<std::string> stored;
+    std::string shown;
+  };
+  const Case cases[] = {{std::nullopt, "0"}, {"7", "7"}, {"42", "42"}, {"123456", "12345"}, {"x", "0"}};
+  for (const Case& c : cases) {
+    MemorySettings settings;
+    if (c.stored) settings.values["Work/Computer"] = *c.stored;
+    EXPECT_EQ(ReadWorkstationNumber(settings), c.shown) << c.stored.value_or("absent");
+  }
+}
+
+TEST(HintSettings, ShownUnlessStoredOtherThanOne) {
+  MemorySettings settings;
+  EXPECT_TRUE(ReadShowHint(settings));
+  WriteShowHint(settings, 0);
+  EXPECT_EQ(settings.values["Hint/ShowHint"], "0");
+  EXPECT_FALSE(ReadShowHint(settings));
+  settings.values["Hint/ShowHint"] = "2";
+  EXPECT_FALSE(ReadShowHint(settings));
+  WriteShowHint(settings, 1);
+  EXPECT_TRUE(ReadShowHint(settings));
+}
+
+TEST(CurrentTask, WrittenInItsOrder) {
+  WriteLog settings;
+  WriteCurrentTask(settings, 3, 12, 40);
+  EXPECT_EQ(settings.writes, (std::vector<std::string>{"Today/Razdel=3", "Today/Task=12", "Today/Num=40"}));
+}
+
+TEST(BasePath, UsableOnlyWhenAnExistingFolder) {
+  TempDir dir;
+  std::filesystem::create_directories(dir.path() / "Задачи");
+  WriteBytes(dir.path() / "file.txt", "x");
+  MemorySettings settings;
+  EXPECT_EQ(ReadBasePath(settings), "Error");
+  WriteBasePath(settings, (dir.path() / "Задачи").u8string());
+  EXPECT_TRUE(IsUsableBasePath(ReadBasePath(settings)));
+  EXPECT_FALSE(IsUsableBasePath("Error"));
+  EXPECT_FALSE(IsUsableBasePath("/"));
+  EXPECT_FALSE(IsUsableBasePath(""));
+  EXPECT_FALSE(IsUsableBasePath((dir.path() / "missing").u8string()));
+  EXPECT_FALSE(IsUsableBasePath((dir.path() / "file.txt").u8string()));
+}
+
+}  // namespace
+}  // namespace epure

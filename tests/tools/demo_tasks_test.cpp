@@ -1,0 +1,315 @@
+// Every demo task is solvable on its own drawing: the answer worked out from the given elements, built with
+// the point tool's AddPoint, passes the solution test, and a point 2 units away fails it.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <functional>
+#include <map>
+#include <string>
+
+#include "model/projection.h"
+#include "session/answers.h"
+#include "support/test_home.h"
+
+namespace epure {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::TempDir;
+using testing::TestHome;
+
+struct Vec {
+  long double x = 0, y = 0, z = 0;
+};
+Vec operator+(Vec a, Vec b) { return {a.x + b.x, a.y + b.y, a.z + b.z}; }
+Vec operator-(Vec a, Vec b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+Vec operator*(long double k, Vec a) { return {k * a.x, k * a.y, k * a.z}; }
+long double Dot(Vec a, Vec b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+Vec Cross(Vec a, Vec b) { return {a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; }
+
+struct Answer {
+  std::string base;  // the name the student gives the answer point, without its projection mark
+  Vec point;
+};
+
+// Reads the given elements of the task on the session drawing in model units.
+class Drawing {
+ public:
+  explicit Drawing(DrawingModel& model) : model_(model) {}
+
+  // A point given by both projections.
+  Vec Point(const std::string& base) {
+    const Vec frontal = Frontal(base);
+    const Vec horizontal = Horizontal(base);
+    EXPECT_EQ(frontal.x, horizontal.x) << base << " off its link line";
+    return {frontal.x, horizontal.y, frontal.z};
+  }
+  // x and z of a frontal projection (y left 0).
+  Vec Frontal(const std::string& base) {
+    const FoundPoint p = Find(base + kFrontalMark);
+    return {ToReal(PixelToModelX(p.x)), 0, ToReal(PixelToModelZ(p.y))};
+  }
+  // x and y of a horizontal projection (z left 0).
+  Vec Horizontal(const std::string& base) {
+    const FoundPoint p = Find(base + kHorizontalMark);
+    return {ToReal(PixelToModelX(p.x)), ToReal(PixelToModelY(p.y)), 0};
+  }
+  long double Radius(const std::string& circle) {
+    const FoundCircle c = model_.FindCircle(circle);
+    EXPECT_GT(c.radius, 0) << "no circle " << circle;
+    return ToReal(c.radius) / 2;
+  }
+
+ private:
+  FoundPoint Find(const std::string& name) {
+    EXPECT_FALSE(model_.PointNameFree(name)) << "no point " << name;
+    return model_.FindPoint(name);
+  }
+  DrawingModel& model_;
+};
+
+// The point of line AB at parameter t.
+Vec Along(Vec a, Vec b, long double t) { return a + t * (b - a); }
+
+// Where the line PQ meets the plane through A, B, C.
+Vec LineMeetsPlane(Vec p, Vec q, Vec a, Vec b, Vec c) {
+  const Vec normal = Cross(b - a, c - a);
+  return Along(p, q, Dot(normal, a - p) / Dot(normal, q - p));
+}
+
+// The first of the two points where line AB meets the sphere, counted from A.
+Vec LineMeetsSphereFromA(Vec a, Vec b, Vec centre, long double radius) {
+  const Vec d = b - a;
+  const Vec f = a - centre;
+  const long double qa = Dot(d, d), qb = 2 * Dot(f, d), qc = Dot(f, f) - radius * radius;
+  const long double disc = qb * qb - 4 * qa * qc;
+  EXPECT_GT(disc, 0);
+  return Along(a, b, (-qb - std::sqrt(disc)) / (2 * qa));
+}
+
+// Solutions of the demo tasks, keyed by section and task, worked out from the drawing alone.
+using Solver = std::function<Answer(Drawing&)>;
+const std::map<std::pair<int, int>, Solver>& Solvers() {
+  static const std::map<std::pair<int, int>, Solver> solvers = {
+      // The ratio of segments is kept in projection.
+      {{1, 1},
+       [](Drawing& d) {
+         return Answer{"C", Along(d.Point("A"), d.Point("B"), 1.0L / 3)};
+       }},
+      // K on AB: its horizontal projection on A'B', on K's link line.
+      {{1, 2},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), k = d.Frontal("K");
+         const long double t = (k.x - a.x) / (b.x - a.x);
+         EXPECT_NEAR(Along(a, b, t).z, k.z, 0.01) << "K\" not on A\"B\"";
+         return Answer{"K", Along(a, b, t)};
+       }},
+      // A horizontal line 50 long, B farther from V than A.
+      {{1, 3},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Frontal("B");
+         EXPECT_EQ(a.z, b.z);
+         return Answer{"B", {b.x, a.y + std::sqrt(50.0L * 50 - (b.x - a.x) * (b.x - a.x)), b.z}};
+       }},
+      // Horizontal trace: z = 0.
+      {{1, 4},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B");
+         return Answer{"M", Along(a, b, -a.z / (b.z - a.z))};
+       }},
+      // Frontal trace: y = 0.
+      {{1, 5},
+       [](Drawing& d) {
+         const Vec c = d.Point("C"), e = d.Point("D");
+         return Answer{"N", Along(c, e, -c.y / (e.y - c.y))};
+       }},
+      // K in plane ABC from K": solve K" = A" + u(B" - A") + v(C" - A").
+      {{2, 1},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), k = d.Frontal("K");
+         const Vec ab = b - a, ac = c - a, ak = k - a;
+         const long double det = ab.x * ac.z - ac.x * ab.z;
+         const long double u = (ak.x * ac.z - ac.x * ak.z) / det;
+         const long double v = (ab.x * ak.z - ak.x * ab.z) / det;
+         return Answer{"K", a + u * ab + v * ac};
+       }},
+      // Cone: the parallel through K, its radius shrinking linearly to the apex; K visible from the front.
+      {{2, 2},
+       [](Drawing& d) {
+         const Vec s = d.Point("S"), k = d.Frontal("K");
+         const long double base = d.Radius("R1'");
+         EXPECT_NEAR(std::fabs(d.Frontal("P").x - s.x), base, 1e-9) << "outline and base circle disagree";
+         const long double r = base * (s.z - k.z) / s.z;
+         return Answer{"K", {k.x, s.y + std::sqrt(r * r - (k.x - s.x) * (k.x - s.x)), k.z}};
+       }},
+      // Sphere, upper half.
+      {{2, 3},
+       [](Drawing& d) {
+         const Vec o = d.Point("O"), k = d.Horizontal("K");
+         const long double r = d.Radius("R1\"");
+         EXPECT_EQ(r, d.Radius("R2'"));
+         const long double dx = k.x - o.x, dy = k.y - o.y;
+         return Answer{"K", {k.x, k.y, o.z + std::sqrt(r * r - dx * dx - dy * dy)}};
+       }},
+      // Cylinder perpendicular to V, upper half.
+      {{2, 4},
+       [](Drawing& d) {
+         const Vec o = d.Frontal("O"), k = d.Horizontal("K");
+         const long double r = d.Radius("R1\"");
+         return Answer{"K", {k.x, k.y, o.z + std::sqrt(r * r - (k.x - o.x) * (k.x - o.x))}};
+       }},
+      // Two planes cut by the level plane z = 40.
+      {{3, 1},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C");
+         const Vec e1 = d.Point("D"), e2 = d.Point("E"), e3 = d.Point("F");
+         const Vec n1 = Cross(b - a, c - a), n2 = Cross(e2 - e1, e3 - e1);
+         const long double z = 40;
+         const long double r1 = Dot(n1, a) - n1.z * z, r2 = Dot(n2, e1) - n2.z * z;
+         const long double det = n1.x * n2.y - n2.x * n1.y;
+         return Answer{"K", {(r1 * n2.y - r2 * n1.y) / det, (n1.x * r2 - n2.x * r1) / det, z}};
+       }},
+      // Sphere and a frontally projecting plane: the higher end of the chord P"Q" cuts from the outline.
+      {{3, 2},
+       [](Drawing& d) {
+         const Vec o = d.Point("O"), p = d.Frontal("P"), q = d.Frontal("Q");
+         const Vec chord = LineMeetsSphereFromA(p, q, {o.x, 0, o.z}, d.Radius("R1\""));
+         const Vec other = LineMeetsSphereFromA(q, p, {o.x, 0, o.z}, d.Radius("R1\""));
+         const Vec top = chord.z > other.z ? chord : other;
+         return Answer{"K", {top.x, o.y, top.z}};
+       }},
+      // Sphere and a vertical cylinder: highest where the cylinder comes nearest the sphere's axis.
+      {{3, 3},
+       [](Drawing& d) {
+         const Vec o = d.Point("O"), g = d.Horizontal("G");
+         const long double sphere = d.Radius("R1\""), cylinder = d.Radius("R3'");
+         const Vec towards{o.x - g.x, o.y - g.y, 0};
+         const long double distance = std::sqrt(Dot(towards, towards));
+         const Vec near = g + (cylinder / distance) * towards;
+         const long double gap = distance - cylinder;
+         return Answer{"K", {near.x, near.y, o.z + std::sqrt(sphere * sphere - gap * gap)}};
+       }},
+      {{4, 1},
+       [](Drawing& d) {
+         return Answer{"K",
+                       LineMeetsPlane(d.Point("D"), d.Point("E"), d.Point("A"), d.Point("B"), d.Point("C"))};
+       }},
+      {{4, 2},
+       [](Drawing& d) {
+         return Answer{"K", LineMeetsSphereFromA(d.Point("A"), d.Point("B"), d.Point("O"), d.Radius("R1\""))};
+       }},
+      // Vertical cylinder: the crossing in plan view, z along AB; it must lie between base and top.
+      {{4, 3},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), g = d.Horizontal("G");
+         const Vec flatA{a.x, a.y, 0}, flatB{b.x, b.y, 0};
+         const Vec plan = LineMeetsSphereFromA(flatA, flatB, g, d.Radius("R1'"));
+         const long double t = (plan.x - a.x) / (b.x - a.x);
+         const Vec k = Along(a, b, t);
+         EXPECT_GT(k.z, 0);
+         EXPECT_LT(k.z, d.Frontal("U").z);
+         return Answer{"K", k};
+       }},
+      // The foot of the perpendicular from D.
+      {{5, 1},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), p = d.Point("D");
+         const Vec n = Cross(b - a, c - a);
+         return Answer{"F", p - (Dot(n, p - a) / Dot(n, n)) * n};
+       }},
+      // Equally far from H and V: y = z.
+      {{5, 2},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B");
+         return Answer{"K", Along(a, b, (a.z - a.y) / ((b.y - a.y) - (b.z - a.z)))};
+       }},
+      // Equally far from C and D: |A + t(B - A) - C|² = |A + t(B - A) - D|², linear in t.
+      {{5, 3},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), e = d.Point("D");
+         const Vec dir = b - a;
+         const long double t = (Dot(e - a, e - a) - Dot(c - a, c - a)) / (2 * Dot(dir, e - c));
+         return Answer{"K", Along(a, b, t)};
+       }},
+  };
+  return solvers;
+}
+
+// What the student types: at most two decimals.
+Fixed4 Typed(long double value) { return RoundFixed(std::nearbyintl(value * 100) * 100); }
+
+class DemoTasks : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    store_ = new TempDir;
+    const std::string command = std::string("'") + EPURE_CLI + "' build '" + EPURE_SOURCE_DIR +
+                                "/data/tasks' '" + store_->path().string() + "' >/dev/null";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+  }
+  static void TearDownTestSuite() {
+    delete store_;
+    store_ = nullptr;
+  }
+  static fs::path AnswerFile() { return store_->path() / "ANSWER_files" / "answer.dat"; }
+  static fs::path DrawingOf(int section, int task) {
+    return store_->path() / "DRAW_files" / ("Razdel_" + std::to_string(section)) /
+           (std::string(1, "ABCDE"[section - 1]) + std::to_string(task) + ".vlk");
+  }
+  static TempDir* store_;
+};
+TempDir* DemoTasks::store_ = nullptr;
+
+TEST_F(DemoTasks, EveryTaskHasASolutionAndEverySolutionATask) {
+  const auto answers = ReadAnswers(AnswerFile());
+  EXPECT_EQ(answers.size(), Solvers().size());
+  for (const AnswerRecord& record : answers)
+    EXPECT_TRUE(Solvers().count({record.section, record.task}))
+        << "no solution for section " << record.section << " task " << record.task;
+}
+
+TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffFails) {
+  for (const AnswerRecord& record : ReadAnswers(AnswerFile())) {
+    const auto solver = Solvers().find({record.section, record.task});
+    if (solver == Solvers().end()) continue;
+    SCOPED_TRACE("section " + std::to_string(record.section) + " task " + std::to_string(record.task));
+
+    // The task is put on the screen as the task selection does it.
+    TestHome home;
+    home.state.AutomaticMode = true;
+    home.model.RedrawDrawing(ReadDrawingFile(DrawingOf(record.section, record.task)));
+    ASSERT_TRUE(home.errors.codes.empty()) << "the task drawing itself is refused";
+    Drawing drawing(home.model);
+    const Answer answer = solver->second(drawing);
+
+    // The missing projections, built as the point tool builds them from typed coordinates.
+    const Fixed4 x = Typed(answer.point.x), y = Typed(answer.point.y), z = Typed(answer.point.z);
+    const std::string frontal = answer.base + kFrontalMark, horizontal = answer.base + kHorizontalMark;
+    for (const auto& [name, row] :
+         {std::make_pair(frontal, ModelZToPixel(z)), std::make_pair(horizontal, ModelYToPixel(y))}) {
+      if (!home.model.PointNameFree(name)) continue;  // given by the task
+      home.state.SnapshotPending = true;
+      home.model.AddPoint(false, name, ModelXToPixel(x), row, ModelXToPixel(x) + 50000, row);
+      ASSERT_TRUE(home.errors.codes.empty()) << name << " refused with error " << home.errors.codes.front();
+    }
+
+    // The solution test: the point is offered, its coordinates read off its two projections.
+    const DrawingRecord& session = home.model.ReadSessionDrawing();
+    const std::vector<std::string> candidates = ListCandidates(session);
+    EXPECT_NE(std::find(candidates.begin(), candidates.end(), answer.base), candidates.end());
+    const FoundPoint f = home.model.FindPoint(frontal), h = home.model.FindPoint(horizontal);
+    const Fixed4 ax = PixelToModelX(f.x), ay = PixelToModelY(h.y), az = PixelToModelZ(f.y);
+    EXPECT_TRUE(CheckAnswer(AnswerFile(), record.section, record.task, ax, ay, az))
+        << "worked out " << ToReal(ax) << " " << ToReal(ay) << " " << ToReal(az) << ", stored "
+        << ToReal(record.x) << " " << ToReal(record.y) << " " << ToReal(record.z);
+    const Fixed4 off = ToFixed(2);
+    EXPECT_FALSE(CheckAnswer(AnswerFile(), record.section, record.task, ax + off, ay, az));
+    EXPECT_FALSE(CheckAnswer(AnswerFile(), record.section, record.task, ax, ay - off, az));
+    EXPECT_FALSE(CheckAnswer(AnswerFile(), record.section, record.task, ax, ay, az + off));
+  }
+}
+
+}  // namespace
+}  // namespace epure

@@ -1,0 +1,129 @@
+#pragma once
+// A control line without a window: records what a tool shows, lets a test
+// type keys as a user would, and answers the name pickers from a script.
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "support/test_home.h"
+#include "tools/control_line.h"
+
+namespace epure::testing {
+
+class RecordingView : public ControlLineView {
+ public:
+  std::string prompt;
+  std::vector<std::string> prompts;
+  std::string text;
+  int caret = 0;
+  bool grey = false;
+  bool readOnly = false;
+  bool editVisible = true;
+  bool buttonVisible = false;
+  bool timerRunning = false;
+  int focusCount = 0;
+
+  void SetPrompt(const std::string& p) override {
+    prompt = p;
+    prompts.push_back(p);
+  }
+  void SetText(const std::string& t) override {
+    text = t;
+    caret = static_cast<int>(t.size());
+  }
+  std::string Text() const override { return text; }
+  int Caret() const override { return caret; }
+  void SetGrey(bool g) override { grey = g; }
+  void SetReadOnly(bool r) override { readOnly = r; }
+  void ShowEdit(bool v) override { editVisible = v; }
+  void ShowNameButton(bool v) override { buttonVisible = v; }
+  void ArmPicking(bool armed) override { timerRunning = armed; }
+  void FocusEdit() override { ++focusCount; }
+};
+
+class ScriptedPickers : public NamePickers {
+ public:
+  // Answers in order; nothing left means the picker was closed without a choice.
+  std::deque<std::optional<std::string>> newNames;
+  std::deque<std::optional<std::string>> candidates;
+  std::vector<bool> frontalAsked;
+  std::vector<bool> pointNamesAsked;
+  int candidateCalls = 0;
+  SharedState* state = nullptr;
+
+  std::optional<std::string> ChooseNewName(bool frontal) override {
+    frontalAsked.push_back(frontal);
+    if (state) pointNamesAsked.push_back(state->PickPointNames);
+    return Next(newNames);
+  }
+  std::optional<std::string> ChooseCandidate() override {
+    ++candidateCalls;
+    return Next(candidates);
+  }
+
+ private:
+  static std::optional<std::string> Next(std::deque<std::optional<std::string>>& queue) {
+    if (queue.empty()) return std::nullopt;
+    auto answer = queue.front();
+    queue.pop_front();
+    return answer;
+  }
+};
+
+class ToolTest : public ::testing::Test {
+ protected:
+  TestHome home;
+  RecordingView view;
+  ScriptedPickers pickers;
+  ToolServices services{home.model, view, pickers};
+
+  ToolTest() { pickers.state = &home.state; }
+
+  // Types keys one by one as the window's key filter does: "\b" erases the
+  // character before the caret, "\n" presses Enter, '<' moves the caret left.
+  void Type(Tool& tool, const std::string& keys) {
+    for (char key : keys) {
+      if (key == '\n') {
+        tool.Enter();
+      } else if (key == '\b') {
+        if (tool.EraseAllowed() && view.caret > 0) {
+          view.text.erase(static_cast<std::size_t>(view.caret - 1), 1);
+          --view.caret;
+        }
+      } else if (key == '<') {
+        if (view.caret > 0) --view.caret;
+      } else if (const auto insert = tool.Typed(static_cast<unsigned char>(key))) {
+        view.text.insert(static_cast<std::size_t>(view.caret), *insert);
+        view.caret += static_cast<int>(insert->size());
+      }
+    }
+  }
+
+  // A click on the drawing as the main window captures it, then the timer's tick.
+  void Click(Tool& tool, int x, int y) {
+    if (home.state.PickPending) {
+      home.state.PickX = x;
+      home.state.PickY = y;
+      home.state.PickPending = false;
+    }
+    tool.TimerTick();
+  }
+
+  // Chooses `name` in the indexed picker through the "..." button.
+  void ChooseName(Tool& tool, const std::string& name) {
+    pickers.newNames.push_back(name);
+    tool.NameButton();
+  }
+
+  // A condition point given in whole pixels, as a task drawing would add it.
+  void GivenPoint(const std::string& name, int x, int y) {
+    home.model.AddPoint(true, name, ToFixed(x), ToFixed(y), ToFixed(x + 5), ToFixed(y));
+  }
+
+  const DrawingRecord& Drawing() { return home.model.ReadSessionDrawing(); }
+};
+
+}  // namespace epure::testing
