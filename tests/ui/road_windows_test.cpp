@@ -22,6 +22,8 @@
 #include "session/results.h"
 #include "session/task_store.h"
 #include "support/test_home.h"
+#include "tools/a1_pixel.h"
+#include "tools/tool_fixture.h"
 #include "ui/app_context.h"
 #include "ui/assessment/clearall_window.h"
 #include "ui/assessment/solveagain_window.h"
@@ -98,6 +100,33 @@ class RoadWindows : public ::testing::Test {
     context.model.AddPoint(false, "A'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
   }
 
+  // Both projections of point A built with the point tool, as the student types them.
+  void BuildAnswerPointWithTool(const std::string& x, const std::string& y, const std::string& z) {
+    testing::RecordingView view;
+    testing::ScriptedPickers pickers;
+    PixelTool tool(ToolServices{context.model, view, pickers});
+    const auto type = [&](const std::string& keys) {
+      for (char key : keys) {
+        if (key == '\n') {
+          tool.Enter();
+        } else if (const auto insert = tool.Typed(static_cast<unsigned char>(key))) {
+          view.text.insert(static_cast<std::size_t>(view.caret), *insert);
+          view.caret += static_cast<int>(insert->size());
+        }
+      }
+    };
+    tool.Start();
+    type(x + "\n\n" + z + "\n");  // X, an empty Enter switches from Y to Z
+    pickers.newNames.push_back("A\"");
+    tool.NameButton();
+    type("\n");
+    tool.Start();
+    type(x + "\n" + y + "\n");
+    pickers.newNames.push_back("A'");
+    tool.NameButton();
+    type("\n");
+  }
+
   int Today(const char* key) { return context.settings.ReadInteger("Today", key, -1); }
 
   std::vector<std::filesystem::path> Images() {
@@ -114,7 +143,6 @@ class RoadWindows : public ::testing::Test {
   StoreBuilder store;
 };
 
-// The answer point is built through the model's AddPoint: no point tool is in the tree yet.
 TEST_F(RoadWindows, OneTaskSolvedEndToEnd) {
   context.state.RequiredTaskCount = 6;
   WhenModal<TForm4>([](TForm4* selection) {
@@ -137,7 +165,8 @@ TEST_F(RoadWindows, OneTaskSolvedEndToEnd) {
   EXPECT_EQ(Today("Num"), 1);
   EXPECT_TRUE(context.state.TaskStarted);
 
-  AddAnswerPoint(20, 15, 30);
+  BuildAnswerPointWithTool("20", "15", "30");
+  ASSERT_EQ(context.model.ReadSessionDrawing().pointCount, 3);
   WhenModal<TTEST_FORM>([this](TTEST_FORM* test) {
     ASSERT_EQ(test->Candidates()->count(), 1);
     EXPECT_EQ(test->Candidates()->item(0)->text(), "A");
