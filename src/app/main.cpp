@@ -49,16 +49,18 @@ class ToolTipStyle : public QProxyStyle {
 };
 
 // The windows name the faces of the platform they were designed on; each is
-// drawn with an installed face that has Cyrillic letters.
+// drawn with an installed face that has Cyrillic letters, first one with the
+// same letter widths so that fixed layouts keep their texts whole.
 void SubstituteFonts() {
-  const QStringList sans = {QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")};
+  const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed"),
+                            QStringLiteral("DejaVu Sans")};
   for (const char* face :
        {"MS Sans Serif", "Arial", "Tahoma", "Verdana", "MS Shell Dlg 2", "Microsoft Sans Serif"})
     QFont::insertSubstitutions(QString::fromLatin1(face), sans);
   QFont::insertSubstitutions(QStringLiteral("Times New Roman"),
-                             {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+                             {QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Serif")});
   QFont::insertSubstitutions(QStringLiteral("Courier New"),
-                             {QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Liberation Mono")});
+                             {QStringLiteral("Liberation Mono"), QStringLiteral("DejaVu Sans Mono")});
 }
 
 void InstallToolTipLook(QApplication& app) {

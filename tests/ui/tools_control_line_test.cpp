@@ -136,6 +136,8 @@ TEST_F(ToolWindowTest, KeysPassOnlyThroughTheTool) {
 }
 
 TEST_F(ToolWindowTest, PointByTypingAndNamingThroughThePicker) {
+  int repaints = 0;
+  context.repaintDrawing = [&] { ++repaints; };
   OpenToolWindow(context, 1);
   QTest::keyClicks(Edit(), "100,5\r\r50\r");
   auto* button = Window()->findChild<QPushButton*>("nameButton");
@@ -161,8 +163,9 @@ TEST_F(ToolWindowTest, PointByTypingAndNamingThroughThePicker) {
   EXPECT_EQ(drawing.points[0].y, ToFixed(150));
   EXPECT_FALSE(button->isVisible());
   EXPECT_EQ(Prompt(Window())->text(), "Введите координату Х: ");
-  // The picture changed on the image the main window shows.
+  // The picture changed on the image the main window shows, and it is shown again.
   EXPECT_EQ(context.image.pixelColor(324, 147), QColor(0, 0, 255));
+  EXPECT_GT(repaints, 0);
 }
 
 TEST_F(ToolWindowTest, PickerClosedWithoutChoiceLeavesTheHint) {

@@ -1,7 +1,9 @@
 #include "ui/app/background_window.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPainter>
+#include <QScreen>
 
 #include "model/file_error.h"
 #include "session/jpeg.h"
@@ -19,6 +21,7 @@ TFON_FORM::TFON_FORM(AppContext& context)
   setObjectName(QStringLiteral("FON_FORM"));
   setWindowTitle(QStringLiteral("Эпюр"));
   resize(435, 285);
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) setGeometry(screen->geometry());
   context_.backgroundWindow = this;
   context_.setTaskBarShown(false);
 

@@ -93,6 +93,12 @@ TBASEPATH_FORM::TBASEPATH_FORM(AppContext& context, QWidget* parent)
 
   SetCurrentDirectory(QDir::currentPath());
   apply_->setEnabled(false);
+  // The folders arrive in the background; keep the current one in sight.
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
+    const QModelIndex index = folders_->index(CurrentDirectory());
+    list_->scrollTo(index);
+    list_->setCurrentIndex(index);
+  });
   connect(drives_, &QComboBox::currentIndexChanged, this, &TBASEPATH_FORM::DriveChanged);
   connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TBASEPATH_FORM::DirectoryChanged);

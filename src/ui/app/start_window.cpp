@@ -131,14 +131,14 @@ void TForm3::BuildLayout() {
   surname_ = new QLineEdit(group);
   surname_->setMaxLength(kSurnameLength);
   const QList<QWidget*> fields = {computer_, minutes_, group_, surname_};
-  const int widths[] = {80, 80, 120, 220};
+  const int widths[] = {80, 80, 100, 170};
   for (int i = 0; i < fields.size(); ++i) {
     QLabel* caption = new QLabel(captions[i], group);
-    caption->setFont(fieldFont);
-    caption->setGeometry(20, 44 + 44 * i, 320, 26);
+    caption->setFont(PixelFont(15));
+    caption->setGeometry(20, 44 + 44 * i, 350, 26);
     caption->setBuddy(fields[i]);
     fields[i]->setFont(fieldFont);
-    fields[i]->setGeometry(340, 44 + 44 * i, widths[i], 28);
+    fields[i]->setGeometry(378, 44 + 44 * i, widths[i], 28);
   }
 
   next_ = new QPushButton(QStringLiteral("Дальше"), panel);

@@ -84,7 +84,7 @@ TABOUT_FORM::TABOUT_FORM(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Fra
        QStringLiteral("Разработка:"),
        QStringLiteral("Кафедра начертательной геометрии и инженерной графики"),
        {225, 37}},
-      {190, QStringLiteral("Программист:"), QStringLiteral("Группа разработки, факультет информатики"), {}},
+      {190, QStringLiteral("Программист:"), QStringLiteral("Группа разработки кафедры"), {}},
       {222, QStringLiteral("Руководитель:"), QStringLiteral("Заведующий кафедрой"), {241, 17}},
   };
   for (const Row& row : rows) {

@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 
@@ -258,6 +259,7 @@ void TDRAW_FORM::FormCreate() {
   SharedState& state = context_.state;
   if (ResetSessionFiles(context_.model, state.DataPath)) {
     QMessageBox warning(QMessageBox::Warning, windowTitle(), kMissingAnswers, QMessageBox::Yes);
+    warning.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     warning.setWindowFlag(Qt::WindowStaysOnTopHint);
     warning.exec();
     answerFileMissing_ = true;

@@ -233,8 +233,6 @@ void ControlLineWindow::closeEvent(QCloseEvent* event) {
   QWidget::closeEvent(event);
 }
 
-void ControlLineWindow::DrawingMayHaveChanged() {
-  if (context_.mainWindow) context_.mainWindow->update();
-}
+void ControlLineWindow::DrawingMayHaveChanged() { context_.repaintDrawing(); }
 
 }  // namespace epure

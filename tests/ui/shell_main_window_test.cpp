@@ -1,0 +1,251 @@
+// The main window reads out model coordinates with its off-by-one rule, hands clicks to the tools, drags only
+// with no tool open, and undoes only when there is something to undo.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QLabel>
+#include <QTest>
+#include <QToolButton>
+
+#include "ui/main/main_window.h"
+#include "ui/main/readout.h"
+#include "ui/shell_support.h"
+#include "ui/tools/tool_windows.h"
+
+namespace epure {
+namespace {
+
+using testing::ModalDriver;
+using testing::ShellHome;
+
+TEST(CoordinateReadout, AxisRowAndOffByOneRule) {
+  struct Case {
+    int x, y;
+    const char* text;
+  };
+  const Case cases[] = {
+      {525, 250, "X=0: Y=0: Z=0"}, {525, 251, "X=0: Y=1"},   {524, 249, "X=0: Z=1"},
+      {525, 252, "X=0: Y=2"},      {523, 248, "X=1: Z=2"},   {521, 250, "X=2: Y=0: Z=0"},
+      {545, 0, "X=-10: Z=126"},    {0, 499, "X=262: Y=125"}, {519, 247, "X=3: Z=3"},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(CoordinateReadout(c.x, c.y), QString::fromUtf8(c.text)) << c.x << "," << c.y;
+}
+
+TEST(TitleTexts, StudentCaptionAndWorkstation) {
+  EXPECT_EQ(StudentCaption(QStringLiteral("Иванов"), QStringLiteral("ИС-21")),
+            QStringLiteral(" cт.Иванов гр. №ИС-21"));
+  const QString longName(40, QChar(u'Щ'));
+  const QString caption = StudentCaption(longName, QStringLiteral("ГР"));
+  EXPECT_EQ(caption, QStringLiteral(" cт.") + QString(30, QChar(u'Щ')) + QStringLiteral(" гр. №ГР"));
+  EXPECT_EQ(WorkstationLabel(QStringLiteral("7")), QStringLiteral("  7"));
+  EXPECT_EQ(WorkstationLabel(QStringLiteral("12")), QStringLiteral("12"));
+}
+
+struct MainWindow : ::testing::Test {
+  ShellHome home;
+  std::unique_ptr<TDRAW_FORM> window;
+
+  void SetUp() override {
+    home.MakeDataPath();
+    home.context.settings.Write("Work", "Computer", "7");
+    home.context.state.StudentSurname = "Петров";
+    home.context.state.StudentGroup = "Т-1";
+    window = std::make_unique<TDRAW_FORM>(home.context);
+    window->move(50, 50);
+    window->show();
+  }
+  SharedState& State() { return home.context.state; }
+  QWidget* Image() { return window->Image1(); }
+};
+
+TEST_F(MainWindow, CreationFillsTheTitleStrip) {
+  EXPECT_FALSE(window->AnswerFileMissing());
+  EXPECT_EQ(window->size(), QSize(752, 586));
+  EXPECT_EQ(window->Label2()->text(), QStringLiteral("  7"));
+  EXPECT_EQ(window->XPLabel3()->text(), QStringLiteral("00:00:00"));
+  EXPECT_EQ(window->XPLabel4()->text(), QStringLiteral(" cт.Петров гр. №Т-1"));
+  EXPECT_EQ(State().SessionEnd, "Нет");
+  EXPECT_TRUE(State().ExtensionAvailable);
+  EXPECT_EQ(home.context.mainWindow, window.get());
+  EXPECT_EQ(window->SpeedButton(1)->toolTip(), QStringLiteral("Построение проекции точки\nCTRL+Q"));
+  EXPECT_EQ(window->SpeedButton(14)->toolTip(), QStringLiteral("Построение прямой линии под углом"));
+  EXPECT_EQ(window->SpeedButton(1)->geometry(), QRect(14, 28, 57, 56));
+  EXPECT_EQ(window->SpeedButton(13)->geometry(), QRect(132, 323, 57, 56));
+  EXPECT_EQ(window->SpeedButton(26)->geometry(), QRect(147, 397, 36, 36));
+  EXPECT_EQ(window->SpeedButton(25)->geometry(), QRect(104, 439, 32, 36));
+  EXPECT_EQ(window->Image1()->size(), QSize(545, 500));
+}
+
+TEST_F(MainWindow, MissingAnswerFileWarnsAndMarksTheWindow) {
+  ShellHome other;
+  other.context.state.DataPath = (other.dir.path() / "nothing").string();
+  ModalDriver driver;
+  TDRAW_FORM broken(other.context);
+  EXPECT_TRUE(broken.AnswerFileMissing());
+  ASSERT_EQ(driver.seen.size(), 1u);
+  EXPECT_EQ(driver.seen[0], QStringLiteral("QMessageBox"));
+}
+
+TEST_F(MainWindow, ReadoutFollowsTheMouseAndClearsOverThePalette) {
+  QTest::mouseMove(Image(), {524, 249});
+  EXPECT_EQ(window->KorLabel()->text(), QStringLiteral("X=0: Z=1"));
+  QTest::mouseMove(Image(), {525, 252});
+  EXPECT_EQ(window->KorLabel()->text(), QStringLiteral("X=0: Y=2"));
+  QTest::mouseMove(window->findChild<QWidget*>(QStringLiteral("Panel1")), {5, 300});
+  EXPECT_TRUE(window->KorLabel()->text().isEmpty());
+}
+
+TEST_F(MainWindow, ClickIsCapturedOnlyWhileAPickIsPending) {
+  State().PickPending = true;
+  QTest::mouseClick(Image(), Qt::LeftButton, Qt::NoModifier, {100, 200});
+  EXPECT_FALSE(State().PickPending);
+  EXPECT_EQ(State().PickX, 100);
+  EXPECT_EQ(State().PickY, 200);
+
+  QTest::mouseClick(Image(), Qt::LeftButton, Qt::NoModifier, {300, 400});
+  EXPECT_EQ(State().PickX, 100);
+  EXPECT_FALSE(State().CtrlClick);
+}
+
+TEST_F(MainWindow, CtrlClickIsThePickWhenOneIsPending) {
+  State().PickPending = true;
+  QTest::mouseClick(Image(), Qt::LeftButton, Qt::ControlModifier, {40, 60});
+  EXPECT_EQ(State().PickX, 40);
+  EXPECT_EQ(State().PickY, 60);
+  EXPECT_FALSE(State().CtrlClick);
+  EXPECT_FALSE(State().PickPending);
+
+  EXPECT_EQ(OpenToolWindowWidget(), nullptr);
+
+  QTest::mouseClick(Image(), Qt::LeftButton, Qt::ControlModifier, {70, 90});
+  EXPECT_EQ(State().ActiveTool, 1);
+  EXPECT_NE(OpenToolWindowWidget(), nullptr);
+  EXPECT_EQ(State().PickX, 70);
+  EXPECT_EQ(State().PickY, 90);
+  CloseToolWindows(home.context);
+}
+
+TEST_F(MainWindow, TitleStripDragsOnlyWithNoToolOpen) {
+  QWidget* strip = window->Panel2();
+  auto drag = [&](Qt::MouseButton button, QPoint from, QPoint to) {
+    QTest::mousePress(strip, button, Qt::NoModifier, from);
+    QMouseEvent move(QEvent::MouseMove, to, strip->mapToGlobal(to), Qt::NoButton, button, Qt::NoModifier);
+    QApplication::sendEvent(strip, &move);
+    QTest::mouseRelease(strip, button, Qt::NoModifier, to);
+  };
+  const QPoint start = window->pos();
+  State().ActiveTool = 3;
+  drag(Qt::LeftButton, {300, 10}, {340, 30});
+  EXPECT_EQ(window->pos(), start);
+  State().ActiveTool = 0;
+  drag(Qt::RightButton, {300, 10}, {340, 30});
+  EXPECT_EQ(window->pos(), start);
+  drag(Qt::LeftButton, {300, 10}, {340, 30});
+  EXPECT_EQ(window->pos(), start + QPoint(40, 20));
+}
+
+TEST_F(MainWindow, EscClosesTheToolWindows) {
+  State().ActiveTool = 5;
+  QTest::keyClick(window.get(), Qt::Key_Escape);
+  EXPECT_EQ(State().ActiveTool, 0);
+}
+
+TEST_F(MainWindow, MenuShortcutsAreTheWindows) {
+  struct Case {
+    const char* entry;
+    const char* caption;
+    QKeySequence keys;
+  };
+  const Case cases[] = {
+      {"N2", "Построение точки", QKeySequence("Ctrl+Q")},
+      {"N14", "Построение прямой под углом", QKeySequence("Ctrl+Alt+Z")},
+      {"N13", "Пересечение двух окружностей", QKeySequence("Ctrl+H")},
+      {"N31", "Калькулятор", QKeySequence(Qt::Key_F10)},
+      {"N33", "Отменить действие", QKeySequence("Ctrl+Z")},
+      {"N23", "О программе", QKeySequence()},
+  };
+  for (const Case& c : cases) {
+    QAction* action = window->MenuAction(QString::fromLatin1(c.entry));
+    ASSERT_NE(action, nullptr) << c.entry;
+    EXPECT_EQ(action->text(), QString::fromUtf8(c.caption)) << c.entry;
+    EXPECT_EQ(action->shortcut(), c.keys) << c.entry;
+    EXPECT_EQ(window->actions().contains(action), !c.keys.isEmpty()) << c.entry;
+  }
+}
+
+TEST_F(MainWindow, CalculatorKeyStartsTheCalculator) {
+  int started = 0;
+  home.context.startCalculator = [&] { ++started; };
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_F10);
+  EXPECT_EQ(started, 1);
+}
+
+TEST_F(MainWindow, UndoOnlyWhenCountAndCurrentAreBothSet) {
+  DrawingModel& model = home.context.model;
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+
+  State().SnapshotPending = true;
+  model.AddPoint(false, "A'", ToFixed(300), ToFixed(300), ToFixed(305), ToFixed(305));
+  ASSERT_EQ(model.ReadSessionDrawing().pointCount, 1);
+  const UndoIndex index = model.ReadUndoIndex();
+  ASSERT_NE(index.count, 0);
+  ASSERT_NE(index.current, 0);
+
+  QTest::keyClick(window.get(), Qt::Key_Z, Qt::ControlModifier);
+  EXPECT_EQ(model.ReadSessionDrawing().pointCount, 0);
+  EXPECT_EQ(model.ReadUndoIndex().current, index.current - 1);
+
+  // Count 3, current 0: nothing to undo, the drawing stays.
+  State().SnapshotPending = false;
+  model.AddPoint(false, "B'", ToFixed(200), ToFixed(300), ToFixed(205), ToFixed(305));
+  std::ofstream(home.context.home.UndoIndex(), std::ios::binary).write("\3\0\0\0\0\0\0\0", 8);
+  window->SpeedButton(26)->click();
+  EXPECT_EQ(model.ReadSessionDrawing().pointCount, 1);
+}
+
+TEST_F(MainWindow, ConditionAndResultsClearTheirFlags) {
+  ModalDriver driver;
+  State().ConditionFromViewer = true;
+  State().TimeOver = true;
+  window->SpeedButton(21)->click();
+  window->SpeedButton(19)->click();
+  EXPECT_FALSE(State().ConditionFromViewer);
+  EXPECT_FALSE(State().TimeOver);
+}
+
+TEST_F(MainWindow, HelpButtonOpensTheIndex) {
+  window->SpeedButton(20)->click();
+  EXPECT_EQ(home.help.topics, std::vector<std::string>{"Index"});
+}
+
+TEST_F(MainWindow, ClosingClosesTheBackground) {
+  QWidget background;
+  background.show();
+  home.context.backgroundWindow = &background;
+  window->close();
+  EXPECT_FALSE(background.isVisible());
+  home.context.backgroundWindow = nullptr;
+}
+
+TEST_F(MainWindow, ClockRunsUntilTheSessionIsOver) {
+  EXPECT_TRUE(window->Timer1().isActive());
+  home.context.setClockRunning(false);
+  EXPECT_FALSE(window->Timer1().isActive());
+  home.context.setClockRunning(true);
+  EXPECT_TRUE(window->Timer1().isActive());
+
+  ModalDriver driver;
+  State().SessionEnd = "0:00:00";
+  home.context.settings.Write("Clock", "Begin", "0:00:00");
+  home.context.settings.Write("Clock", "End", "0:00:00");
+  window->TimerTimer();
+  EXPECT_FALSE(window->Timer1().isActive());
+  EXPECT_TRUE(State().TimeOver);
+}
+
+}  // namespace
+}  // namespace epure
