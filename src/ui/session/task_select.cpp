@@ -319,8 +319,12 @@ void TForm4::ResultsClick() { ShowResults(context_); }
 
 bool TForm4::MayClose() const { return context_.state.TaskStarted || sessionEnded_; }
 
-void TForm4::reject() {
-  if (MayClose()) RoadDialog::reject();
+void TForm4::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Escape && !MayClose()) {
+    event->accept();
+    return;
+  }
+  RoadDialog::keyPressEvent(event);
 }
 
 void TForm4::closeEvent(QCloseEvent* event) {

@@ -40,11 +40,10 @@ class TForm4 : public RoadDialog {
   void ShowListedCondition(int index);
   void StartChosenTask();
 
- public slots:
-  void reject() override;
-
  protected:
   void showEvent(QShowEvent* event) override;
+  // Esc and the window manager's close do nothing before a task was started.
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
