@@ -30,7 +30,6 @@ std::string PointLine(const PointRec& p) {
   }
 }
 
-// Condition elements first, then those built by a student, under a comment.
 template <typename Record, typename Format>
 void ListPart(std::ostringstream& out, const Record* records, int count, bool condition, Format format) {
   for (int i = 0; i < count; ++i)
@@ -39,6 +38,7 @@ void ListPart(std::ostringstream& out, const Record* records, int count, bool co
 
 }  // namespace
 
+// Condition elements first, then those built by a student, under a comment.
 std::string ListDrawing(const DrawingRecord& drawing) {
   std::ostringstream out;
   out << "# точек " << int(drawing.pointCount) << ", прямых " << int(drawing.lineCount) << ", окружностей "

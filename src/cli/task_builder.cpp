@@ -1,7 +1,6 @@
 #include "cli/task_builder.h"
 
 #include <algorithm>
-#include <cmath>
 #include <map>
 
 #include "cli/task_store_layout.h"
