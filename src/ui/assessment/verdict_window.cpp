@@ -43,13 +43,13 @@ TVERDICT_FORM::TVERDICT_FORM(AppContext& context, int face, QWidget* parent)
 
   message_ = new QLabel(
       right ? QStringLiteral("Задача решена правильно!") : QStringLiteral("Ответ неправильный!"), Panel());
-  message_->setFont(PixelFont(24, true));
-  message_->setGeometry(130, kMessageTop, 340, 30);
+  message_->setFont(PixelFont(21, true));
+  message_->setGeometry(125, kMessageTop, 350, 30);
   further_ = new QLabel(
       QStringLiteral("Но не волнуйтесь, решение не потеряно и есть возможность его исправить."), Panel());
   further_->setWordWrap(true);
   further_->setFont(PixelFont(15));
-  further_->setGeometry(130, 80, 340, 44);
+  further_->setGeometry(125, 80, 350, 44);
   if (context_.state.AutomaticMode) {
     further_->hide();
     message_->move(message_->x(), kMessageTopWithoutFurtherLine);

@@ -30,13 +30,13 @@ TMENUUSL_FORM::TMENUUSL_FORM(AppContext& context, QWidget* parent)
   connect(strip, &TitleStrip::closeClicked, this, &QDialog::reject);
   const QFont big = PixelFont(16, true);
   sectionLabel_ = new QLabel(QStringLiteral("Раздел №"), Panel());
-  sectionLabel_->setGeometry(12, 36, 80, 22);
+  sectionLabel_->setGeometry(12, 36, 92, 22);
   sectionNumber_ = new QLabel(Panel());
-  sectionNumber_->setGeometry(94, 36, 40, 22);
+  sectionNumber_->setGeometry(106, 36, 36, 22);
   taskLabel_ = new QLabel(QStringLiteral("Задача №"), Panel());
-  taskLabel_->setGeometry(146, 36, 80, 22);
+  taskLabel_->setGeometry(146, 36, 92, 22);
   taskNumber_ = new QLabel(Panel());
-  taskNumber_->setGeometry(228, 36, 40, 22);
+  taskNumber_->setGeometry(240, 36, 36, 22);
   for (QLabel* label : {sectionLabel_, sectionNumber_, taskLabel_, taskNumber_}) label->setFont(big);
   text_ = new QPlainTextEdit(Panel());
   text_->setReadOnly(true);

@@ -176,7 +176,7 @@ void TForm4::PlaceOverDrawing() {
     CentreOnScreen(*this);
     return;
   }
-  QWidget* drawing = main->findChild<QWidget*>(QStringLiteral("drawingImage"));
+  QWidget* drawing = main->findChild<QWidget*>(QStringLiteral("Image1"));
   if (!drawing) {
     for (QWidget* child : main->findChildren<QWidget*>()) {
       if (child->size() == QSize(kImageWidth, kImageHeight)) {
