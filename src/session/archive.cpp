@@ -7,6 +7,7 @@
 #include "session/answers.h"
 #include "session/record_text.h"
 #include "session/results.h"
+#include "session/settings.h"
 #include "session/task_store.h"
 
 namespace epure {
@@ -136,9 +137,7 @@ void ReopenArchivedSolution(DrawingModel& model, int recordNumber) {
     throw FileError("Не найден сохранённый чертёж решения «" + ShownName(archived) + "».");
   }
   const int index = FindTaskIndex(home, record.section, record.task);
-  model.Settings().WriteInteger("Today", "Razdel", record.section);
-  model.Settings().WriteInteger("Today", "Task", record.task);
-  model.Settings().WriteInteger("Today", "Num", index);
+  WriteCurrentTask(model.Settings(), record.section, record.task, index);
   CopyReplacing(archived, home.SessionDrawing());
   model.RebuildSessionDrawing();
 }

@@ -1,10 +1,9 @@
 #include "session/settings.h"
 
-#include <QSaveFile>
+#include <QIODevice>
+#include <QSettings>
 #include <QString>
 #include <QStringList>
-#include <fstream>
-#include <iterator>
 
 #include "model/cp1251.h"
 #include "model/file_error.h"
@@ -15,21 +14,6 @@ namespace {
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
 
 QString PathText(const std::filesystem::path& file) { return QString::fromStdString(file.u8string()); }
-
-QStringList ReadLines(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) return {};
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) bytes.erase(0, kUtf8Mark.size());
-  if (!IsValidUtf8(bytes)) bytes = Cp1251ToUtf8(bytes);
-  QStringList lines = QString::fromStdString(bytes).split('\n');
-  for (QString& line : lines)
-    if (line.endsWith('\r')) line.chop(1);
-  if (!lines.isEmpty() && lines.back().isEmpty()) lines.removeLast();
-  return lines;
-}
-
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // The section name of a "[name]" line.
 std::optional<QString> SectionOf(const QString& line) {
@@ -54,33 +38,57 @@ std::optional<Entry> EntryOf(const QString& line) {
   return Entry{text.left(equals).trimmed(), value};
 }
 
-// Where a key sits in the file's lines: the line of the key, or else the line
-// after the last entry of its section, or else the end of the file.
-struct Place {
-  int line = -1;
-  bool keyFound = false;
-  bool sectionFound = false;
-};
-
-Place Find(const QStringList& lines, const QString& section, const QString& key) {
-  Place place;
-  place.line = static_cast<int>(lines.size());
-  bool inSection = false;
-  for (int i = 0; i < lines.size(); ++i) {
-    if (const auto name = SectionOf(lines[i])) {
-      inSection = SameName(*name, section);
-      if (inSection && !place.sectionFound) {
-        place.sectionFound = true;
-        place.line = i + 1;
-      }
+// QSettings reads the file through these two functions, so that values stay
+// raw text to the end of the line as Windows writes and reads them (Qt's own
+// INI format would split "Петров, Иван" into a list and eat backslashes).
+bool ReadProfile(QIODevice& device, QSettings::SettingsMap& map) {
+  std::string bytes = device.readAll().toStdString();
+  if (bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) bytes.erase(0, kUtf8Mark.size());
+  if (!IsValidUtf8(bytes)) bytes = Cp1251ToUtf8(bytes);
+  QString section;
+  for (QString line : QString::fromStdString(bytes).split('\n')) {
+    if (line.endsWith('\r')) line.chop(1);
+    if (const auto name = SectionOf(line)) {
+      section = *name;
       continue;
     }
-    if (!inSection) continue;
-    if (!lines[i].trimmed().isEmpty()) place.line = i + 1;
-    const auto entry = EntryOf(lines[i]);
-    if (entry && SameName(entry->key, key)) return Place{i, true, true};
+    const auto entry = EntryOf(line);
+    if (!entry || section.isEmpty()) continue;
+    const QString key = section + '/' + entry->key;
+    if (!map.contains(key)) map.insert(key, entry->value);
   }
-  return place;
+  return true;
+}
+
+bool WriteProfile(QIODevice& device, const QSettings::SettingsMap& map) {
+  QString text;
+  QString section;
+  for (auto it = map.cbegin(); it != map.cend(); ++it) {
+    const int slash = it.key().indexOf('/');
+    const QString keySection = slash < 0 ? QStringLiteral("General") : it.key().left(slash);
+    if (keySection != section || text.isEmpty()) {
+      if (!text.isEmpty()) text += '\n';
+      text += '[' + keySection + "]\n";
+      section = keySection;
+    }
+    text += it.key().mid(slash + 1) + '=' + it.value().toString() + '\n';
+  }
+  const QByteArray bytes = text.toUtf8();
+  return device.write(bytes) == bytes.size();
+}
+
+QSettings::Format ProfileFormat() {
+  static const QSettings::Format format = QSettings::registerFormat("ini", ReadProfile, WriteProfile);
+  return format;
+}
+
+// Section and key names match without regard to case, as in a Windows
+// profile: a key already in the file keeps its spelling.
+QString StoredKey(const QSettings& ini, const std::string& section, const std::string& key) {
+  const QString wanted = QString::fromStdString(section) + '/' + QString::fromStdString(key);
+  for (const QString& stored : ini.allKeys())
+    if (stored.compare(wanted, Qt::CaseInsensitive) == 0) return stored;
+  return wanted;
 }
 
 QString OneLine(const std::string& text) {
@@ -94,31 +102,17 @@ QString OneLine(const std::string& text) {
 IniSettings::IniSettings(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::optional<std::string> IniSettings::Read(const std::string& section, const std::string& key) const {
-  const QStringList lines = ReadLines(file_);
-  const Place place = Find(lines, QString::fromStdString(section), QString::fromStdString(key));
-  if (!place.keyFound) return std::nullopt;
-  return EntryOf(lines[place.line])->value.toStdString();
+  const QSettings ini(PathText(file_), ProfileFormat());
+  const QVariant value = ini.value(StoredKey(ini, section, key));
+  if (!value.isValid()) return std::nullopt;
+  return value.toString().toStdString();
 }
 
 void IniSettings::Write(const std::string& section, const std::string& key, const std::string& value) {
-  QStringList lines = ReadLines(file_);
-  const QString sectionName = QString::fromStdString(section);
-  const QString keyName = QString::fromStdString(key);
-  const QString entry = keyName + '=' + OneLine(value);
-  const Place place = Find(lines, sectionName, keyName);
-  if (place.keyFound) {
-    lines[place.line] = entry;
-  } else if (place.sectionFound) {
-    lines.insert(place.line, entry);
-  } else {
-    if (!lines.isEmpty() && !lines.back().trimmed().isEmpty()) lines.append(QString());
-    lines.append('[' + sectionName + ']');
-    lines.append(entry);
-  }
-
-  QSaveFile out(PathText(file_));
-  const QByteArray bytes = (lines.join('\n') + '\n').toUtf8();
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
+  QSettings ini(PathText(file_), ProfileFormat());
+  ini.setValue(StoredKey(ini, section, key), OneLine(value));
+  ini.sync();
+  if (ini.status() != QSettings::NoError)
     throw FileError(
         QStringLiteral("Не удалось записать файл настроек «%1».").arg(PathText(file_)).toStdString());
 }

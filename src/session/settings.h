@@ -9,10 +9,11 @@
 
 namespace epure {
 
-// A Windows private-profile file: values are raw text to the end of the line
-// (no escapes, no lists), section and key names match without regard to case,
-// a value in double quotes loses them. The file is UTF-8; one written in code
-// page 1251 by older installations is read as such. Writes replace the file
+// The file is read and written through QSettings in the manner of a Windows
+// private profile: values are raw text to the end of the line (no escapes, no
+// lists), section and key names match without regard to case, a value in
+// double quotes loses them. The file is UTF-8; one written in code page 1251
+// by older installations is read as such. QSettings replaces the file
 // through a temporary beside it.
 class IniSettings : public SettingsStore {
  public:

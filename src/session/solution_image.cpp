@@ -88,4 +88,19 @@ void RecordAbandonedTask(DrawingModel& model, const QImage& image, const QTime& 
   AppendResult(model.Home().Results(), record);
 }
 
+void ClearDrawingArea(DrawingModel& model, Colour outline) {
+  Canvas& canvas = model.GetCanvas();
+  const Colour background = model.State().BackgroundColour;
+  canvas.SetBrush(background);
+  canvas.FillRect(0, 0, kImageWidth, kImageHeight);
+  canvas.SetPen(outline, 1, PenStyle::Solid);
+  constexpr int kRight = kImageWidth - 1;
+  constexpr int kBottom = kImageHeight - 1;
+  canvas.Line(0, 0, kRight, 0);
+  canvas.Line(kRight, 0, kRight, kBottom);
+  canvas.Line(kRight, kBottom, 0, kBottom);
+  canvas.Line(0, kBottom, 0, 0);
+  model.DrawAxes();
+}
+
 }  // namespace epure

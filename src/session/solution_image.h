@@ -39,4 +39,8 @@ bool RunSolutionTest(DrawingModel& model, const QImage& image, const std::string
 // saved and a wrong result recorded; in list mode nothing is recorded.
 void RecordAbandonedTask(DrawingModel& model, const QImage& image, const QTime& now);
 
+// Clears the drawing image for the next task: background fill, outline in
+// `outline`, then the axes.
+void ClearDrawingArea(DrawingModel& model, Colour outline);
+
 }  // namespace epure

@@ -10,6 +10,7 @@
 #include "model/file_error.h"
 #include "session/record_text.h"
 #include "session/results.h"
+#include "session/settings.h"
 #include "session/store_path.h"
 
 namespace epure {
@@ -67,12 +68,6 @@ int SectionRecordCount(const std::vector<TaskIndexRecord>& records, int section)
   int count = 0;
   for (const auto& r : records) count += r.section == section;
   return count;
-}
-
-void WriteCurrentTask(SettingsStore& settings, int section, int task, int index) {
-  settings.WriteInteger("Today", "Razdel", section);
-  settings.WriteInteger("Today", "Task", task);
-  settings.WriteInteger("Today", "Num", index);
 }
 
 }  // namespace

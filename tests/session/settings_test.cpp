@@ -66,7 +66,7 @@ TEST_F(IniFile, RewritingAKeyKeepsTheRestOfTheFile) {
   ini.Write("Clock", "End", "10:45:00");
   ini.Write("Work", "Computer", "12");
   ini.Write("Work", "Extra", "x");
-  EXPECT_EQ(ReadBytes(file), "[Work]\nComputer=12\nTime=45\nExtra=x\n\n[Clock]\nEnd=10:45:00\n");
+  EXPECT_EQ(ReadBytes(file), "[Clock]\nEnd=10:45:00\n\n[Work]\nComputer=12\nExtra=x\nTime=45\n");
 }
 
 TEST_F(IniFile, HandEditedFileReadsAsWindowsDoes) {
@@ -103,7 +103,8 @@ TEST_F(IniFile, ValueCannotBreakIntoTwoLines) {
 }
 
 TEST_F(IniFile, UnwritableFileIsFileError) {
-  IniSettings lost(dir.path() / "no-folder" / "velkar.ini");
+  WriteBytes(dir.path() / "not-a-folder", "x");
+  IniSettings lost(dir.path() / "not-a-folder" / "velkar.ini");
   EXPECT_THROW(lost.Write("Work", "Time", "1"), FileError);
   EXPECT_EQ(lost.Read("Work", "Time"), std::nullopt);
 }

@@ -1,0 +1,74 @@
+#include "ui/assessment/solveagain_window.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <stdexcept>
+
+#include "session/archive.h"
+#include "ui/app_context.h"
+#include "ui/common/look.h"
+#include "ui/common/panels.h"
+#include "ui/windows.h"
+
+namespace epure {
+
+namespace {
+constexpr QSize kWindowSize{305, 395};
+}
+
+TSOLVEAGAIN_FORM::TSOLVEAGAIN_FORM(AppContext& context, QDialog& selection, QWidget* parent)
+    : RoadDialog(kWindowSize, false, parent), context_(context), selection_(selection) {
+  setWindowTitle(QStringLiteral("Исправление решения"));
+  TitleStrip* strip = AddTitleStrip(Panel(), QStringLiteral("Исправление решения"), TitleStrip::kBothButtons);
+  connect(strip, &TitleStrip::closeClicked, this, &QDialog::reject);
+  auto* text =
+      new QLabel(QStringLiteral("Из списка выберите задачу, решение которой Вы хотите исправить."), Panel());
+  text->setWordWrap(true);
+  text->setGeometry(12, 34, 281, 40);
+  list_ = new QListWidget(Panel());
+  list_->setGeometry(12, 80, 281, 255);
+  repairButton_ = new QPushButton(QStringLiteral("Исправить"), Panel());
+  repairButton_->setGeometry(12, 348, 130, 32);
+  closeButton_ = new QPushButton(QStringLiteral("Закрыть"), Panel());
+  closeButton_->setGeometry(163, 348, 130, 32);
+  for (QPushButton* button : {repairButton_, closeButton_}) button->setAutoDefault(false);
+  connect(repairButton_, &QPushButton::clicked, this, &TSOLVEAGAIN_FORM::RepairClick);
+  connect(list_, &QListWidget::itemDoubleClicked, this, &TSOLVEAGAIN_FORM::RepairClick);
+  connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
+  try {
+    for (const std::string& line : ArchiveListLines(context_.home))
+      list_->addItem(QString::fromStdString(line));
+  } catch (const std::runtime_error& failure) {
+    ReportFailure(failure);
+  }
+  PlaceBelowMainTop(*this, context_);
+  list_->setFocus();
+}
+
+void TSOLVEAGAIN_FORM::RepairClick() {
+  const int row = list_->currentRow();
+  if (row < 0 || !list_->currentItem()->isSelected()) return;
+  try {
+    ReopenArchivedSolution(context_.model, row);
+  } catch (const std::runtime_error& failure) {
+    context_.repaintDrawing();
+    ReportFailure(failure);
+    return;
+  }
+  context_.repaintDrawing();
+  hide();
+  context_.state.TaskStarted = true;
+  selection_.hide();
+  context_.state.ConditionFromViewer = false;
+  ShowTaskCondition(context_);
+  accept();
+}
+
+void ShowSolveAgain(AppContext& context, QDialog& selection) {
+  TSOLVEAGAIN_FORM window(context, selection, &selection);
+  window.exec();
+}
+
+}  // namespace epure

@@ -1,0 +1,378 @@
+// The task road's windows start, judge and abandon tasks as the student drives them, and never leave the
+// student stuck.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <memory>
+
+#include "fixtures/road/store_builder.h"
+#include "model/projection.h"
+#include "session/archive.h"
+#include "session/jpeg.h"
+#include "session/results.h"
+#include "session/task_store.h"
+#include "support/test_home.h"
+#include "tools/a1_pixel.h"
+#include "tools/tool_fixture.h"
+#include "ui/app_context.h"
+#include "ui/assessment/clearall_window.h"
+#include "ui/assessment/solveagain_window.h"
+#include "ui/assessment/test_window.h"
+#include "ui/assessment/verdict_window.h"
+#include "ui/session/condition_window.h"
+#include "ui/session/task_select.h"
+#include "ui/windows.h"
+
+namespace epure {
+namespace {
+
+using testing::RecordingErrorSink;
+using testing::RecordingHelpSink;
+using testing::StoreBuilder;
+using testing::TempDir;
+
+// Runs `action` on the modal window of type W once it is the active one.
+// Should it never appear, the test fails and every open dialog is closed so
+// that nothing hangs.
+template <class W>
+void WhenModal(std::function<void(W*)> action) {
+  auto poll = std::make_shared<std::function<void()>>();
+  auto tries = std::make_shared<int>(0);
+  *poll = [poll, tries, action] {
+    if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
+      action(window);
+    } else if (++*tries < 1000) {
+      QTimer::singleShot(5, *poll);
+    } else {
+      ADD_FAILURE() << "the expected window never opened: " << W::staticMetaObject.className();
+      for (QWidget* widget : QApplication::topLevelWidgets())
+        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->done(0);
+    }
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+// While modal windows are open, closes the first one that is not a W (a
+// condition or results window opened by the step under test).
+template <class W>
+void CloseOtherModal() {
+  auto poll = std::make_shared<std::function<void()>>();
+  auto tries = std::make_shared<int>(0);
+  *poll = [poll, tries] {
+    QWidget* active = QApplication::activeModalWidget();
+    if (!active) return;
+    if (auto* dialog = qobject_cast<QDialog*>(active); dialog && !qobject_cast<W*>(dialog)) {
+      dialog->done(0);
+    } else if (++*tries < 1000) {
+      QTimer::singleShot(5, *poll);
+    }
+  };
+  QTimer::singleShot(0, *poll);
+}
+
+class RoadWindows : public ::testing::Test {
+ protected:
+  RoadWindows() : store(dir.path() / "store") {
+    context.home.CreateFolders();
+    context.state.DataPath = store.DataPath();
+    context.state.StudentSurname = "Петров";
+    store.AddTask(1, "A1.vlk", "Найти точку A");
+    store.AddTask(1, "A2.vlk", "Построить точку пересечения\r\nвторая строка");
+    store.AddTask(2, "B1.vlk");
+    store.SetAnswers({{1, 2, ToFixed(20), ToFixed(15), ToFixed(30)}});
+    ResetSessionFiles(context.model, context.state.DataPath);
+    ClearArchive(context.home);
+    BuildTaskIndex(context.home, context.state);
+  }
+
+  void AddAnswerPoint(int x, int y, int z) {
+    context.model.AddPoint(false, "A\"", ModelXToPixel(ToFixed(x)), ModelZToPixel(ToFixed(z)), 0, 0);
+    context.model.AddPoint(false, "A'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
+  }
+
+  // Both projections of point A built with the point tool, as the student types them.
+  void BuildAnswerPointWithTool(const std::string& x, const std::string& y, const std::string& z) {
+    testing::RecordingView view;
+    testing::ScriptedPickers pickers;
+    PixelTool tool(ToolServices{context.model, view, pickers});
+    const auto type = [&](const std::string& keys) {
+      for (char key : keys) {
+        if (key == '\n') {
+          tool.Enter();
+        } else if (const auto insert = tool.Typed(static_cast<unsigned char>(key))) {
+          view.text.insert(static_cast<std::size_t>(view.caret), *insert);
+          view.caret += static_cast<int>(insert->size());
+        }
+      }
+    };
+    tool.Start();
+    type(x + "\n\n" + z + "\n");  // X, an empty Enter switches from Y to Z
+    pickers.newNames.push_back("A\"");
+    tool.NameButton();
+    type("\n");
+    tool.Start();
+    type(x + "\n" + y + "\n");
+    pickers.newNames.push_back("A'");
+    tool.NameButton();
+    type("\n");
+  }
+
+  int Today(const char* key) { return context.settings.ReadInteger("Today", key, -1); }
+
+  std::vector<std::filesystem::path> Images() {
+    std::vector<std::filesystem::path> images;
+    for (const auto& entry : std::filesystem::directory_iterator(context.home.ImagesDir()))
+      if (entry.path().extension() == ".jpg") images.push_back(entry.path());
+    return images;
+  }
+
+  TempDir dir;
+  RecordingErrorSink errors;
+  RecordingHelpSink help;
+  AppContext context{dir.path(), errors, help};
+  StoreBuilder store;
+};
+
+TEST_F(RoadWindows, OneTaskSolvedEndToEnd) {
+  context.state.RequiredTaskCount = 6;
+  WhenModal<TForm4>([](TForm4* selection) {
+    EXPECT_TRUE(selection->ListPanel()->isVisible());
+    ASSERT_EQ(selection->TaskList()->count(), 3);
+    EXPECT_EQ(selection->TaskList()->item(1)->text(), "2.   Раздел:  1   Задача:  2");
+    EXPECT_EQ(selection->ConditionBox()->toPlainText(), "Найти точку A");
+    QTest::mouseClick(selection->TaskList()->viewport(), Qt::LeftButton, {},
+                      selection->TaskList()->visualItemRect(selection->TaskList()->item(1)).center());
+    EXPECT_EQ(selection->ConditionBox()->toPlainText(), "Построить точку пересечения");
+    WhenModal<TMENUUSL_FORM>([](TMENUUSL_FORM* condition) {
+      EXPECT_EQ(condition->SectionNumber()->text(), "1");
+      EXPECT_EQ(condition->TaskNumber()->text(), "2");
+      EXPECT_EQ(condition->Text()->toPlainText(), "Построить точку пересечения");
+      QTest::keyClick(condition->Text(), Qt::Key_Escape);
+    });
+    QTest::mouseClick(selection->ListStartButton(), Qt::LeftButton);
+  });
+  ShowTaskSelection(context);
+  EXPECT_EQ(Today("Num"), 1);
+  EXPECT_TRUE(context.state.TaskStarted);
+
+  BuildAnswerPointWithTool("20", "15", "30");
+  ASSERT_EQ(context.model.ReadSessionDrawing().pointCount, 3);
+  WhenModal<TTEST_FORM>([this](TTEST_FORM* test) {
+    ASSERT_EQ(test->Candidates()->count(), 1);
+    EXPECT_EQ(test->Candidates()->item(0)->text(), "A");
+    test->Candidates()->setCurrentRow(0);
+    WhenModal<TVERDICT_FORM>([this](TVERDICT_FORM* verdict) {
+      EXPECT_EQ(verdict->Message()->text(), "Задача решена правильно!");
+      EXPECT_EQ(verdict->Picture()->toolTip(), ":-)");
+      EXPECT_FALSE(verdict->Picture()->pixmap().isNull());
+      EXPECT_FALSE(verdict->FurtherLine()->isVisible());
+      WhenModal<TForm4>([this](TForm4* next) {
+        // The task solved right is refused; another one starts.
+        next->TaskList()->setCurrentRow(1);
+        QTest::keyClick(next->TaskList(), Qt::Key_Return);
+        EXPECT_EQ(errors.codes, std::vector<int>{12});
+        EXPECT_TRUE(next->isVisible());
+        CloseOtherModal<TForm4>();
+        next->TaskList()->setCurrentRow(2);
+        QTest::mouseClick(next->ListStartButton(), Qt::LeftButton);
+      });
+      QTest::mouseClick(verdict->OkButton(), Qt::LeftButton);
+    });
+    QTest::mouseClick(test->DoneButton(), Qt::LeftButton);
+  });
+  ShowSolutionTest(context);
+
+  const auto results = ReadResults(context.home.Results());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_EQ(results[0].section, 1);
+  EXPECT_EQ(results[0].task, 2);
+  EXPECT_TRUE(results[0].right);
+  const auto images = Images();
+  ASSERT_EQ(images.size(), 1u);
+  EXPECT_EQ(results[0].imagePath, images[0].u8string());
+  EXPECT_EQ(DecodeJpeg(images[0]).size(), QSize(545, 500));
+  EXPECT_EQ(Today("Num"), 2);
+}
+
+TEST_F(RoadWindows, WrongAnswerInListModeOffersCorrection) {
+  context.state.RequiredTaskCount = 6;
+  ASSERT_EQ(StartChosenTask(context.model, 1), StartResult::Started);
+  AddAnswerPoint(20, 15, 35);
+  TTEST_FORM test(context);
+  test.Candidates()->setCurrentRow(0);
+  WhenModal<TVERDICT_FORM>([](TVERDICT_FORM* verdict) {
+    EXPECT_EQ(verdict->Message()->text(), "Ответ неправильный!");
+    EXPECT_EQ(verdict->Picture()->toolTip(), ":-(");
+    EXPECT_TRUE(verdict->FurtherLine()->isVisible());
+    WhenModal<TForm4>([](TForm4* selection) {
+      EXPECT_TRUE(selection->RepairButton()->isEnabled());
+      EXPECT_TRUE(selection->ListResultsButton()->isEnabled());
+      WhenModal<TSOLVEAGAIN_FORM>([](TSOLVEAGAIN_FORM* repair) {
+        ASSERT_EQ(repair->List()->count(), 1);
+        EXPECT_EQ(repair->List()->item(0)->text(), "1. Раздел: 1   Задача: 2");
+        repair->List()->setCurrentRow(0);
+        CloseOtherModal<TSOLVEAGAIN_FORM>();
+        QTest::mouseClick(repair->RepairButton(), Qt::LeftButton);
+      });
+      QTest::mouseClick(selection->RepairButton(), Qt::LeftButton);
+    });
+    verdict->OkButton()->click();
+  });
+  test.DoneClick();
+  EXPECT_EQ(ReadArchiveIndex(context.home).size(), 1u);
+  EXPECT_EQ(Today("Razdel"), 1);
+  EXPECT_EQ(Today("Task"), 2);
+  EXPECT_EQ(Today("Num"), 1);
+  EXPECT_EQ(ReadDrawingFile(context.home.SessionDrawing()).pointCount, 3);
+}
+
+TEST_F(RoadWindows, VerdictInAutomaticModeHasNoReassurance) {
+  context.state.AutomaticMode = true;
+  context.state.LastAnswerRight = false;
+  TVERDICT_FORM verdict(context, 4);
+  verdict.show();
+  EXPECT_FALSE(verdict.FurtherLine()->isVisible());
+  EXPECT_EQ(verdict.Picture()->objectName(), "sad4");
+  EXPECT_EQ(verdict.size(), QSize(485, 185));
+}
+
+TEST_F(RoadWindows, CountPanelSetsTheRequiredCount) {
+  WhenModal<TForm4>([](TForm4* selection) {
+    EXPECT_TRUE(selection->CountPanel()->isVisible());
+    EXPECT_FALSE(selection->ListPanel()->isVisible());
+    EXPECT_EQ(selection->CountBox()->currentText(), "6");
+    EXPECT_FALSE(selection->ListResultsButton()->isEnabled());
+    selection->CountBox()->setCurrentText("3");
+    QTest::keyClick(selection->CountBox(), Qt::Key_Return);
+    EXPECT_TRUE(selection->ListPanel()->isVisible());
+    // Esc does not close it before a task was started.
+    QTest::keyClick(selection, Qt::Key_Escape);
+    EXPECT_TRUE(selection->isVisible());
+    CloseOtherModal<TForm4>();
+    QTest::keyClick(selection->ConditionBox(), Qt::Key_Return);
+  });
+  ShowTaskSelection(context);
+  EXPECT_EQ(context.state.RequiredTaskCount, 3);
+  EXPECT_EQ(Today("Num"), 0);
+}
+
+TEST_F(RoadWindows, EmptyStoreShowsAnEmptyListWithAMessage) {
+  TempDir empty;
+  context.state.DataPath = empty.path().u8string();
+  BuildTaskIndex(context.home, context.state);
+  context.state.RequiredTaskCount = 6;
+  TForm4 selection(context);
+  EXPECT_EQ(selection.TaskList()->count(), 0);
+  EXPECT_TRUE(selection.ConditionBox()->toPlainText().startsWith("В базе задач нет ни одной задачи"));
+  EXPECT_FALSE(selection.ListStartButton()->isEnabled());
+  selection.StartChosenTask();
+  EXPECT_FALSE(context.state.TaskStarted);
+}
+
+TEST_F(RoadWindows, AutomaticSectionsShowCountsAndCloseByAttemptsAndCompletion) {
+  context.state.AutomaticMode = true;
+  context.state.ProgrammeCounts = {2, 1, 0, 0, 3};
+  for (int i = 0; i < 5; ++i) AppendResult(context.home.Results(), {5, 1, false, ""});
+  TForm4 selection(context);
+  EXPECT_EQ(context.state.RequiredTaskCount, 6);
+  selection.show();
+  QApplication::processEvents();
+  EXPECT_TRUE(selection.SectionPanel()->isVisible());
+  EXPECT_EQ(selection.SectionButton(1)->text(), "Основные свойства проекций (2)");
+  EXPECT_EQ(selection.SectionButton(5)->text(), "Комплексные задачи повышенной сложности (3)");
+  const bool expected[] = {true, true, false, false, false};
+  for (int s = 1; s <= 5; ++s) EXPECT_EQ(selection.SectionButton(s)->isEnabled(), expected[s - 1]) << s;
+  EXPECT_FALSE(context.state.SessionFinished);
+
+  selection.SectionButton(2)->setChecked(true);
+  CloseOtherModal<TForm4>();
+  QTest::mouseClick(selection.SectionStartButton(), Qt::LeftButton);
+  EXPECT_EQ(Today("Num"), 2);
+  EXPECT_EQ(context.state.GivenTasks, "2/");
+}
+
+TEST_F(RoadWindows, SessionEndsWhenNoSectionIsLeft) {
+  struct Case {
+    std::array<std::uint8_t, 5> counts;
+    int wrongInSection1;
+  };
+  // All counts 0; or section 1 at its attempt limit while the others are complete.
+  for (const Case& c : {Case{{0, 0, 0, 0, 0}, 0}, Case{{2, 0, 0, 0, 0}, 5}}) {
+    CreateEmptyResults(context.home.Results());
+    for (int i = 0; i < c.wrongInSection1; ++i) AppendResult(context.home.Results(), {1, 1, false, ""});
+    context.state.AutomaticMode = true;
+    context.state.SessionFinished = false;
+    context.state.ProgrammeCounts = c.counts;
+    std::vector<bool> clock;
+    context.setClockRunning = [&clock](bool running) { clock.push_back(running); };
+    CloseOtherModal<TForm4>();
+    ShowTaskSelection(context);
+    EXPECT_TRUE(context.state.SessionFinished);
+    EXPECT_EQ(clock, std::vector<bool>{false});
+    EXPECT_FALSE(context.state.TaskStarted);
+  }
+}
+
+TEST_F(RoadWindows, ConditionWindowLayouts) {
+  context.settings.WriteInteger("Today", "Razdel", 1);
+  context.settings.WriteInteger("Today", "Task", 2);
+  context.settings.WriteInteger("Today", "Num", 1);
+  {
+    TMENUUSL_FORM condition(context);
+    condition.LoadCondition();
+    condition.show();
+    EXPECT_TRUE(condition.SectionNumber()->isVisible());
+    EXPECT_EQ(condition.Text()->toPlainText(), "Построить точку пересечения");
+    EXPECT_EQ(condition.size(), QSize(281, 395));
+  }
+  context.state.ConditionFromViewer = true;
+  context.state.ViewerSection = 2;
+  context.state.ViewerTask = 1;
+  context.state.AutomaticMode = true;
+  TMENUUSL_FORM condition(context);
+  condition.LoadCondition();
+  condition.show();
+  EXPECT_FALSE(condition.SectionNumber()->isVisible());
+  EXPECT_FALSE(condition.TaskNumber()->isVisible());
+  EXPECT_EQ(condition.Text()->geometry().top(), 40);
+  EXPECT_EQ(condition.Text()->geometry().height(), 297);
+  EXPECT_EQ(condition.Text()->toPlainText(), "Условие B1");
+}
+
+TEST_F(RoadWindows, AbandoningCountsAsAnAttemptOnlyInAutomaticMode) {
+  for (const bool automatic : {false, true}) {
+    context.state.AutomaticMode = automatic;
+    context.state.RequiredTaskCount = 6;
+    context.state.ProgrammeCounts = {2, 1, 0, 0, 0};
+    ASSERT_EQ(StartChosenTask(context.model, automatic ? 1 : 0), StartResult::Started);
+    TCLEARALL_FORM confirm(context);
+    confirm.show();
+    EXPECT_EQ(confirm.AttemptLine()->isVisible(), automatic);
+    WhenModal<TForm4>([](TForm4* selection) {
+      CloseOtherModal<TForm4>();
+      if (selection->SectionPanel()->isVisible()) {
+        QApplication::processEvents();
+        selection->SectionButton(1)->setChecked(true);
+      } else {
+        selection->TaskList()->setCurrentRow(0);
+      }
+      selection->StartChosenTask();
+    });
+    QTest::mouseClick(confirm.YesButton(), Qt::LeftButton);
+    EXPECT_EQ(ReadResults(context.home.Results()).size(), automatic ? 1u : 0u);
+    EXPECT_EQ(Images().size(), automatic ? 1u : 0u);
+  }
+}
+
+}  // namespace
+}  // namespace epure
