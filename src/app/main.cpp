@@ -8,6 +8,7 @@
 #include <exception>
 
 #include "app/platform.h"
+#include "app/window_activation.h"
 #include "model/home.h"
 #include "ui/app/background_window.h"
 #include "ui/app_context.h"
@@ -104,6 +105,9 @@ int main(int argc, char** argv) {
   context.arguments = arguments.join(' ');
   context.setTaskBarShown = [](bool shown) { shown ? ShowTaskBar() : HideTaskBar(); };
   context.startCalculator = [] { StartCalculator(); };
+
+  WindowActivation activation(context);
+  app.installEventFilter(&activation);
 
   TFON_FORM background(context);
   QObject::connect(&background, &TFON_FORM::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

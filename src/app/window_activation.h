@@ -1,0 +1,24 @@
+#pragma once
+// Gives the keyboard to each window the student opens and, when it closes,
+// back to the window beneath it. A desktop's window manager does this by
+// itself; a bare X server in a kiosk session would leave every new window
+// without the keyboard.
+#include <QObject>
+
+namespace epure {
+
+struct AppContext;
+
+class WindowActivation : public QObject {
+ public:
+  explicit WindowActivation(AppContext& context) : context_(context) {}
+
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void ActivateTopmost();
+
+  AppContext& context_;
+};
+
+}  // namespace epure
