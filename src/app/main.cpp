@@ -108,6 +108,8 @@ int main(int argc, char** argv) {
 
   WindowActivation activation(context);
   app.installEventFilter(&activation);
+  EnterPressesFocusedButton enterOnButtons;
+  app.installEventFilter(&enterOnButtons);
 
   TFON_FORM background(context);
   QObject::connect(&background, &TFON_FORM::closed, &app, &QCoreApplication::quit, Qt::QueuedConnection);

@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QTimer>
 #include <QWidget>
 
@@ -49,6 +51,17 @@ void WindowActivation::ActivateTopmost() {
   } else if (context_.mainWindow != nullptr && context_.mainWindow->isVisible()) {
     Activate(context_.mainWindow);
   }
+}
+
+bool EnterPressesFocusedButton::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<QKeyEvent*>(event);
+  if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) return false;
+  if (key->modifiers() & ~Qt::KeypadModifier) return false;
+  auto* button = qobject_cast<QPushButton*>(watched);
+  if (button == nullptr || !button->hasFocus() || !button->isEnabled()) return false;
+  button->animateClick();
+  return true;
 }
 
 }  // namespace epure

@@ -21,4 +21,11 @@ class WindowActivation : public QObject {
   AppContext& context_;
 };
 
+// Enter on a focused push button presses it, as on the platform the program
+// was made for; Qt leaves that to Space unless the button is a default one.
+class EnterPressesFocusedButton : public QObject {
+ public:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+};
+
 }  // namespace epure
