@@ -117,6 +117,12 @@ bool RunEncode(EncodeJob& job) {
   cinfo.in_color_space = JCS_RGB;
   jpeg_set_defaults(&cinfo);
   jpeg_set_quality(&cinfo, job.quality, TRUE);
+  // Full colour resolution: the drawing's one-pixel coloured dots and lines
+  // would otherwise blur into grey.
+  for (int c = 0; c < cinfo.num_components; ++c) {
+    cinfo.comp_info[c].h_samp_factor = 1;
+    cinfo.comp_info[c].v_samp_factor = 1;
+  }
   jpeg_start_compress(&cinfo, TRUE);
   while (cinfo.next_scanline < cinfo.image_height) {
     // libjpeg takes rows as non-const pointers but only reads them.

@@ -58,6 +58,18 @@ TEST(Jpeg, RoundTripKeepsSizeAndColours) {
     EXPECT_LE(ChannelDistance(decoded.pixel(p), original.pixel(p)), 8) << p.x() << "," << p.y();
 }
 
+TEST(Jpeg, SinglePixelDotsKeepTheirColour) {
+  // The axis frame is dotted with lone red pixels; they must stay red, not grey.
+  TempDir dir;
+  QImage dots(545, 500, QImage::Format_RGB32);
+  dots.fill(Qt::white);
+  for (int x = 5; x < 545; x += 10) dots.setPixel(x, 250, qRgb(255, 0, 0));
+  EncodeJpeg(dots, dir.path() / "dots.jpg");
+  const QImage decoded = DecodeJpeg(dir.path() / "dots.jpg");
+  for (int x = 5; x < 545; x += 10)
+    EXPECT_LE(ChannelDistance(decoded.pixel(x, 250), qRgb(255, 0, 0)), 40) << x;
+}
+
 TEST(Jpeg, LowerQualityGivesSmallerFile) {
   TempDir dir;
   QImage noisy(200, 200, QImage::Format_RGB32);
