@@ -12,7 +12,7 @@
 #include "model/file_error.h"
 #include "model/projection.h"
 #include "session/answers.h"
-#include "session/store_path.h"
+#include "session/path_case.h"
 
 namespace epure::tasks {
 namespace {
@@ -78,13 +78,13 @@ class Checker {
   }
 
   void CheckSection(int section) {
-    const std::filesystem::path drawDir = ResolveStorePath(DrawDir(dataPath_, section));
+    const std::filesystem::path drawDir = ResolvePathIgnoringCase(DrawDir(dataPath_, section));
     if (!std::filesystem::is_directory(drawDir)) {
       Problem(drawDir, "нет папки раздела " + std::to_string(section));
       return;
     }
     const std::set<int> drawings = ListTasks(drawDir, section, ".vlk");
-    const std::filesystem::path storyDir = ResolveStorePath(StoryDir(dataPath_, section));
+    const std::filesystem::path storyDir = ResolvePathIgnoringCase(StoryDir(dataPath_, section));
     const std::set<int> stories = ListTasks(storyDir, section, ".txt");
     const auto drawFile = [&](int number) { return drawDir / (TaskFileStem(section, number) + ".vlk"); };
     const auto storyFile = [&](int number) { return storyDir / (TaskFileStem(section, number) + ".txt"); };

@@ -4,7 +4,7 @@
 
 #include "model/projection.h"
 #include "session/record_text.h"
-#include "session/store_path.h"
+#include "session/path_case.h"
 
 namespace epure {
 
@@ -31,7 +31,7 @@ AnswerRecord DecodeAnswer(const std::uint8_t* bytes) {
 }
 
 std::filesystem::path AnswerFilePath(const std::string& dataPath) {
-  return ResolveStorePath(std::filesystem::u8path(dataPath) / "ANSWER_files" / "answer.dat");
+  return ResolvePathIgnoringCase(std::filesystem::u8path(dataPath) / "ANSWER_files" / "answer.dat");
 }
 
 std::vector<AnswerRecord> ReadAnswers(const std::filesystem::path& file) {

@@ -11,7 +11,7 @@
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/settings.h"
-#include "session/store_path.h"
+#include "session/path_case.h"
 
 namespace epure {
 
@@ -30,7 +30,7 @@ std::filesystem::path SectionFolder(const std::string& dataPath, const char* sto
 
 // The folder as stored in the index: found ignoring case, with a trailing separator.
 std::string IndexedFolder(const std::string& dataPath, const char* store, int section) {
-  std::string folder = (ResolveStorePath(SectionFolder(dataPath, store, section)) / "").u8string();
+  std::string folder = (ResolvePathIgnoringCase(SectionFolder(dataPath, store, section)) / "").u8string();
   if (Utf8ToCp1251(folder).size() > kDirectoryCapacity) {
     throw FileError("Путь к базе задач «" + dataPath +
                     "» слишком длинный: указатель задач вмещает путь не длиннее " +
@@ -134,12 +134,12 @@ TaskIndexRecord ReadTaskIndexRecord(const std::filesystem::path& file, int index
 }
 
 std::filesystem::path ConditionFile(const TaskIndexRecord& record) {
-  return ResolveStorePath(
+  return ResolvePathIgnoringCase(
       std::filesystem::u8path(record.conditionDir + TaskFileName(record, kConditionExtension)));
 }
 
 std::filesystem::path DrawingFile(const TaskIndexRecord& record) {
-  return ResolveStorePath(
+  return ResolvePathIgnoringCase(
       std::filesystem::u8path(record.drawingDir + TaskFileName(record, kDrawingExtension)));
 }
 

@@ -45,8 +45,12 @@ class TopicPage : public ::testing::TestWithParam<const char*> {};
 
 TEST_P(TopicPage, ExistsAndIsShownByTheBrowser) {
   const QString topic = QString::fromLatin1(GetParam());
-  const QString file = QDir(kBundledHelp).filePath(topic + QStringLiteral(".html"));
-  ASSERT_TRUE(QFile::exists(file)) << file.toStdString();
+  // Topics are asked for in any case: "Index" is the page index.html.
+  QString file;
+  for (const QString& page : QDir(kBundledHelp).entryList({QStringLiteral("*.html")}, QDir::Files))
+    if (page.compare(topic + QStringLiteral(".html"), Qt::CaseInsensitive) == 0)
+      file = QDir(kBundledHelp).filePath(page);
+  ASSERT_FALSE(file.isEmpty()) << topic.toStdString();
   THELPBROWSER_FORM window(kBundledHelp, topic);
   EXPECT_EQ(ShownFile(window), file);
   const QString shown = window.Browser()->toPlainText();
@@ -60,8 +64,6 @@ INSTANTIATE_TEST_SUITE_P(Topics, TopicPage, ::testing::ValuesIn(kTopics),
 TEST(HelpPages, ContentsLinkEveryPageAndEveryLinkAndPictureExists) {
   const QDir help(kBundledHelp);
   const QString contents = ReadText(help.filePath(QStringLiteral("index.html")));
-  EXPECT_EQ(ReadText(help.filePath(QStringLiteral("Index.html"))), contents)
-      << "the Index topic shows the table of contents";
   for (const QString& page : help.entryList({QStringLiteral("*.html")}, QDir::Files)) {
     if (page.compare(QStringLiteral("index.html"), Qt::CaseInsensitive) != 0)
       EXPECT_TRUE(contents.contains(QStringLiteral("href=\"%1\"").arg(page))) << page.toStdString();

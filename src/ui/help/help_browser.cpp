@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QPushButton>
 
+#include "session/path_case.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
@@ -24,6 +25,12 @@ constexpr QRect kContentsPlace{600, 539, 153, 27};
 constexpr QSize kPictureSize{24, 24};
 constexpr int kTopicLength = 20;
 constexpr int kButtonFontPixels = 13;
+
+// A help page by its file name; topics are asked for in any case ("Index" for index.html).
+QString HelpPage(const QString& helpDir, const QString& fileName) {
+  const std::filesystem::path page = std::filesystem::u8path(QDir(helpDir).filePath(fileName).toStdString());
+  return QString::fromStdString(ResolvePathIgnoringCase(page).u8string());
+}
 
 }  // namespace
 
@@ -88,15 +95,15 @@ QPushButton* THELPBROWSER_FORM::TextButton(const QRect& place, const QString& ca
 }
 
 QString THELPBROWSER_FORM::TopicPage(const QString& helpDir, const QString& topic) {
-  return QDir(helpDir).filePath(topic.left(kTopicLength) + QStringLiteral(".html"));
+  return HelpPage(helpDir, topic.left(kTopicLength) + QStringLiteral(".html"));
 }
 
 QString THELPBROWSER_FORM::ContentsPage(const QString& helpDir) {
-  return QDir(helpDir).filePath(QStringLiteral("index.html"));
+  return HelpPage(helpDir, QStringLiteral("index.html"));
 }
 
 QString THELPBROWSER_FORM::ToolsPage(const QString& helpDir) {
-  return QDir(helpDir).filePath(QStringLiteral("tools.html"));
+  return HelpPage(helpDir, QStringLiteral("tools.html"));
 }
 
 void ShowHelpBrowser(AppContext& context, const QString& topic) {

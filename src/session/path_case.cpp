@@ -1,4 +1,4 @@
-#include "session/store_path.h"
+#include "session/path_case.h"
 
 #include <QString>
 #include <system_error>
@@ -13,7 +13,7 @@ bool SameIgnoringCase(const std::filesystem::path& a, const std::filesystem::pat
 
 }  // namespace
 
-std::filesystem::path ResolveStorePath(const std::filesystem::path& path) {
+std::filesystem::path ResolvePathIgnoringCase(const std::filesystem::path& path) {
   std::error_code error;
   if (std::filesystem::exists(path, error)) return path;
   std::filesystem::path resolved = path.root_path();
