@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "model/byte_order.h"
 #include "model/cp1251.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
@@ -28,28 +29,6 @@ static_assert(point_field::kCondition + 8 == kPointRecSize);
 static_assert(line_field::kPenWidth + 4 == kLineRecSize);
 static_assert(circle_field::kPenWidth + 4 == kCircleRecSize);
 static_assert(circle_field::kName + kNameSize <= circle_field::kRadius);
-
-void PutInt64(std::uint8_t* at, std::int64_t value) {
-  const auto u = static_cast<std::uint64_t>(value);
-  for (int i = 0; i < 8; ++i) at[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-void PutInt32(std::uint8_t* at, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) at[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-std::int64_t GetInt64(const std::uint8_t* at) {
-  std::uint64_t u = 0;
-  for (int i = 7; i >= 0; --i) u = (u << 8) | at[i];
-  return static_cast<std::int64_t>(u);
-}
-
-std::int32_t GetInt32(const std::uint8_t* at) {
-  std::uint32_t u = 0;
-  for (int i = 3; i >= 0; --i) u = (u << 8) | at[i];
-  return static_cast<std::int32_t>(u);
-}
 
 void PutName(std::uint8_t* at, const ElementName& name) {
   const std::uint8_t length = std::min<std::uint8_t>(name.length, kNameCapacity);

@@ -2,6 +2,7 @@
 #include <string>
 #include <system_error>
 
+#include "model/byte_order.h"
 #include "model/drawing_model.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
@@ -27,17 +28,9 @@ void EnsureUndoDir(const HomeFolder& home) {
 void WriteUndoIndex(const HomeFolder& home, UndoIndex index) {
   EnsureUndoDir(home);
   std::array<std::uint8_t, kUndoIndexSize> bytes{};
-  for (int i = 0; i < 4; ++i) {
-    bytes[i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(index.count) >> (8 * i));
-    bytes[4 + i] = static_cast<std::uint8_t>(static_cast<std::uint32_t>(index.current) >> (8 * i));
-  }
+  PutInt32(bytes.data(), index.count);
+  PutInt32(bytes.data() + 4, index.current);
   ReplaceFile(home.UndoIndex(), bytes.data(), bytes.size());
-}
-
-std::int32_t GetInt32(const std::uint8_t* at) {
-  std::uint32_t u = 0;
-  for (int i = 3; i >= 0; --i) u = (u << 8) | at[i];
-  return static_cast<std::int32_t>(u);
 }
 
 }  // namespace

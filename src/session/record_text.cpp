@@ -8,6 +8,7 @@
 
 #include "model/cp1251.h"
 #include "model/file_error.h"
+#include "model/file_io.h"
 
 namespace epure {
 namespace {
@@ -37,28 +38,6 @@ std::string CutRecordText(std::string_view utf8, std::size_t capacity) {
   return Cp1251ToUtf8(std::string_view(text).substr(0, capacity));
 }
 
-void PutInt32(std::uint8_t* out, std::int32_t value) {
-  const auto u = static_cast<std::uint32_t>(value);
-  for (int i = 0; i < 4; ++i) out[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-void PutInt64(std::uint8_t* out, std::int64_t value) {
-  const auto u = static_cast<std::uint64_t>(value);
-  for (int i = 0; i < 8; ++i) out[i] = static_cast<std::uint8_t>(u >> (8 * i));
-}
-
-std::int32_t GetInt32(const std::uint8_t* in) {
-  std::uint32_t u = 0;
-  for (int i = 3; i >= 0; --i) u = (u << 8) | in[i];
-  return static_cast<std::int32_t>(u);
-}
-
-std::int64_t GetInt64(const std::uint8_t* in) {
-  std::uint64_t u = 0;
-  for (int i = 7; i >= 0; --i) u = (u << 8) | in[i];
-  return static_cast<std::int64_t>(u);
-}
-
 std::string ShownName(const std::filesystem::path& file) { return file.u8string(); }
 
 std::vector<std::uint8_t> ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize) {
@@ -71,24 +50,7 @@ std::vector<std::uint8_t> ReadRecordFile(const std::filesystem::path& file, std:
 }
 
 void ReplaceRecordFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
-      std::error_code ignored;
-      std::filesystem::remove(temporary, ignored);
-      throw FileError("Не удаётся записать файл «" + ShownName(file) + "».");
-    }
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw FileError("Не удаётся записать файл «" + ShownName(file) + "».");
-  }
+  ReplaceFile(file, bytes.data(), bytes.size());
 }
 
 void AppendRecord(const std::filesystem::path& file, const std::uint8_t* record, std::size_t recordSize) {

@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "model/byte_order.h"
+
 namespace epure {
 
 // Writes `utf8` as code page 1251 at `out`: a length byte, then at most
@@ -22,11 +24,6 @@ std::string UnpackRecordText(const std::uint8_t* in, std::size_t capacity);
 // `utf8` as code page 1251 cut to `capacity` characters, back in UTF-8: what
 // a packed field will hold.
 std::string CutRecordText(std::string_view utf8, std::size_t capacity);
-
-void PutInt32(std::uint8_t* out, std::int32_t value);
-void PutInt64(std::uint8_t* out, std::int64_t value);
-std::int32_t GetInt32(const std::uint8_t* in);
-std::int64_t GetInt64(const std::uint8_t* in);
 
 // The whole file as bytes; throws FileError naming the file when it is
 // missing or unreadable, FileFormatError when its size is not a whole number
