@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <QValidator>
@@ -100,6 +101,9 @@ void TForm3::BuildLayout() {
   help_ = new StripButton(StripButton::Sign::Help, panel, kNavyColour);
   help_->setGeometry(width() - 34, 8, 26, 26);
   connect(help_, &QAbstractButton::clicked, this, [this] { context_.help.ShowHelpTopic("Begin"); });
+  // The help button takes no focus; F1 reaches it, as in the main window.
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, help_,
+          &QAbstractButton::click);
 
   const QStringList headings = {QStringLiteral("Технический университет"),
                                 QStringLiteral("Кафедра начертательной геометрии и инженерной графики")};

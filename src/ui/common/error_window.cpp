@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QShortcut>
 
 #include "ui/app_context.h"
 #include "ui/common/look.h"
@@ -35,6 +36,9 @@ TERROR_FORM::TERROR_FORM(const QString& message, HelpSink& help, QWidget* parent
   strip_->setGeometry(-1, -1, kErrorWindowSize.width() + 2, kTitleStripHeight);
   connect(strip_, &TitleStrip::helpClicked, this, [&help] { help.ShowHelpTopic(kErrorsTopic); });
   connect(strip_, &TitleStrip::closeClicked, this, &QDialog::reject);
+  // The strip's buttons take no focus; F1 reaches the help, as in the main window.
+  connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, strip_->HelpButton(),
+          &QAbstractButton::click);
 
   auto* drag = new WindowDrag(this);
   drag->AddHandle(strip_);

@@ -120,6 +120,7 @@ QTableWidget* PickerDialog::MakeGrid(int columns, int rows, QRect geometry) {
           [this, grid](int row, int column) { Choose(grid, row, column); });
   connect(grid, &QTableWidget::cellActivated, this,
           [this, grid](int row, int column) { Choose(grid, row, column); });
+  grid->installEventFilter(this);
   grid->setFocus();
   return grid;
 }
@@ -144,6 +145,21 @@ void PickerDialog::Choose(QTableWidget* grid, int row, int column) {
   chosen_ = name;
   state_.PickedName = name;
   accept();
+}
+
+bool PickerDialog::eventFilter(QObject* watched, QEvent* event) {
+  auto* grid = qobject_cast<QTableWidget*>(watched);
+  if (grid && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool plain = !(key->modifiers() & ~Qt::KeypadModifier);
+    // Space and Enter take the current cell, as a click on it does.
+    if (plain &&
+        (key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter)) {
+      Choose(grid, grid->currentRow(), grid->currentColumn());
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void PickerDialog::paintEvent(QPaintEvent* event) {

@@ -27,11 +27,13 @@ class PickerDialog : public QDialog {
 
  protected:
   // A grid of cells `columns` x `rows`, 50 x 34 pixels each, that chooses
-  // the cell the selection moves to (also the current one when clicked).
+  // the cell the selection moves to (also the current one when clicked or
+  // taken with Space or Enter).
   QTableWidget* MakeGrid(int columns, int rows, QRect geometry);
   void FillNameGrid(QTableWidget* grid);
   virtual std::string NameOfCell(const QString& cellText) const;
 
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
