@@ -222,6 +222,20 @@ TEST(KeyboardExitQuestion, FocusOnNoAndTabBetweenTheAnswers) {
   ExpectTabCycle({question.NoButton(), question.YesButton()});
 }
 
+TEST(KeyboardExitQuestion, EnterWithoutAFocusedAnswerIsNo) {
+  TEXIT_FORM question;
+  ShowActive(question);
+  EXPECT_TRUE(question.NoButton()->isDefault());
+  EXPECT_FALSE(question.YesButton()->isDefault());
+  // The focus may leave the answers, as when another window takes it for a moment.
+  question.NoButton()->clearFocus();
+  question.setFocus();
+  EXPECT_FALSE(question.YesButton()->hasFocus());
+  QTest::keyClick(&question, Qt::Key_Return);
+  EXPECT_FALSE(question.isVisible());
+  EXPECT_EQ(question.result(), QDialog::Rejected);
+}
+
 TEST(KeyboardExitQuestion, OnlyYesByKeyEndsTheProgram) {
   struct Case {
     const char* keys;

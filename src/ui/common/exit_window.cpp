@@ -56,6 +56,9 @@ TEXIT_FORM::TEXIT_FORM(QWidget* parent)
   no_ = AnswerButton(QStringLiteral("Нет"), {176, 122, 85, 30}, panel);
   connect(yes_, &QPushButton::clicked, this, &QDialog::accept);
   connect(no_, &QPushButton::clicked, this, &QDialog::reject);
+  // "Нет" is the answer Enter gives unless "Да" itself has the focus, so a
+  // stray Enter never ends the program.
+  no_->setDefault(true);
   no_->setFocus();
 
   CentreOnScreen(*this);
