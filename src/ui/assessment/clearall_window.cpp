@@ -44,7 +44,8 @@ TCLEARALL_FORM::TCLEARALL_FORM(AppContext& context, QWidget* parent)
   attemptLine_->setGeometry(10, buttonsTop + 40, kWindowSize.width() - 20, 20);
   attemptLine_->setVisible(automatic);
   CentreOnScreen(*this);
-  yesButton_->setFocus();
+  // Abandoning the task cannot be undone: a stray Enter or Space must keep it.
+  noButton_->setFocus();
 }
 
 void TCLEARALL_FORM::YesClick() {

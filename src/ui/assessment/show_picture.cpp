@@ -9,6 +9,7 @@
 #include "session/jpeg.h"
 #include "session/results.h"
 #include "ui/app_context.h"
+#include "ui/assessment/pick_list.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/common/window_drag.h"
@@ -28,19 +29,6 @@ const QString kNothingToShow = QStringLiteral("Нет задач для отоб
 const std::string kHelpTopic = "Prosmotr";
 constexpr int kLargeText = 28;
 constexpr int kFailureText = 16;
-
-// Taking the focus must not make the first line current: the first arrow
-// key then selects the first line, as a click would.
-class AttemptListWidget : public QListWidget {
- public:
-  using QListWidget::QListWidget;
-
- protected:
-  void focusInEvent(QFocusEvent* event) override {
-    QListWidget::focusInEvent(event);
-    if (selectedItems().isEmpty()) selectionModel()->clearCurrentIndex();
-  }
-};
 
 }  // namespace
 
@@ -110,7 +98,7 @@ TSHOWPICTURE_FORM::TSHOWPICTURE_FORM(AppContext& context, QWidget* parent)
   caption->adjustSize();
   drag->AddHandle(caption);
 
-  list_ = new AttemptListWidget(panel);
+  list_ = new PickList(panel);
   list_->setGeometry(kColumnLeft, 40, kColumnWidth, 376);
   list_->setFont(PixelFont(14));
   list_->setSelectionMode(QAbstractItemView::SingleSelection);

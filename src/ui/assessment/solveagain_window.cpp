@@ -8,6 +8,7 @@
 
 #include "session/archive.h"
 #include "ui/app_context.h"
+#include "ui/assessment/pick_list.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/windows.h"
@@ -27,7 +28,8 @@ TSOLVEAGAIN_FORM::TSOLVEAGAIN_FORM(AppContext& context, QDialog& selection, QWid
       new QLabel(QStringLiteral("Из списка выберите задачу, решение которой Вы хотите исправить."), Panel());
   text->setWordWrap(true);
   text->setGeometry(12, 34, 281, 40);
-  list_ = new QListWidget(Panel());
+  list_ = new PickList(Panel());
+  list_->installEventFilter(this);
   list_->setGeometry(12, 80, 281, 255);
   repairButton_ = new QPushButton(QStringLiteral("Исправить"), Panel());
   repairButton_->setGeometry(12, 348, 130, 32);
@@ -64,6 +66,17 @@ void TSOLVEAGAIN_FORM::RepairClick() {
   context_.state.ConditionFromViewer = false;
   ShowTaskCondition(context_);
   accept();
+}
+
+bool TSOLVEAGAIN_FORM::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == list_ && event->type() == QEvent::KeyPress) {
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+      RepairClick();
+      return true;
+    }
+  }
+  return RoadDialog::eventFilter(watched, event);
 }
 
 void ShowSolveAgain(AppContext& context, QDialog& selection) {

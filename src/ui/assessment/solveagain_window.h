@@ -21,6 +21,10 @@ class TSOLVEAGAIN_FORM : public RoadDialog {
 
   void RepairClick();
 
+ protected:
+  // Enter in the list reopens the selected solution, as a double-click does.
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
   AppContext& context_;
   QDialog& selection_;

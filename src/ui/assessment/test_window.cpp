@@ -9,6 +9,7 @@
 #include "session/answers.h"
 #include "session/solution_image.h"
 #include "ui/app_context.h"
+#include "ui/assessment/pick_list.h"
 #include "ui/assessment/verdict_window.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
@@ -34,7 +35,7 @@ TTEST_FORM::TTEST_FORM(AppContext& context, QWidget* parent)
                  Panel());
   text->setWordWrap(true);
   text->setGeometry(12, 34, 256, 60);
-  list_ = new QListWidget(Panel());
+  list_ = new PickList(Panel());
   list_->setGeometry(12, 100, 256, 236);
   doneButton_ = new QPushButton(QStringLiteral("Готово"), Panel());
   QFont bold = doneButton_->font();

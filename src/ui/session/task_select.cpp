@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <algorithm>
 #include <stdexcept>
 
 #include "model/file_error.h"
@@ -82,11 +83,13 @@ TForm4::TForm4(AppContext& context, QWidget* parent)
     for (const auto count : state.ProgrammeCounts) state.RequiredTaskCount += count;
   }
   countPanel_->setVisible(state.RequiredTaskCount == 0);
+  if (state.RequiredTaskCount == 0) countBox_->setFocus();
   listPanel_->hide();
   sectionPanel_->hide();
   if (state.RequiredTaskCount != 0) {
     if (state.AutomaticMode) {
       sectionPanel_->show();
+      FocusFirstSection();
     } else {
       ShowListPanel();
     }
@@ -235,7 +238,7 @@ void TForm4::ChooseCountClick() {
   countPanel_->hide();
   if (context_.state.AutomaticMode) {
     sectionPanel_->show();
-    sectionButtons_[0]->setFocus();
+    FocusFirstSection();
   } else {
     ShowListPanel();
   }
@@ -299,7 +302,17 @@ void TForm4::ApplySectionRules() {
   for (int section = 1; section <= kSectionCount; ++section) {
     sectionButtons_[section - 1]->setEnabled(choice.enabled[section - 1]);
   }
+  if (sectionPanel_->isVisible()) FocusFirstSection();
   if (choice.exhausted) EndExhaustedSession();
+}
+
+void TForm4::FocusFirstSection() {
+  for (QRadioButton* button : sectionButtons_) {
+    if (button->isEnabled()) {
+      button->setFocus();
+      return;
+    }
+  }
 }
 
 void TForm4::EndExhaustedSession() {
@@ -341,8 +354,14 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event) {
       ChooseCountClick();
       return true;
     }
-    if (watched == taskList_ || watched == conditionBox_ ||
-        std::find(sectionButtons_.begin(), sectionButtons_.end(), watched) != sectionButtons_.end()) {
+    if (watched == taskList_ || watched == conditionBox_) {
+      StartChosenTask();
+      return true;
+    }
+    const auto section = std::find(sectionButtons_.begin(), sectionButtons_.end(), watched);
+    if (section != sectionButtons_.end()) {
+      // Arrow keys only move the focus between sections: Enter takes the focused one.
+      if ((*section)->isEnabled()) (*section)->setChecked(true);
       StartChosenTask();
       return true;
     }

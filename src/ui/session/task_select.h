@@ -56,6 +56,7 @@ class TForm4 : public RoadDialog {
   void ShowListPanel();
   void ChooseCountClick();
   void ApplySectionRules();
+  void FocusFirstSection();
   void EndExhaustedSession();
   void RepairClick();
   void ResultsClick();
