@@ -36,6 +36,7 @@
 #include "ui/help/help_browser.h"
 #include "ui/help/help_view.h"
 #include "ui/help/hints_window.h"
+#include "ui/modal_driver.h"
 #include "ui/session/condition_window.h"
 #include "ui/session/end_time_window.h"
 #include "ui/session/task_select.h"
@@ -49,27 +50,7 @@ using testing::RecordingErrorSink;
 using testing::RecordingHelpSink;
 using testing::StoreBuilder;
 using testing::TempDir;
-
-// Runs `action` on the modal window of type W once it is the active one; should it never come, the test
-// fails and every open dialog is ended so that nothing hangs.
-template <class W>
-void WhenModal(std::function<void(W*)> action) {
-  auto poll = std::make_shared<std::function<void()>>();
-  auto tries = std::make_shared<int>(0);
-  *poll = [poll, tries, action] {
-    if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-      EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-      action(window);
-    } else if (++*tries < 1000) {
-      QTimer::singleShot(5, *poll);
-    } else {
-      ADD_FAILURE() << "the expected window never opened: " << W::staticMetaObject.className();
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->done(0);
-    }
-  };
-  QTimer::singleShot(0, *poll);
-}
+using testing::WhenModal;
 
 void ShowActive(QWidget& window) {
   window.show();

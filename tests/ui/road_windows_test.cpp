@@ -29,6 +29,7 @@
 #include "ui/assessment/solveagain_window.h"
 #include "ui/assessment/test_window.h"
 #include "ui/assessment/verdict_window.h"
+#include "ui/modal_driver.h"
 #include "ui/session/condition_window.h"
 #include "ui/session/task_select.h"
 #include "ui/windows.h"
@@ -40,27 +41,7 @@ using testing::RecordingErrorSink;
 using testing::RecordingHelpSink;
 using testing::StoreBuilder;
 using testing::TempDir;
-
-// Runs `action` on the modal window of type W once it is the active one.
-// Should it never appear, the test fails and every open dialog is closed so
-// that nothing hangs.
-template <class W>
-void WhenModal(std::function<void(W*)> action) {
-  auto poll = std::make_shared<std::function<void()>>();
-  auto tries = std::make_shared<int>(0);
-  *poll = [poll, tries, action] {
-    if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-      action(window);
-    } else if (++*tries < 1000) {
-      QTimer::singleShot(5, *poll);
-    } else {
-      ADD_FAILURE() << "the expected window never opened: " << W::staticMetaObject.className();
-      for (QWidget* widget : QApplication::topLevelWidgets())
-        if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible()) dialog->done(0);
-    }
-  };
-  QTimer::singleShot(0, *poll);
-}
+using testing::WhenModal;
 
 // While modal windows are open, closes the first one that is not a W (a
 // condition or results window opened by the step under test).
