@@ -1,5 +1,5 @@
 // Each tool number opens its own step machine under its window title, starting with its first prompt.
-#include "tools/tool_registry.h"
+#include "tools/tool_table.h"
 
 #include "tool_fixture.h"
 
