@@ -1,9 +1,11 @@
-// Costs of the drawing operations a student waits for: a whole rebuild, a pick, one added point.
+// Costs of the drawing operations a student waits for: a whole rebuild, a pick, one added point; beside
+// each, how many times it reads the drawing file.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
 #include <QImage>
 #include <filesystem>
+#include <fstream>
 #include <random>
 #include <string>
 
@@ -20,13 +22,31 @@ class NoErrors : public ErrorSink {
   void ShowError(int) override {}
 };
 
-class NoSettings : public SettingsStore {
- public:
-  std::optional<std::string> Read(const std::string&, const std::string&) const override {
-    return std::nullopt;
+// Bytes this process has read through read system calls so far
+// (/proc/self/io, "rchar"); -1 where the system does not tell.
+long long BytesReadSoFar() {
+  std::ifstream io("/proc/self/io");
+  std::string key;
+  long long value = 0;
+  while (io >> key >> value) {
+    if (key == "rchar:") return value;
   }
-  void Write(const std::string&, const std::string&, const std::string&) override {}
-};
+  return -1;
+}
+
+// How many whole drawing files one call of `operation` reads: the bytes read
+// around it, less what looking at /proc costs, over the size of a drawing
+// file. Reported beside the timings as "drawing_reads".
+template <typename Operation>
+double DrawingReadsOf(Operation operation) {
+  const long long a = BytesReadSoFar();
+  const long long b = BytesReadSoFar();
+  operation();
+  const long long c = BytesReadSoFar();
+  if (a < 0) return -1;
+  const long long probe = b - a;
+  return static_cast<double>(c - b - probe) / static_cast<double>(layout::kDrawingRecordSize);
+}
 
 // A home folder under the temporary folder with a model drawing on a QImage.
 class BenchHome {
@@ -37,7 +57,7 @@ class BenchHome {
         home_(root_),
         image_(kImageWidth, kImageHeight, QImage::Format_RGB32),
         canvas_(image_),
-        model_(state_, home_, canvas_, errors_, settings_) {
+        model_(state_, home_, canvas_, errors_) {
     home_.CreateFolders();
     EmptyDrawingFile(home_.SessionDrawing());
   }
@@ -55,7 +75,6 @@ class BenchHome {
   QImageCanvas canvas_;
   SharedState state_;
   NoErrors errors_;
-  NoSettings settings_;
   DrawingModel model_;
 };
 
@@ -106,7 +125,7 @@ DrawingRecord FullDrawing() {
 void BM_RebuildFullDrawing(benchmark::State& state) {
   BenchHome bench;
   WriteDrawingFile(bench.Home().SessionDrawing(), FullDrawing());
-  for (auto _ : state) bench.Model().RebuildSessionDrawing();
+  for (auto _ : state) bench.Model().RebuildSessionDrawing({});
   const DrawingRecord after = ReadDrawingFile(bench.Home().SessionDrawing());
   state.counters["elements"] = after.pointCount + after.lineCount + after.circleCount;
 }
@@ -118,8 +137,22 @@ void BM_PickLineMiss(benchmark::State& state) {
   AddFullWidthLines(d);
   WriteDrawingFile(bench.Home().SessionDrawing(), d);
   for (auto _ : state) benchmark::DoNotOptimize(PickLine(bench.Model().ReadSessionDrawing(), Px(265), Px(2)));
+  state.counters["drawing_reads"] =
+      DrawingReadsOf([&] { benchmark::DoNotOptimize(PickLine(bench.Model().ReadSessionDrawing(), Px(265), Px(2))); });
 }
 BENCHMARK(BM_PickLineMiss)->Unit(benchmark::kMicrosecond);
+
+// A click near several points of a full drawing, as the point pick of a tool
+// does it: one read of the drawing, then the pick on the record.
+void BM_PickPointFullDrawing(benchmark::State& state) {
+  BenchHome bench;
+  WriteDrawingFile(bench.Home().SessionDrawing(), FullDrawing());
+  const auto pick = [&] { return PickPoint(bench.Model().ReadSessionDrawing(), Px(45), Px(59)); };
+  for (auto _ : state) benchmark::DoNotOptimize(pick());
+  state.counters["hits"] = static_cast<double>(pick().hits.count);
+  state.counters["drawing_reads"] = DrawingReadsOf([&] { benchmark::DoNotOptimize(pick()); });
+}
+BENCHMARK(BM_PickPointFullDrawing)->Unit(benchmark::kMicrosecond);
 
 void BM_AddPoint(benchmark::State& state) {
   BenchHome bench;
@@ -132,6 +165,8 @@ void BM_AddPoint(benchmark::State& state) {
     WriteDrawingFile(bench.Home().SessionDrawing(), d);
     state.ResumeTiming();
   }
+  state.counters["drawing_reads"] =
+      DrawingReadsOf([&] { bench.Model().AddPoint(false, "Z\"", Px(300), Px(100), Px(304), Px(86)); });
 }
 BENCHMARK(BM_AddPoint)->Unit(benchmark::kMicrosecond);
 

@@ -11,9 +11,8 @@ constexpr int kLabelFontSize = 6;
 
 }  // namespace
 
-DrawingModel::DrawingModel(SharedState& state, const HomeFolder& home, Canvas& canvas, ErrorSink& errors,
-                           SettingsStore& settings)
-    : state_(state), home_(home), canvas_(canvas), errors_(errors), settings_(settings) {}
+DrawingModel::DrawingModel(SharedState& state, const HomeFolder& home, Canvas& canvas, ErrorSink& errors)
+    : state_(state), home_(home), canvas_(canvas), errors_(errors) {}
 
 DrawingRecord DrawingModel::ReadSessionDrawing() const { return ReadDrawingFile(home_.SessionDrawing()); }
 

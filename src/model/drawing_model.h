@@ -12,10 +12,16 @@
 #include "model/elements.h"
 #include "model/errors.h"
 #include "model/home.h"
-#include "model/settings_store.h"
 #include "model/shared_state.h"
 
 namespace epure {
+
+// The task whose number the redraw paints in the corner, "section.task.".
+// The caller reads it from the settings file; 1.1 when none is stored.
+struct TaskNumber {
+  int section = 1;
+  int task = 1;
+};
 
 struct UndoIndex {
   std::int32_t count = 0;
@@ -25,8 +31,7 @@ struct UndoIndex {
 class DrawingModel {
  public:
   // Colours, SnapshotPending and AutomaticMode come from `state`.
-  DrawingModel(SharedState& state, const HomeFolder& home, Canvas& canvas, ErrorSink& errors,
-               SettingsStore& settings);
+  DrawingModel(SharedState& state, const HomeFolder& home, Canvas& canvas, ErrorSink& errors);
 
   // The session drawing as it is in its file now.
   DrawingRecord ReadSessionDrawing() const;
@@ -41,21 +46,22 @@ class DrawingModel {
   void AddCircle(bool condition, std::string_view name, std::string_view centreName, Fixed4 cx, Fixed4 cy,
                  Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle, int penWidth);
 
-  // Redraw and colours.
-  void LoadColours();
+  // Redraw, in the colours of `state` (the caller loads them from the
+  // settings file first).
   void DrawAxes();
-  void DrawTaskNumber();
+  void DrawTaskNumber(TaskNumber task);
   // Paints the image afresh and re-adds every element of `record` to the
   // session drawing (which the caller emptied); the file is written once.
-  void RedrawDrawing(const DrawingRecord& record);
-  void RebuildSessionDrawing();
+  void RedrawDrawing(const DrawingRecord& record, TaskNumber task);
+  void RebuildSessionDrawing(TaskNumber task);
 
   // Undo store.
   UndoIndex ReadUndoIndex();
   void ResetUndoStore();
   void DeleteUndoFiles(int last, int first);
   void TakeUndoSnapshot();
-  void UndoLastChange();
+  // Steps back one change and rebuilds the drawing with `task` in its corner.
+  void UndoLastChange(TaskNumber task);
 
  private:
   // Check, report, snapshot, paint and append into `drawing`; whether accepted.
@@ -71,7 +77,6 @@ class DrawingModel {
   const HomeFolder& home_;
   Canvas& canvas_;
   ErrorSink& errors_;
-  SettingsStore& settings_;
 };
 
 }  // namespace epure

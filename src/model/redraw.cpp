@@ -6,8 +6,6 @@
 namespace epure {
 namespace {
 
-constexpr const char* kColourSection = "Color";
-constexpr const char* kTodaySection = "Today";
 constexpr int kAxisFontHeight = 20;
 constexpr int kTaskNumberFontHeight = 30;
 constexpr int kTaskNumberX = 10;
@@ -30,29 +28,12 @@ constexpr Segment kAxisLines[] = {
 };
 
 constexpr int kDotStep = 10;
-constexpr int kOriginColumn = 525, kAxisRowPx = 250, kLeftColumn = 5, kTopRow = 10, kBottomRow = 490;
+constexpr int kOriginColumnPx = kOriginColumnPixel, kAxisRowPx = kAxisRowPixel, kLeftColumn = kFieldLeftPixel,
+              kTopRow = kFrontalTopPixel, kBottomRow = kHorizontalBottomPixel;
 constexpr int kSideDots = 25;  // i = 0 .. 24 along the left and right edges
 constexpr int kRowDots = 53;   // i = 0 .. 52 along the top, the axis and the bottom
 
-Colour ReadColour(const SettingsStore& settings, const std::string& key, Colour fallback) {
-  const std::optional<std::string> text = settings.Read(kColourSection, key);
-  if (!text) return fallback;
-  try {
-    return ColourFromText(*text);
-  } catch (const ConversionError& e) {
-    throw ConversionError("Ошибка в файле настроек, раздел " + std::string(kColourSection) + ", ключ " + key +
-                          ": " + e.what());
-  }
-}
-
 }  // namespace
-
-void DrawingModel::LoadColours() {
-  state_.BackgroundColour = ReadColour(settings_, "Fon", colours::kWhite);
-  state_.AxisColour = ReadColour(settings_, "Line", colours::kRed);
-  state_.ConditionColour = ReadColour(settings_, "Uslovie", colours::kBlack);
-  state_.SolutionColour = ReadColour(settings_, "Reshenie", colours::kBlue);
-}
 
 void DrawingModel::DrawAxes() {
   const Colour axis = state_.AxisColour;
@@ -62,40 +43,37 @@ void DrawingModel::DrawAxes() {
   canvas_.SetFontHeight(kAxisFontHeight);
   for (const AxisLetter& letter : kAxisLetters) canvas_.Text(letter.x, letter.y, letter.text);
   for (int i = 0; i < kSideDots; ++i) {
-    canvas_.Pixel(kOriginColumn, kAxisRowPx - kDotStep * i, axis);
-    canvas_.Pixel(kOriginColumn, kAxisRowPx + kDotStep * i, axis);
+    canvas_.Pixel(kOriginColumnPx, kAxisRowPx - kDotStep * i, axis);
+    canvas_.Pixel(kOriginColumnPx, kAxisRowPx + kDotStep * i, axis);
     canvas_.Pixel(kLeftColumn, kAxisRowPx - kDotStep * i, axis);
     canvas_.Pixel(kLeftColumn, kAxisRowPx + kDotStep * i, axis);
   }
   for (int i = 0; i < kRowDots; ++i) {
-    canvas_.Pixel(kOriginColumn - kDotStep * i, kTopRow, axis);
-    canvas_.Pixel(kOriginColumn - kDotStep * i, kAxisRowPx, axis);
-    canvas_.Pixel(kOriginColumn - kDotStep * i, kBottomRow, axis);
+    canvas_.Pixel(kOriginColumnPx - kDotStep * i, kTopRow, axis);
+    canvas_.Pixel(kOriginColumnPx - kDotStep * i, kAxisRowPx, axis);
+    canvas_.Pixel(kOriginColumnPx - kDotStep * i, kBottomRow, axis);
   }
   for (const Segment& s : kAxisLines) canvas_.Line(s.x1, s.y1, s.x2, s.y2);
 }
 
-void DrawingModel::DrawTaskNumber() {
-  const int section = settings_.ReadInteger(kTodaySection, "Razdel", 1);
-  const int task = settings_.ReadInteger(kTodaySection, "Task", 1);
+void DrawingModel::DrawTaskNumber(TaskNumber task) {
   canvas_.SetFontColour(state_.ConditionColour);
   canvas_.SetFontHeight(kTaskNumberFontHeight);
-  canvas_.Text(kTaskNumberX, kTaskNumberY, std::to_string(section) + "." + std::to_string(task) + ".");
+  canvas_.Text(kTaskNumberX, kTaskNumberY, std::to_string(task.section) + "." + std::to_string(task.task) + ".");
 }
 
 // Re-adding elements is no construction: a snapshot left pending by a
 // refused command must not capture the just-emptied drawing. The elements are
 // re-added to one record and the file is written once, when all are in (or
 // as far as they got, when painting fails).
-void DrawingModel::RedrawDrawing(const DrawingRecord& record) {
+void DrawingModel::RedrawDrawing(const DrawingRecord& record, TaskNumber task) {
   const DrawingRecord copy = record;
   state_.SnapshotPending = false;
-  LoadColours();
   canvas_.SetPen(state_.BackgroundColour, 1, PenStyle::Solid);
   canvas_.SetBrush(state_.BackgroundColour);
   canvas_.FillRect(0, 0, kImageWidth, kImageHeight);
   DrawAxes();
-  if (!state_.AutomaticMode) DrawTaskNumber();
+  if (!state_.AutomaticMode) DrawTaskNumber(task);
   DrawingRecord drawing = ReadSessionDrawing();
   try {
     // Each element passes through the same constructors as a new one.
@@ -120,11 +98,11 @@ void DrawingModel::RedrawDrawing(const DrawingRecord& record) {
   WriteSessionDrawing(drawing);
 }
 
-void DrawingModel::RebuildSessionDrawing() {
+void DrawingModel::RebuildSessionDrawing(TaskNumber task) {
   const DrawingRecord drawing = ReadSessionDrawing();
   EmptySessionDrawing();
   DrawAxes();
-  RedrawDrawing(drawing);
+  RedrawDrawing(drawing, task);
 }
 
 }  // namespace epure

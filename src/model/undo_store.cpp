@@ -88,13 +88,13 @@ void DrawingModel::TakeUndoSnapshot() {
 
 // A missing snapshot is reported and leaves the index and the drawing as
 // they were, rather than stepping back over a change that is not undone.
-void DrawingModel::UndoLastChange() {
+void DrawingModel::UndoLastChange(TaskNumber task) {
   UndoIndex index = ReadUndoIndex();
   if (index.current <= 0) return;
   CopyFileOver(SnapshotFile(home_, index.current), home_.SessionDrawing());
   --index.current;
   WriteUndoIndex(home_, index);
-  RebuildSessionDrawing();
+  RebuildSessionDrawing(task);
 }
 
 }  // namespace epure

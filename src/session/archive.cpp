@@ -4,9 +4,11 @@
 #include <system_error>
 
 #include "model/file_error.h"
+#include "model/file_io.h"
 #include "session/answers.h"
 #include "session/record_text.h"
 #include "session/results.h"
+#include "session/session_drawing.h"
 #include "session/settings.h"
 #include "session/task_store.h"
 
@@ -29,16 +31,12 @@ void DeleteFilesWithExtension(const std::filesystem::path& folder, const char* e
   }
 }
 
-// Copies through a temporary beside the target, so the target is never half written.
+// Copies with the one copy helper (through a temporary beside the target); a
+// failure names both drawings.
 void CopyReplacing(const std::filesystem::path& from, const std::filesystem::path& to) {
-  std::filesystem::path temporary = to;
-  temporary += ".tmp";
-  std::error_code error;
-  std::filesystem::copy_file(from, temporary, std::filesystem::copy_options::overwrite_existing, error);
-  if (!error) std::filesystem::rename(temporary, to, error);
-  if (error) {
-    std::error_code ignored;
-    std::filesystem::remove(temporary, ignored);
+  try {
+    CopyFileOver(from, to);
+  } catch (const FileError&) {
     throw FileError("Не удаётся скопировать чертёж «" + ShownName(from) + "» в «" + ShownName(to) + "».");
   }
 }
@@ -73,11 +71,7 @@ ArchiveRecord DecodeArchiveRecord(const std::uint8_t* bytes) {
 }
 
 std::vector<ArchiveRecord> ReadArchiveIndex(const HomeFolder& home) {
-  const std::vector<std::uint8_t> bytes = ReadRecordFile(home.ArchiveIndex(), kRecordSize);
-  std::vector<ArchiveRecord> records;
-  for (std::size_t at = 0; at < bytes.size(); at += kRecordSize)
-    records.push_back(DecodeArchiveRecord(&bytes[at]));
-  return records;
+  return ReadRecords<ArchiveRecord>(home.ArchiveIndex(), kRecordSize, DecodeArchiveRecord);
 }
 
 std::filesystem::path ArchivedDrawing(const HomeFolder& home, const ArchiveRecord& record) {
@@ -139,7 +133,7 @@ void ReopenArchivedSolution(const SessionServices& services, int recordNumber) {
   const int index = FindTaskIndex(home, record.section, record.task);
   WriteCurrentTask(services.settings, record.section, record.task, index);
   CopyReplacing(archived, home.SessionDrawing());
-  services.model.RebuildSessionDrawing();
+  RebuildSessionDrawing(services);
 }
 
 std::vector<std::string> ArchiveListLines(const HomeFolder& home) {

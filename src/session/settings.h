@@ -3,9 +3,13 @@
 // the keys several windows share. Every access opens and releases the file;
 // nothing is cached.
 #include <filesystem>
+#include <optional>
 #include <string>
 
+#include "model/colour.h"
+#include "model/drawing_model.h"
 #include "model/settings_store.h"
+#include "model/shared_state.h"
 
 namespace epure {
 
@@ -49,11 +53,54 @@ void SaveWorkSettings(SettingsStore& settings, int computer, int minutes);
 // Work/Computer as text of at most 5 characters.
 std::string ReadWorkstationNumber(const SettingsStore& settings);
 
+// Work/Time as the teacher typed it (the setup window keeps the text).
+void WriteSessionMinutesText(SettingsStore& settings, const std::string& text);
+
+// Test/Pr<section>: how many tasks of the section the test programme takes,
+// as text ("0" when absent).
+std::string ReadProgrammeCount(const SettingsStore& settings, int section);
+void WriteProgrammeCount(SettingsStore& settings, int section, const std::string& text);
+
+// The task on the drawing as stored (Today/Razdel, Today/Task, Today/Num),
+// 0 for each key that is absent.
+struct CurrentTask {
+  int section = 0;
+  int task = 0;
+  int index = 0;
+};
+CurrentTask ReadCurrentTask(const SettingsStore& settings);
+// The number the redraw paints: Today/Razdel and Today/Task, 1 when absent.
+TaskNumber ReadDrawingTaskNumber(const SettingsStore& settings);
+
+// Clock/Begin and Clock/End as stored, std::nullopt when absent.
+std::optional<std::string> ReadClockBegin(const SettingsStore& settings);
+std::optional<std::string> ReadClockEnd(const SettingsStore& settings);
+
+// Hint/Kol: the number of hint pages, 0 when absent.
+int ReadHintPageCount(const SettingsStore& settings);
+
+// The four drawing colours of the settings file into `state`, where the
+// redraw takes them. Throws ConversionError naming the key.
+void LoadDrawingColours(const SettingsStore& settings, SharedState& state);
+
 // Whether the hints window opens when a session begins (Hint/ShowHint = 1, the default).
 bool ReadShowHint(const SettingsStore& settings);
 void WriteShowHint(SettingsStore& settings, int value);
 
 // The task on the drawing: Today/Razdel, Today/Task, Today/Num, in that order.
 void WriteCurrentTask(SettingsStore& settings, int section, int task, int index);
+
+// The four colours of the drawing area, section Color: Fon, Line, Uslovie,
+// Reshenie; white, red, black and blue when absent.
+struct DrawingColours {
+  Colour background = colours::kWhite;
+  Colour axis = colours::kRed;
+  Colour condition = colours::kBlack;
+  Colour solution = colours::kBlue;
+};
+// Throws ConversionError naming the key when a value is no colour.
+DrawingColours ReadDrawingColours(const SettingsStore& settings);
+// Writes the four keys in that order, each a standard name or "$00BBGGRR".
+void WriteDrawingColours(SettingsStore& settings, const DrawingColours& colours);
 
 }  // namespace epure

@@ -10,13 +10,12 @@
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_clock.h"
+#include "session/settings.h"
 
 namespace epure {
 namespace {
 
 std::string TimeText(const QTime& now) { return TimeOfDayText(now.msecsSinceStartOfDay() / 1000); }
-
-int TodayValue(const SessionServices& services, const char* key) { return services.settings.ReadInteger("Today", key, 0); }
 
 }  // namespace
 
@@ -51,8 +50,9 @@ bool RunSolutionTest(const SessionServices& services, const QImage& image, const
   const Fixed4 x = PixelToModelX(frontal.x);
   const Fixed4 y = PixelToModelY(horizontal.y);
   const Fixed4 z = PixelToModelZ(frontal.y);
-  const int section = TodayValue(services, "Razdel");
-  const int task = TodayValue(services, "Task");
+  const CurrentTask current = ReadCurrentTask(services.settings);
+  const int section = current.section;
+  const int task = current.task;
 
   // Everything that can fail on a bad file is read before anything is
   // written, so a failed test leaves no picture or archive without a record.
@@ -79,8 +79,9 @@ bool RunSolutionTest(const SessionServices& services, const QImage& image, const
 
 void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now) {
   if (!services.state.AutomaticMode) return;
-  const int section = TodayValue(services, "Razdel");
-  const int task = TodayValue(services, "Task");
+  const CurrentTask current = ReadCurrentTask(services.settings);
+  const int section = current.section;
+  const int task = current.task;
   ReadResults(services.home.Results());
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);

@@ -10,6 +10,7 @@
 #include "model/file_error.h"
 #include "session/record_text.h"
 #include "session/results.h"
+#include "session/session_drawing.h"
 #include "session/settings.h"
 #include "session/path_case.h"
 
@@ -106,12 +107,7 @@ TaskIndexRecord DecodeTaskIndexRecord(const std::uint8_t* bytes) {
 }
 
 std::vector<TaskIndexRecord> ReadTaskIndex(const std::filesystem::path& file) {
-  const std::vector<std::uint8_t> bytes = ReadRecordFile(file, kRecordSize);
-  std::vector<TaskIndexRecord> records;
-  records.reserve(bytes.size() / kRecordSize);
-  for (std::size_t at = 0; at < bytes.size(); at += kRecordSize)
-    records.push_back(DecodeTaskIndexRecord(&bytes[at]));
-  return records;
+  return ReadRecords<TaskIndexRecord>(file, kRecordSize, DecodeTaskIndexRecord);
 }
 
 void WriteTaskIndex(const std::filesystem::path& file, const std::vector<TaskIndexRecord>& records) {
@@ -181,10 +177,11 @@ void SortTaskIndex(const HomeFolder& home) {
       }
     }
   }
-  WriteTaskIndex(home.TaskIndexWork(), sorted);
-  std::error_code error;
-  std::filesystem::rename(home.TaskIndexWork(), home.TaskIndex(), error);
-  if (error) throw FileError("Не удаётся записать указатель задач «" + ShownName(home.TaskIndex()) + "».");
+  try {
+    WriteTaskIndex(home.TaskIndex(), sorted);  // the one replacement helper: a temporary, then a rename
+  } catch (const FileError&) {
+    throw FileError("Не удаётся записать указатель задач «" + ShownName(home.TaskIndex()) + "».");
+  }
 }
 
 std::string ReadConditionText(const std::filesystem::path& file) {
@@ -248,7 +245,7 @@ int PickTaskAutomatically(const SessionServices& services, int section, std::mt1
       return index;
     }
   }
-  services.errors.ShowError(kErrorSectionExhausted);
+  services.errors.ShowError(refusal::kSectionExhausted);
   return -1;
 }
 
@@ -262,7 +259,7 @@ void StartTask(const SessionServices& services, int index) {
   const DrawingRecord drawing = ReadDrawingFile(drawingFile);
   WriteCurrentTask(services.settings, record.section, record.task, index);
   EmptyDrawingFile(services.home.SessionDrawing());
-  services.model.RedrawDrawing(drawing);
+  RedrawSessionDrawing(services, drawing);
 }
 
 StartResult StartChosenTask(const SessionServices& services, int choice, std::mt19937& random) {
@@ -275,7 +272,7 @@ StartResult StartChosenTask(const SessionServices& services, int choice, std::mt
     if (index < 0) return StartResult::Refused;
   } else {
     if (IndexListed(state.SolvedTasks, index)) {
-      services.errors.ShowError(kErrorTaskAlreadySolved);
+      services.errors.ShowError(refusal::kTaskAlreadySolved);
       return StartResult::Refused;
     }
     state.ChosenTaskIndex = index;

@@ -9,7 +9,7 @@ AppContext::AppContext(const std::filesystem::path& homeRoot, ErrorSink& errorSi
       canvas(image),
       errors(errorSink),
       help(helpSink),
-      model(state, home, canvas, errors, settings) {
+      model(state, home, canvas, errors) {
   image.fill(Qt::white);
 }
 

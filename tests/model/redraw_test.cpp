@@ -1,5 +1,5 @@
-// A redraw clears the image, draws axes and task number in the stored colours, and re-adds every element in
-// order.
+// A redraw clears the image, draws axes and the given task number in the colours of the shared state, and
+// re-adds every element in order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,7 +32,7 @@ class Redraw : public ::testing::Test {
 };
 
 TEST_F(Redraw, DefaultColoursAndOrder) {
-  t.model.RedrawDrawing(Sample());
+  t.model.RedrawDrawing(Sample(), {});
   const auto& calls = t.canvas.calls;
   ASSERT_GE(calls.size(), 3u);
   EXPECT_EQ(calls[0], "pen FFFFFF 1 0");
@@ -61,38 +61,25 @@ TEST_F(Redraw, DefaultColoursAndOrder) {
   EXPECT_EQ(d.circles[0].name.str(), "R1\"");
 }
 
-TEST_F(Redraw, ColoursComeFromTheSettings) {
-  t.settings.values = {{"Color/Fon", "clYellow"},
-                       {"Color/Line", "$00563412"},
-                       {"Color/Uslovie", "clGreen"},
-                       {"Color/Reshenie", "255"}};
-  t.model.RedrawDrawing(Sample());
+TEST_F(Redraw, ColoursComeFromTheState) {
+  t.state.BackgroundColour = Colour{0x00FFFF};
+  t.state.AxisColour = Colour{0x563412};
+  t.state.ConditionColour = Colour{0x008000};
+  t.state.SolutionColour = Colour{0x0000FF};
+  t.model.RedrawDrawing(Sample(), {});
   EXPECT_EQ(t.canvas.calls[2], "fill 0 0 545 500");
   EXPECT_EQ(t.canvas.calls[1], "brush 00FFFF");
-  EXPECT_EQ(t.state.AxisColour, Colour{0x563412});
-  EXPECT_EQ(t.state.ConditionColour, Colour{0x008000});
-  EXPECT_EQ(t.state.SolutionColour, Colour{0x0000FF});
   EXPECT_NE(IndexOf(t.canvas.calls, "pixel 525 250 563412"), t.canvas.calls.size());
   EXPECT_NE(IndexOf(t.canvas.calls, "pen 0000FF 1 0"), t.canvas.calls.size());
+  EXPECT_EQ(t.canvas.calls[IndexOf(t.canvas.calls, "fontheight 30") - 1], "fontcolour 008000");
 }
 
-TEST_F(Redraw, UnreadableColourNamesItsKey) {
-  t.settings.values = {{"Color/Uslovie", "чёрный"}};
-  try {
-    t.model.LoadColours();
-    ADD_FAILURE();
-  } catch (const ConversionError& e) {
-    EXPECT_NE(std::string(e.what()).find("Uslovie"), std::string::npos) << e.what();
-  }
-}
-
-TEST_F(Redraw, TaskNumberFromSettingsAndNoneInAutomaticMode) {
-  t.settings.values = {{"Today/Razdel", "3"}, {"Today/Task", "12"}};
-  t.model.RedrawDrawing(EmptyDrawing());
+TEST_F(Redraw, TaskNumberFromTheCallerAndNoneInAutomaticMode) {
+  t.model.RedrawDrawing(EmptyDrawing(), {3, 12});
   EXPECT_EQ(t.canvas.Starting("text 10 20"), (std::vector<std::string>{"text 10 20 3.12."}));
   t.canvas.Clear();
   t.state.AutomaticMode = true;
-  t.model.RedrawDrawing(EmptyDrawing());
+  t.model.RedrawDrawing(EmptyDrawing(), {3, 12});
   EXPECT_TRUE(t.canvas.Starting("text 10 20").empty());
   EXPECT_TRUE(t.canvas.Starting("fontheight 30").empty());
 }
@@ -119,7 +106,7 @@ TEST_F(Redraw, AxesPixelForPixel) {
 
 TEST_F(Redraw, RefusedElementsDropOut) {
   t.model.RedrawDrawing(
-      MakeDrawing({MakePoint("A", 10, 20), MakePoint("A", 30, 40), MakePoint("B", 50, 60)}));
+      MakeDrawing({MakePoint("A", 10, 20), MakePoint("A", 30, 40), MakePoint("B", 50, 60)}), {});
   EXPECT_EQ(t.errors.codes, std::vector<int>{3});
   const DrawingRecord d = Stored();
   ASSERT_EQ(d.pointCount, 2);
@@ -131,10 +118,10 @@ TEST_F(Redraw, AddsAfterTheCallersContentAndAFailureKeepsWhatWasAdded) {
   struct ThrowingSink : ErrorSink {
     void ShowError(int code) override { throw std::runtime_error("error " + std::to_string(code)); }
   } throwing;
-  DrawingModel model(t.state, t.home, t.canvas, throwing, t.settings);
+  DrawingModel model(t.state, t.home, t.canvas, throwing);
   WriteDrawingFile(t.home.SessionDrawing(),
                    MakeDrawing({MakePoint("K", 5, 5)}));  // not emptied by the caller
-  EXPECT_THROW(model.RedrawDrawing(MakeDrawing({MakePoint("A", 10, 20), MakePoint("A", 30, 40)})),
+  EXPECT_THROW(model.RedrawDrawing(MakeDrawing({MakePoint("A", 10, 20), MakePoint("A", 30, 40)}), {}),
                std::runtime_error);
   DrawingRecord d = Stored();
   ASSERT_EQ(d.pointCount, 2);
@@ -147,7 +134,7 @@ TEST_F(Redraw, AddsAfterTheCallersContentAndAFailureKeepsWhatWasAdded) {
 
 TEST_F(Redraw, RebuildRedrawsTheSessionFileFromItself) {
   WriteDrawingFile(t.home.SessionDrawing(), Sample());
-  t.model.RebuildSessionDrawing();
+  t.model.RebuildSessionDrawing({});
   EXPECT_EQ(t.canvas.calls.front(), "pen 0000FF 1 0");  // the axes come first
   EXPECT_NE(IndexOf(t.canvas.calls, "fill 0 0 545 500"), t.canvas.calls.size());
   EXPECT_TRUE(t.errors.codes.empty());
@@ -160,7 +147,7 @@ TEST_F(Redraw, NeverTakesASnapshotLeftPending) {
   t.model.ResetUndoStore();
   WriteDrawingFile(t.home.SessionDrawing(), Sample());
   t.state.SnapshotPending = true;  // a construction whose elements were all refused
-  t.model.RebuildSessionDrawing();
+  t.model.RebuildSessionDrawing({});
   EXPECT_FALSE(t.state.SnapshotPending);
   EXPECT_EQ(t.model.ReadUndoIndex().count, 0);
   EXPECT_FALSE(std::filesystem::exists(t.home.UndoDir() / "1.vlk"));

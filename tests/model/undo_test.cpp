@@ -59,8 +59,8 @@ TEST_F(Undo, ThreeCommandsTwoUndosAndANewCommand) {
   for (int n : {1, 2, 3}) EXPECT_TRUE(std::filesystem::exists(Snapshot(n))) << n;
   const auto snapshot3 = FileBytes(Snapshot(3));
 
-  m.UndoLastChange();
-  m.UndoLastChange();
+  m.UndoLastChange({});
+  m.UndoLastChange({});
   ExpectIndex(3, 1);
   EXPECT_EQ(Names(), (std::vector<std::string>{"T\"", "A\""}));  // as before command 2
   EXPECT_TRUE(std::filesystem::exists(Snapshot(3)));
@@ -78,13 +78,13 @@ TEST_F(Undo, UndoAfterOneCommandGivesTheTaskDrawingBack) {
   m.ResetUndoStore();
   Construct("A\"", 100);
   t.canvas.Clear();
-  m.UndoLastChange();
+  m.UndoLastChange({});
   ExpectIndex(1, 0);
   const DrawingRecord d = ReadDrawingFile(t.home.SessionDrawing());
   ASSERT_EQ(d.pointCount, 1);
   EXPECT_EQ(d.points[0].condition, 1);
   EXPECT_EQ(t.canvas.Starting("fill").size(), 1u);  // redrawn
-  m.UndoLastChange();                               // nothing left: no change
+  m.UndoLastChange({});                               // nothing left: no change
   ExpectIndex(1, 0);
 }
 
@@ -95,7 +95,7 @@ TEST_F(Undo, RefusedCommandTakesNoSnapshotAndALaterRedrawNoneEither) {
   EXPECT_EQ(t.errors.codes, std::vector<int>{3});
   EXPECT_TRUE(t.state.SnapshotPending);
   ExpectIndex(1, 1);
-  m.UndoLastChange();
+  m.UndoLastChange({});
   ExpectIndex(1, 0);
   EXPECT_FALSE(t.state.SnapshotPending);
   EXPECT_TRUE(Names().empty());
@@ -140,7 +140,7 @@ TEST_F(Undo, MissingSnapshotIsReportedAndChangesNothing) {
   Construct("A\"", 100);
   std::filesystem::remove(Snapshot(1));
   const auto session = FileBytes(t.home.SessionDrawing());
-  EXPECT_THROW(m.UndoLastChange(), FileError);
+  EXPECT_THROW(m.UndoLastChange({}), FileError);
   ExpectIndex(1, 1);
   EXPECT_EQ(FileBytes(t.home.SessionDrawing()), session);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/drawing_model.h"
+#include "model/settings_store.h"
 #include "support/recording_canvas.h"
 
 namespace epure::testing {
@@ -68,7 +69,7 @@ struct TestHome {
   RecordingCanvas canvas;
   RecordingErrorSink errors;
   MemorySettings settings;
-  DrawingModel model{state, home, canvas, errors, settings};
+  DrawingModel model{state, home, canvas, errors};
 
   TestHome() {
     home.CreateFolders();

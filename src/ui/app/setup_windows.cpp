@@ -172,7 +172,7 @@ TSEANSPROGRAM_FORM::TSEANSPROGRAM_FORM(AppContext& context, QWidget* parent)
     count->setFont(font);
     count->setGeometry(190, y, 70, 26);
     count->setEditText(
-        QString::fromStdString(context_.settings.ReadString("Test", "Pr" + std::to_string(section), "0")));
+        QString::fromStdString(ReadProgrammeCount(context_.settings, section)));
     connect(count, &QComboBox::editTextChanged, this, [this, section] { CountChanged(section); });
     counts_[section - 1] = count;
   }
@@ -239,8 +239,8 @@ void TSEANSPROGRAM_FORM::ApplyClick() {
   }
 
   for (int i = 0; i < kSections; ++i)
-    context_.settings.Write("Test", "Pr" + std::to_string(i + 1), counts_[i]->currentText().toStdString());
-  context_.settings.Write("Work", "Time", time.toStdString());
+    WriteProgrammeCount(context_.settings, i + 1, counts_[i]->currentText().toStdString());
+  WriteSessionMinutesText(context_.settings, time.toStdString());
   context_.state.ProgrammeCounts = values;
   accept();
 }

@@ -82,7 +82,7 @@ TSOVIET_FORM::TSOVIET_FORM(SettingsStore& settings, HelpSink& help, const QStrin
   setTabOrder(showAtStart_, close_);
 
   showAtStart_->setChecked(ReadShowHint(settings_));
-  pageCount_ = settings_.ReadInteger("Hint", "Kol", 0);
+  pageCount_ = ReadHintPageCount(settings_);
   ShowPage(1);
   forward_->setFocus();
   CentreOnScreen(*this);

@@ -14,6 +14,7 @@
 
 #include "session/archive.h"
 #include "session/session_clock.h"
+#include "session/session_drawing.h"
 #include "session/settings.h"
 #include "session/task_store.h"
 #include "tools/tool_table.h"
@@ -272,7 +273,7 @@ void TDRAW_FORM::FormCreate() {
   else
     CentreOnScreen(*this);
 
-  context_.model.LoadColours();
+  LoadDrawingColours(context_.settings, state);
   state.PickPending = false;
   state.ActiveTool = 0;
   Canvas& canvas = context_.canvas;
@@ -288,7 +289,7 @@ void TDRAW_FORM::FormCreate() {
   for (QToolButton* button : buttons_) button->setToolTip(button->toolTip().replace('@', '\n'));
   student_->setText(StudentCaption(QString::fromStdString(state.StudentSurname),
                                    QString::fromStdString(state.StudentGroup)));
-  state.SessionEnd = context_.settings.ReadString("Clock", "End", "Нет");
+  state.SessionEnd = ReadClockEnd(context_.settings).value_or("Нет");
   clock_.start();
 }
 
@@ -360,7 +361,7 @@ void TDRAW_FORM::OpenTool(int tool) {
 void TDRAW_FORM::UndoClick() {
   const UndoIndex index = context_.model.ReadUndoIndex();
   if (index.count == 0 || index.current == 0) return;
-  context_.model.UndoLastChange();
+  UndoLastChange(context_.Services());
   RepaintDrawing();
 }
 

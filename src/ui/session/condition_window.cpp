@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "session/archive.h"
+#include "session/settings.h"
 #include "session/task_store.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
@@ -66,9 +67,10 @@ void TMENUUSL_FORM::LoadCondition() {
     task = state.ViewerTask;
     index = FindTaskIndex(context_.home, section, task);
   } else {
-    section = context_.settings.ReadInteger("Today", "Razdel", 0);
-    task = context_.settings.ReadInteger("Today", "Task", 0);
-    index = context_.settings.ReadInteger("Today", "Num", 0);
+    const CurrentTask current = ReadCurrentTask(context_.settings);
+    section = current.section;
+    task = current.task;
+    index = current.index;
   }
   sectionNumber_->setText(QString::number(section));
   taskNumber_->setText(QString::number(task));

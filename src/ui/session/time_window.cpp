@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "session/session_clock.h"
+#include "session/settings.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
@@ -17,7 +18,6 @@ namespace {
 constexpr QSize kWindowSize{302, 262};
 constexpr int kTickMs = 1000;
 constexpr int kMargin = 12;
-constexpr int kBelowMainWindowTop = 27;
 const QString kCaption = QStringLiteral(" Время");
 const QString kHeading = QStringLiteral("У Вас осталось времени:");
 const QString kWarnedHeading = QStringLiteral("У Вас осталось меньше 5 минут!");
@@ -38,14 +38,6 @@ void SetTextColour(QLabel* label, const QColor& colour) {
 }
 
 }  // namespace
-
-void PlaceBelowMainWindowTop(QWidget& window, const QWidget* mainWindow) {
-  if (mainWindow) {
-    window.move(mainWindow->pos() + QPoint(0, kBelowMainWindowTop));
-  } else {
-    CentreOnScreen(window);
-  }
-}
 
 TMENUTIME_FORM::TMENUTIME_FORM(AppContext& context, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
@@ -73,7 +65,7 @@ TMENUTIME_FORM::TMENUTIME_FORM(AppContext& context, QWidget* parent)
   timeLeft_->setAlignment(Qt::AlignCenter);
   SetTextColour(timeLeft_, warned_ ? Qt::red : Qt::black);
 
-  const std::string beginText = context.settings.Read("Clock", "Begin").value_or(kNoTime.toStdString());
+  const std::string beginText = ReadClockBegin(context.settings).value_or(kNoTime.toStdString());
   TextLabel(QStringLiteral("Вы начали работу в:"), 14, false, {kMargin, 124, width, 20}, panel);
   begin_ = TextLabel(QString::fromStdString(beginText), 16, true, {kMargin, 144, width, 22}, panel);
   begin_->setAlignment(Qt::AlignCenter);
@@ -106,7 +98,7 @@ void TMENUTIME_FORM::TimerTimer() {
 }
 
 void TMENUTIME_FORM::ShowTimeLeft() {
-  const std::string endText = context_.settings.Read("Clock", "End").value_or(kNoTime.toStdString());
+  const std::string endText = ReadClockEnd(context_.settings).value_or(kNoTime.toStdString());
   end_->setText(QString::fromStdString(endText));
   const std::optional<std::string> left = TimeLeftText(context_.settings, endText, *context_.time);
   timeLeft_->setText(left ? QString::fromStdString(*left) : kNoTime);
