@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "model/file_error.h"
+#include "model/file_io.h"
 
 namespace epure::tasks {
 namespace {
@@ -38,21 +39,7 @@ std::filesystem::path StoryFile(const std::filesystem::path& dataPath, int secti
 }
 
 void ReplaceTextFile(const std::filesystem::path& file, const std::string& bytes) {
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  {
-    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-    if (!out) throw FileError("Не удаётся создать файл " + temporary.string());
-    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) throw FileError("Не удаётся записать файл " + temporary.string());
-  }
-  std::error_code error;
-  std::filesystem::rename(temporary, file, error);
-  if (error) {
-    std::filesystem::remove(temporary, error);
-    throw FileError("Не удаётся заменить файл " + file.string());
-  }
+  ReplaceFile(file, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 }  // namespace epure::tasks

@@ -1,14 +1,12 @@
 #pragma once
 // What the model draws on. The program implements it with a QPainter on the
-// 545 x 500 drawing image; tests record the calls.
+// drawing image (kImageWidth x kImageHeight); tests record the calls.
 #include <string>
 
 #include "model/colour.h"
+#include "model/drawing_frame.h"
 
 namespace epure {
-
-constexpr int kImageWidth = 545;
-constexpr int kImageHeight = 500;
 
 // The pen style codes stored in lines and circles.
 enum class PenStyle { Solid = 0, Dash = 1, Dot = 2, DashDot = 3, DashDotDot = 4, Clear = 5, InsideFrame = 6 };

@@ -8,11 +8,6 @@
 namespace epure {
 namespace {
 
-constexpr Fixed4 kLeft = ToFixed(5);
-constexpr Fixed4 kRight = ToFixed(526);
-constexpr Fixed4 kFrontalTop = ToFixed(10);
-constexpr Fixed4 kHorizontalBottom = ToFixed(490);
-
 // The half chord where the circle crosses a border at `distance` from its
 // centre, to 1/10000 pixel; none when the circle does not reach the border.
 std::optional<Fixed4> HalfChord(Fixed4 radius, Fixed4 distance) {
@@ -39,8 +34,8 @@ std::vector<ArcSpan> ClipCircle(bool frontal, Fixed4 cx, Fixed4 cy, Fixed4 radiu
 
   const auto hT = HalfChord(radius, cy - top);
   const auto hB = HalfChord(radius, cy - bottom);
-  const auto hL = HalfChord(radius, kLeft - cx);
-  const auto hR = HalfChord(radius, kRight - cx);
+  const auto hL = HalfChord(radius, kFieldLeft - cx);
+  const auto hR = HalfChord(radius, kFieldRight - cx);
   // A border point outside the field with its chord missing happens only for
   // a centre outside the field; nothing of the table fits then.
   if ((outT && !hT) || (outB && !hB) || (outL && !hL) || (outR && !hR)) return {};
@@ -50,10 +45,10 @@ std::vector<ArcSpan> ClipCircle(bool frontal, Fixed4 cx, Fixed4 cy, Fixed4 radiu
   const auto topRight = [&] { return FixedPoint{cx + *hT, top}; };
   const auto bottomLeft = [&] { return FixedPoint{cx - *hB, bottom}; };
   const auto bottomRight = [&] { return FixedPoint{cx + *hB, bottom}; };
-  const auto leftUpper = [&] { return FixedPoint{kLeft, cy - *hL}; };
-  const auto leftLower = [&] { return FixedPoint{kLeft, cy + *hL}; };
-  const auto rightUpper = [&] { return FixedPoint{kRight, cy - *hR}; };
-  const auto rightLower = [&] { return FixedPoint{kRight, cy + *hR}; };
+  const auto leftUpper = [&] { return FixedPoint{kFieldLeft, cy - *hL}; };
+  const auto leftLower = [&] { return FixedPoint{kFieldLeft, cy + *hL}; };
+  const auto rightUpper = [&] { return FixedPoint{kFieldRight, cy - *hR}; };
+  const auto rightLower = [&] { return FixedPoint{kFieldRight, cy + *hR}; };
 
   if (outT && outB) {
     if (!outL) arcs.push_back({topLeft(), bottomLeft()});

@@ -8,26 +8,11 @@
 #include <string_view>
 #include <vector>
 
+#include "model/drawing_frame.h"
 #include "model/drawing_record.h"
+#include "model/errors.h"
 
 namespace epure {
-
-// The refusal codes of the element checks (messages in errors.h).
-namespace refusal {
-constexpr int kTooManyPoints = 1;
-constexpr int kPointOutsideField = 2;
-constexpr int kPointNameTaken = 3;
-constexpr int kProjectionXDiffers = 4;
-constexpr int kTooManyLines = 5;
-constexpr int kLineExists = 6;
-constexpr int kTooManyCircles = 7;
-constexpr int kCircleNameTaken = 8;
-constexpr int kRadiusTooLarge = 9;
-constexpr int kPlanesDiffer = 10;  // two picked elements on different planes (tools)
-}  // namespace refusal
-
-// The largest radius a circle may have, in pixels (as counts).
-constexpr Fixed4 kMaxRadius = 200 * kFixedOne;
 
 // New elements as the add operations take them; names are cut to 5 characters.
 PointRec NewPoint(bool condition, std::string_view name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY);

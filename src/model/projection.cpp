@@ -3,28 +3,23 @@
 namespace epure {
 namespace {
 
-constexpr Fixed4 kOriginColumn = ToFixed(525);
-constexpr Fixed4 kFieldLeft = ToFixed(5);
-constexpr Fixed4 kFieldRight = ToFixed(526);
-constexpr Fixed4 kFrontalTop = ToFixed(10);
-constexpr Fixed4 kHorizontalBottom = ToFixed(490);
-constexpr long double kPixelsPerUnit = 2.0L;
+constexpr long double kScale = kPixelsPerUnit;
 
 bool Contains(std::string_view name, char mark) { return name.find(mark) != std::string_view::npos; }
 
 }  // namespace
 
-Fixed4 ModelXToPixel(Fixed4 x) { return RoundFixed(kOriginColumn - kPixelsPerUnit * x); }
-Fixed4 ModelYToPixel(Fixed4 y) { return RoundFixed(kAxisRow + kPixelsPerUnit * y); }
-Fixed4 ModelZToPixel(Fixed4 z) { return RoundFixed(kAxisRow - kPixelsPerUnit * z); }
+Fixed4 ModelXToPixel(Fixed4 x) { return RoundFixed(kOriginColumn - kScale * x); }
+Fixed4 ModelYToPixel(Fixed4 y) { return RoundFixed(kAxisRow + kScale * y); }
+Fixed4 ModelZToPixel(Fixed4 z) { return RoundFixed(kAxisRow - kScale * z); }
 Fixed4 PixelToModelX(Fixed4 px) {
-  return RoundFixed(static_cast<long double>(kOriginColumn - px) / kPixelsPerUnit);
+  return RoundFixed(static_cast<long double>(kOriginColumn - px) / kScale);
 }
 Fixed4 PixelToModelY(Fixed4 py) {
-  return RoundFixed(static_cast<long double>(py - kAxisRow) / kPixelsPerUnit);
+  return RoundFixed(static_cast<long double>(py - kAxisRow) / kScale);
 }
 Fixed4 PixelToModelZ(Fixed4 py) {
-  return RoundFixed(static_cast<long double>(kAxisRow - py) / kPixelsPerUnit);
+  return RoundFixed(static_cast<long double>(kAxisRow - py) / kScale);
 }
 
 bool InField(bool frontal, Fixed4 px, Fixed4 py) {

@@ -3,6 +3,7 @@
 // the two projection fields and the projection marks in names.
 #include <string_view>
 
+#include "model/drawing_frame.h"
 #include "model/fixed4.h"
 
 namespace epure {
@@ -10,8 +11,6 @@ namespace epure {
 constexpr char kHorizontalMark = '\'';
 constexpr char kFrontalMark = '"';
 constexpr char kAxisMark = '*';
-
-constexpr Fixed4 kAxisRow = 2500000;  // py = 250
 
 enum PlaneCode { kFrontalPlane = 1, kHorizontalPlane = 2, kAxisPlane = 3 };
 

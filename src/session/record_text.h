@@ -30,6 +30,17 @@ std::string CutRecordText(std::string_view utf8, std::size_t capacity);
 // of `recordSize` records.
 std::vector<std::uint8_t> ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize);
 
+// The records of a file of fixed-size records, each made by
+// `decode(const std::uint8_t* bytes)`; fails as ReadRecordFile does.
+template <typename Record, typename Decode>
+std::vector<Record> ReadRecords(const std::filesystem::path& file, std::size_t recordSize, Decode decode) {
+  const std::vector<std::uint8_t> bytes = ReadRecordFile(file, recordSize);
+  std::vector<Record> records;
+  records.reserve(bytes.size() / recordSize);
+  for (std::size_t at = 0; at < bytes.size(); at += recordSize) records.push_back(decode(&bytes[at]));
+  return records;
+}
+
 // Writes `bytes` as the file's whole content through a temporary beside it.
 void ReplaceRecordFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 

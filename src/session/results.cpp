@@ -28,11 +28,7 @@ ResultRecord DecodeResult(const std::uint8_t* bytes) {
 }
 
 std::vector<ResultRecord> ReadResults(const std::filesystem::path& file) {
-  const std::vector<std::uint8_t> bytes = ReadRecordFile(file, kRecordSize);
-  std::vector<ResultRecord> records;
-  records.reserve(bytes.size() / kRecordSize);
-  for (std::size_t at = 0; at < bytes.size(); at += kRecordSize) records.push_back(DecodeResult(&bytes[at]));
-  return records;
+  return ReadRecords<ResultRecord>(file, kRecordSize, DecodeResult);
 }
 
 void AppendResult(const std::filesystem::path& file, const ResultRecord& record) {

@@ -21,8 +21,6 @@ constexpr int kSectionCount = 5;
 constexpr int kSectionAttemptLimit = 5;
 // Draws before automatic choice gives up on a section.
 constexpr int kAutomaticDraws = 500;
-constexpr int kErrorSectionExhausted = 11;
-constexpr int kErrorTaskAlreadySolved = 12;
 
 // "A" .. "E" for sections 1 .. 5.
 char SectionLetter(int section);

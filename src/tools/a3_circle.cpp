@@ -41,7 +41,7 @@ void CircleTool::OnEnter(const std::string& text) {
   }
   const auto radius = ReadNumber(text);
   if (!radius) return;
-  if (2 * *radius > kMaxRadius) {  // the radius is typed in units, 2 pixels each
+  if (kPixelsPerUnit * *radius > kMaxRadius) {  // the radius is typed in units
     Errors().ShowError(refusal::kRadiusTooLarge);
     return;
   }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "support/case_names.h"
 #include "support/drawing_fixture.h"
 #include "support/test_home.h"
 
@@ -55,7 +56,10 @@ TEST_P(CircleClipping, ArcsOnTheCanvas) {
   EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).circleCount, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, CircleClipping, ::testing::ValuesIn(kCases));
+INSTANTIATE_TEST_SUITE_P(Table, CircleClipping, ::testing::ValuesIn(kCases),
+                         [](const ::testing::TestParamInfo<ClipCase>& info) {
+                           return "Outside_" + testing::CaseName(info.param.outside);
+                         });
 
 TEST(CircleClip, HalfChordsAreRoundedBeforeThePixels) {
   // hB = sqrt(50^2 - 30^2) = 40 exactly; a centre at x = 100.5 puts both ends on half pixels,

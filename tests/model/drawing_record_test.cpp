@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "model/file_error.h"
+#include "support/case_names.h"
 #include "support/drawing_fixture.h"
 #include "support/test_home.h"
 
@@ -215,7 +216,10 @@ INSTANTIATE_TEST_SUITE_P(Cases, BadDrawingFile,
                                            BadFile{"line count 51", 5800, 2408, 51, "51"},
                                            BadFile{"circle count 10", 5800, 5216, 10, "10"},
                                            BadFile{"name length 6 in use", 5800, 72, 6, "длина имени 6"},
-                                           BadFile{"circle name length 9", 5800, 5246, 9, "длина имени 9"}));
+                                           BadFile{"circle name length 9", 5800, 5246, 9, "длина имени 9"}),
+                         [](const ::testing::TestParamInfo<BadFile>& info) {
+                           return testing::CaseName(info.param.what);
+                         });
 
 TEST(DrawingFiles, BadNameLengthInAStaleSlotIsIgnored) {
   auto bytes = HandMadeRecord();

@@ -2,6 +2,7 @@
 // of the centre.
 #include "tool_fixture.h"
 #include "tools/a3_circle.h"
+#include "support/case_names.h"
 
 namespace epure::testing {
 namespace {
@@ -92,7 +93,10 @@ TEST_P(CircleRadius, AtMostOneHundredUnits) {
 INSTANTIATE_TEST_SUITE_P(Radii, CircleRadius,
                          ::testing::Values(RadiusCase{"100", true}, RadiusCase{"100,00", true},
                                            RadiusCase{"0", true}, RadiusCase{"100,01", false},
-                                           RadiusCase{"101", false}, RadiusCase{"999", false}));
+                                           RadiusCase{"101", false}, RadiusCase{"999", false}),
+                         [](const ::testing::TestParamInfo<RadiusCase>& info) {
+                           return testing::KeysName(info.param.keys) + (info.param.accepted ? "_Accepted" : "_Refused");
+                         });
 
 TEST_F(CircleToolTest, TakenNameGivesErrorEightAndTheHintAgain) {
   PickCentre(200, 100);
@@ -128,7 +132,11 @@ TEST_P(CircleCentre, OffersTheIndexOfTheCentresProjection) {
 INSTANTIATE_TEST_SUITE_P(Centres, CircleCentre,
                          ::testing::Values(CentreCase{200, 100, true}, CentreCase{300, 300, false},
                                            CentreCase{400, 250, true},     // on the axis, unmarked
-                                           CentreCase{100, 250, false}));  // on the axis, apostrophe
+                                           CentreCase{100, 250, false}),   // on the axis, apostrophe
+                         [](const ::testing::TestParamInfo<CentreCase>& info) {
+                           return "At" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y) +
+                                  (info.param.frontal ? "_Frontal" : "_Horizontal");
+                         });
 
 TEST_F(CircleToolTest, DigitsOnlyInTheRadiusStep) {
   Type(tool, "12");

@@ -3,6 +3,7 @@
 #include "tools/number_rule.h"
 
 #include <gtest/gtest.h>
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
@@ -55,7 +56,10 @@ INSTANTIATE_TEST_SUITE_P(
                       KeysCase{"5-", "5", true},                //
                       KeysCase{"-<5", "-", true},               // nothing in front of it
                       KeysCase{"--", "-", true},                // only one
-                      KeysCase{"-,", "-", true}));              // no comma right after it
+                      KeysCase{"-,", "-", true}),               // no comma right after it
+    [](const ::testing::TestParamInfo<KeysCase>& info) {
+      return testing::KeysName(info.param.keys) + (info.param.allowMinus ? "_MinusAllowed" : "");
+    });
 
 TEST(NumberRule, RefusesCharactersOutsideAscii) {
   // U+0431 would read as the digit 1 if it were cut to a byte.
@@ -82,7 +86,10 @@ INSTANTIATE_TEST_SUITE_P(Texts, ParseDecimal,
                                            ParseCase{"-,5", std::nullopt}, ParseCase{"", std::nullopt},
                                            ParseCase{"1.5", std::nullopt}, ParseCase{"1,2,3", std::nullopt},
                                            ParseCase{"5-", std::nullopt}, ParseCase{" 5", std::nullopt},
-                                           ParseCase{"12345678901234567890", std::nullopt}));
+                                           ParseCase{"12345678901234567890", std::nullopt}),
+                         [](const ::testing::TestParamInfo<ParseCase>& info) {
+                           return testing::KeysName(info.param.text) + (info.param.value ? "_Read" : "_Refused");
+                         });
 
 }  // namespace
 }  // namespace epure

@@ -256,7 +256,11 @@ TEST_P(PixelQuickStart, LandsExactlyOnTheClickedPixel) {
 
 INSTANTIATE_TEST_SUITE_P(Clicks, PixelQuickStart,
                          ::testing::Values(QuickStartCase{137, 321, false}, QuickStartCase{401, 77, true},
-                                           QuickStartCase{250, 250, true}, QuickStartCase{6, 251, false}));
+                                           QuickStartCase{250, 250, true}, QuickStartCase{6, 251, false}),
+                         [](const ::testing::TestParamInfo<QuickStartCase>& info) {
+                           return "At" + std::to_string(info.param.x) + "_" + std::to_string(info.param.y) +
+                                  (info.param.frontal ? "_Frontal" : "_Horizontal");
+                         });
 
 TEST_F(PixelToolTest, ClosingLeavesNoToolAndNoAwaitedClick) {
   home.state.ActiveTool = 1;

@@ -385,7 +385,13 @@ TEST_P(KeyboardSections, FocusStartsOnTheFirstOpenSectionAndEnterStartsTheFocuse
 INSTANTIATE_TEST_SUITE_P(Programmes, KeyboardSections,
                          ::testing::Values(SectionCase{{1, 1, 1, 0, 0}, false, 1, 2},
                                            SectionCase{{0, 1, 1, 0, 0}, false, 2, 3},
-                                           SectionCase{{1, 1, 1, 1, 0}, true, 3, 4}));
+                                           SectionCase{{1, 1, 1, 1, 0}, true, 3, 4}),
+                         [](const ::testing::TestParamInfo<SectionCase>& info) {
+                           std::string name = "Programme";
+                           for (const std::uint8_t count : info.param.programme) name += std::to_string(count);
+                           return name + (info.param.firstTwoUsedUp ? "_FirstTwoUsedUp" : "") + "_Focus" +
+                                  std::to_string(info.param.focused);
+                         });
 
 }  // namespace
 }  // namespace epure

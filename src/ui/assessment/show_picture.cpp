@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "model/drawing_frame.h"
 #include "model/file_error.h"
 #include "session/jpeg.h"
 #include "session/results.h"
@@ -20,7 +21,7 @@ namespace epure {
 namespace {
 
 constexpr QSize kWindowSize{667, 506};
-constexpr QRect kPicturePlace{3, 3, 545, 500};
+constexpr QRect kPicturePlace{3, 3, kImageWidth, kImageHeight};
 constexpr int kColumnLeft = 556;
 constexpr int kColumnWidth = 104;
 constexpr int kHelpSide = 28;

@@ -20,4 +20,12 @@ void CentreOnScreen(QWidget& window) {
   window.move(area.center() - QPoint(window.width() / 2, window.height() / 2));
 }
 
+void PlaceBelowMainWindowTop(QWidget& window, const QWidget* mainWindow) {
+  if (mainWindow) {
+    window.move(mainWindow->frameGeometry().topLeft() + QPoint(0, kBelowMainWindowTop));
+  } else {
+    CentreOnScreen(window);
+  }
+}
+
 }  // namespace epure

@@ -20,4 +20,11 @@ QFont PixelFont(int pixels, bool bold = false, const QString& family = kDialogFo
 // Places a top-level window in the middle of its screen.
 void CentreOnScreen(QWidget& window);
 
+// The place of the windows that open over the drawing (time, results,
+// condition, test, ...): this many pixels below the main window's top edge,
+// at its left edge.
+constexpr int kBelowMainWindowTop = 27;
+// Moves `window` there; centres it when there is no main window.
+void PlaceBelowMainWindowTop(QWidget& window, const QWidget* mainWindow);
+
 }  // namespace epure

@@ -7,7 +7,6 @@
 namespace epure {
 namespace {
 
-constexpr int kAxisPixelRow = 250;
 constexpr int kCaptionAfterSurname = 34;
 constexpr int kCaptionAfterMark = 40;
 constexpr int kCaptionLength = 50;
@@ -19,12 +18,12 @@ long long Whole(Fixed4 value) { return static_cast<long long>(std::nearbyintl(To
 
 QString CoordinateReadout(int pixelX, int pixelY) {
   const QString x = QStringLiteral("X=%1").arg(Whole(PixelToModelX(ToFixed(pixelX))));
-  if (pixelY == kAxisPixelRow) {
+  if (pixelY == kAxisRowPixel) {
     return x + QStringLiteral(": Y=%1: Z=%2")
                    .arg(Whole(PixelToModelY(ToFixed(pixelY))))
                    .arg(Whole(PixelToModelZ(ToFixed(pixelY))));
   }
-  if (pixelY > kAxisPixelRow)
+  if (pixelY > kAxisRowPixel)
     return x + QStringLiteral(": Y=%1").arg(Whole(PixelToModelY(ToFixed(pixelY))) + 1);
   return x + QStringLiteral(": Z=%1").arg(Whole(PixelToModelZ(ToFixed(pixelY))) + 1);
 }

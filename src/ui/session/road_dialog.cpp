@@ -8,10 +8,6 @@
 
 namespace epure {
 
-namespace {
-constexpr int kBelowMainTop = 27;
-}
-
 RoadDialog::RoadDialog(const QSize& size, bool alwaysOnTop, QWidget* parent)
     : QDialog(parent), panel_(new FramedPanel(this)), drag_(new WindowDrag(this)) {
   Qt::WindowFlags flags = Qt::Dialog | Qt::FramelessWindowHint;
@@ -31,11 +27,7 @@ TitleStrip* RoadDialog::AddTitleStrip(QWidget* panel, const QString& caption, in
 }
 
 void PlaceBelowMainTop(QWidget& window, const AppContext& context) {
-  if (context.mainWindow) {
-    window.move(context.mainWindow->frameGeometry().topLeft() + QPoint(0, kBelowMainTop));
-  } else {
-    CentreOnScreen(window);
-  }
+  PlaceBelowMainWindowTop(window, context.mainWindow);
 }
 
 void ReportFailure(const std::exception& failure) { ShowFailureBox(QString::fromUtf8(failure.what())); }

@@ -29,8 +29,7 @@ class RoadDialog : public QDialog {
   WindowDrag* drag_;
 };
 
-// 27 pixels below the main window's top edge, at its left edge; centred
-// when there is no main window.
+// PlaceBelowMainWindowTop (ui/common/look.h) for the context's main window.
 void PlaceBelowMainTop(QWidget& window, const AppContext& context);
 
 // Shows a failure of a file or a conversion in a box; the session goes on.

@@ -3,6 +3,8 @@
 // at the five-minute warning. After the warning the remaining time blinks.
 #include <QDialog>
 
+#include "ui/common/look.h"  // PlaceBelowMainWindowTop
+
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -10,10 +12,6 @@ class QTimer;
 namespace epure {
 
 struct AppContext;
-
-// The place of the time and results windows: 27 pixels below the main
-// window's top edge, at its left edge; centred when there is no main window.
-void PlaceBelowMainWindowTop(QWidget& window, const QWidget* mainWindow);
 
 class TMENUTIME_FORM : public QDialog {
   Q_OBJECT
