@@ -8,8 +8,10 @@
 
 #include "model/file_error.h"
 #include "session/results.h"
+#include "session/session_report.h"
 #include "ui/app_context.h"
 #include "ui/assessment/show_picture.h"
+#include "ui/common/error_window.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/common/window_drag.h"
@@ -104,6 +106,7 @@ TMENU_FORM::TMENU_FORM(AppContext& context, QWidget* parent)
     endOfTime.exec();
   }
   FillFromResults();
+  if (context.state.TimeOver || context.state.SessionFinished) RecordEndOfSession(context);
   grid_->setFocus();
 }
 
@@ -149,6 +152,15 @@ void TMENU_FORM::reject() {
     if (!ending) return;
   }
   QDialog::reject();
+}
+
+void RecordEndOfSession(AppContext& context) {
+  try {
+    RecordSessionEnd(context.settings, context.home, context.state.RequiredTaskCount, context.time->Now());
+  } catch (const std::exception& error) {
+    ShowFailureBox(QStringLiteral("Итоги сеанса не записаны для отчёта преподавателя: %1")
+                       .arg(QString::fromUtf8(error.what())));
+  }
 }
 
 void ShowResults(AppContext& context) {

@@ -1,4 +1,4 @@
-#include "cli/task_source.h"
+#include "tasks/task_source.h"
 
 #include <array>
 #include <cctype>
@@ -6,9 +6,9 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli/task_store_layout.h"
 #include "model/cp1251.h"
 #include "model/projection.h"
+#include "tasks/task_store_layout.h"
 
 namespace epure::tasks {
 namespace {

@@ -1,14 +1,14 @@
-#include "cli/task_builder.h"
+#include "tasks/task_builder.h"
 
 #include <algorithm>
 #include <map>
 
-#include "cli/task_store_layout.h"
 #include "model/cp1251.h"
 #include "model/errors.h"
 #include "model/file_error.h"
 #include "model/projection.h"
 #include "session/answers.h"
+#include "tasks/task_store_layout.h"
 
 namespace epure::tasks {
 namespace {

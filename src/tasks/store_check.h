@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/scratch_drawing.h"
 #include "model/drawing_record.h"
+#include "tasks/scratch_drawing.h"
 
 namespace epure::tasks {
 
