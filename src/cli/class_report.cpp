@@ -224,7 +224,8 @@ const char* const kStyle = R"(<style>
 body { font-family: "DejaVu Sans", Arial, sans-serif; margin: 1.5em; color: #10205a; background: #fffbf0; }
 h1 { font-size: 1.4em; } h2 { font-size: 1.15em; margin-top: 1.5em; }
 table { border-collapse: collapse; background: white; }
-th, td { border: 1px solid #8090b0; padding: 0.25em 0.6em; text-align: left; vertical-align: top; }
+th, td { border: 1px solid #8090b0; padding: 0.25em 0.6em; text-align: left; vertical-align: top;
+         white-space: nowrap; }
 th { background: #10205a; color: white; }
 td.n { text-align: right; }
 .right { color: #106010; font-weight: bold; } .wrong { color: #a01010; font-weight: bold; }
@@ -263,7 +264,7 @@ std::string IndexPage(const ClassReport& report) {
   if (!report.skipped.empty()) {
     html += "<h2>Пропущенные рабочие места</h2>\n<table>\n<tr><th>Папка</th><th>Причина</th></tr>\n";
     for (const SkippedFolder& skipped : report.skipped)
-      html += "<tr class=\"skipped\">" + Cell(PathText(skipped.folder)) + Cell(skipped.reason) + "</tr>\n";
+      html += "<tr class=\"skipped\">" + Cell(skipped.folder.u8string()) + Cell(skipped.reason) + "</tr>\n";
     html += "</table>\n";
   }
   return html + "</body>\n</html>\n";
@@ -282,7 +283,7 @@ std::string StudentPageHtml(const Workstation& s, std::size_t row) {
   line("Задание", std::to_string(s.tasks));
   line("Правильно / попыток", std::to_string(s.right) + " / " + std::to_string(s.attempts.size()));
   line("Оценка", std::to_string(s.grade));
-  line("Папка", PathText(s.folder));
+  line("Папка", s.folder.u8string());
   html += "</table>\n<h2>Попытки</h2>\n";
   if (s.attempts.empty()) html += "<p>Попыток нет.</p>\n";
   for (std::size_t number = 0; number < s.attempts.size(); ++number) {
