@@ -56,7 +56,10 @@ SessionFigures FiguresOf(const std::vector<ResultRecord>& records, int required)
 }
 
 void RecordSessionEnd(SettingsStore& settings, const HomeFolder& home, int required, const QTime& now) {
-  const SessionFigures figures = FiguresOf(ReadResults(home.Results()), required);
+  RecordSessionEnd(settings, FiguresOf(ReadResults(home.Results()), required), required, now);
+}
+
+void RecordSessionEnd(SettingsStore& settings, const SessionFigures& figures, int required, const QTime& now) {
   settings.Write(kSection, kEnd, TimeOfDayText(now.msecsSinceStartOfDay() / 1000));
   RecordRequiredTasks(settings, required);
   settings.WriteInteger(kSection, kAttempts, figures.attempts);

@@ -56,9 +56,11 @@ SessionFigures FiguresOf(const std::vector<ResultRecord>& records, int required)
 void ReopenSessionReport(SettingsStore& settings);
 
 // When the session ends (time over, tasks exhausted, or the student leaves):
-// End, Tasks, Attempts, Right and Grade from the session's results file.
-// Throws FileError when the results file or the settings cannot be used.
+// End, Tasks, Attempts, Right and Grade. The first form takes the figures
+// from the session's results file. Throws FileError when the results file or
+// the settings cannot be used.
 void RecordSessionEnd(SettingsStore& settings, const HomeFolder& home, int required, const QTime& now);
+void RecordSessionEnd(SettingsStore& settings, const SessionFigures& figures, int required, const QTime& now);
 
 // The section as stored; an empty or absent key is std::nullopt / "".
 struct SessionReport {

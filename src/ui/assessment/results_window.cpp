@@ -106,12 +106,12 @@ TMENU_FORM::TMENU_FORM(AppContext& context, QWidget* parent)
     endOfTime.exec();
   }
   FillFromResults();
-  if (context.state.TimeOver || context.state.SessionFinished) RecordEndOfSession(context);
   grid_->setFocus();
 }
 
 void TMENU_FORM::FillFromResults() {
   std::vector<ResultRecord> records;
+  bool readable = true;
   try {
     records = ReadResults(context_.home.Results());
   } catch (const FileError& error) {
@@ -121,6 +121,7 @@ void TMENU_FORM::FillFromResults() {
                     QMessageBox::Ok, this);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+    readable = false;
   }
   grid_->setRowCount(static_cast<int>(records.size()));
   for (int row = 0; row < grid_->rowCount(); ++row) {
@@ -135,6 +136,17 @@ void TMENU_FORM::FillFromResults() {
   right_->setText(QString::number(right));
   grade_->setText(
       QString::number(total > 0 ? ComputeGrade(total, right, context_.state.RequiredTaskCount) : 0));
+  if (readable && (context_.state.TimeOver || context_.state.SessionFinished)) RecordShownFigures(records);
+}
+
+void TMENU_FORM::RecordShownFigures(const std::vector<ResultRecord>& records) {
+  const int required = context_.state.RequiredTaskCount;
+  try {
+    RecordSessionEnd(context_.settings, FiguresOf(records, required), required, context_.time->Now());
+  } catch (const std::exception& error) {
+    ShowFailureBox(QStringLiteral("Итоги сеанса не записаны для отчёта преподавателя: %1")
+                       .arg(QString::fromUtf8(error.what())));
+  }
 }
 
 void TMENU_FORM::ViewClick() {
