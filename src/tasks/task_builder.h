@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/drawing_record.h"
-#include "tasks/scratch_drawing.h"
+#include "tasks/refusals.h"
 #include "tasks/task_source.h"
 
 namespace epure::tasks {
@@ -16,9 +16,10 @@ namespace epure::tasks {
 // file below the folder, in name order.
 std::vector<std::filesystem::path> FindTaskSources(const std::filesystem::path& source);
 
-// Adds the task's elements to the emptied scratch drawing and returns it.
-// Throws SourceError naming the source line of an element the model refuses.
-DrawingRecord BuildTaskDrawing(const TaskSource& task, ScratchDrawing& scratch);
+// Builds the task's drawing in memory, element by element under the
+// drawing's own checks. Throws SourceError naming the source line of an
+// element they refuse.
+DrawingRecord BuildTaskDrawing(const TaskSource& task);
 
 // Replaces DRAW_files, STORY_files and ANSWER_files under `dataPath` with the
 // store built from `sources`. Nothing is written unless every task builds and
