@@ -61,7 +61,7 @@ class ClassReportSession : public ::testing::Test {
   void BuildPointA(const std::string& x, const std::string& y, const std::string& z) {
     testing::RecordingView view;
     testing::ScriptedPickers pickers;
-    PixelTool tool(ToolServices{context.model, view, pickers});
+    PixelTool tool(ToolServices{context.model, context.state, context.errors, view, pickers});
     const auto type = [&](const std::string& keys) {
       for (char key : keys) {
         if (key == '\n') {
