@@ -5,6 +5,9 @@
 #include "tools/a1_pixel.h"
 #include "tools/a2_line.h"
 #include "tools/a3_circle.h"
+#include "tools/a4_paralel.h"
+#include "tools/a5_perpendicular.h"
+#include "tools/link_cross_tools.h"
 
 namespace epure {
 namespace {
@@ -21,6 +24,12 @@ const std::vector<ToolEntry>& ToolRegistry() {
       {kPointTool, "PIXEL_FORM", &Make<PixelTool>},
       {kLineTool, "LINE_FORM", &Make<LineTool>},
       {kCircleTool, "CIRCLE_FORM", &Make<CircleTool>},
+      {kParallelTool, "PARALEL_FORM", &Make<ParallelTool>},
+      {kPerpendicularTool, "PERPENDICULAR_FORM", &Make<PerpendicularTool>},
+      {kVerticalCrossTool, "VERTICALCROSS_FORM", &Make<VerticalCrossTool>},
+      {kVerticalCrossCircleTool, "VERTICALCROSSCIRCLE_FORM", &Make<VerticalCrossCircleTool>},
+      {kHorizontalCrossTool, "GORIZONTCROSS_FORM", &Make<HorizontalCrossTool>},
+      {kHorizontalCrossCircleTool, "GORIZONTCROSSCIRCLE_FORM", &Make<HorizontalCrossCircleTool>},
   };
   return entries;
 }

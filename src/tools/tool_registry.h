@@ -9,7 +9,21 @@
 
 namespace epure {
 
-enum ToolNumber { kPointTool = 1, kLineTool = 2, kCircleTool = 3 };
+enum ToolNumber {
+  kPointTool = 1,
+  kLineTool = 2,
+  kCircleTool = 3,
+  kParallelTool = 4,
+  kPerpendicularTool = 5,
+  // The link-line menus: the numbers while a menu is open, and where a
+  // link-line tool returns when it closes.
+  kVerticalMenu = 6,
+  kHorizontalMenu = 7,
+  kVerticalCrossTool = 61,
+  kVerticalCrossCircleTool = 62,
+  kHorizontalCrossTool = 71,
+  kHorizontalCrossCircleTool = 72,
+};
 
 struct ToolEntry {
   int number = 0;
