@@ -40,6 +40,8 @@ std::vector<int> ScratchDrawing::TakeErrors() { return std::exchange(errors_.cod
 
 DrawingRecord ScratchDrawing::Read() const { return ReadDrawingFile(home_.SessionDrawing()); }
 
+void ScratchDrawing::Write(const DrawingRecord& record) { WriteDrawingFile(home_.SessionDrawing(), record); }
+
 std::optional<std::string> ScratchDrawing::MemorySettings::Read(const std::string& section,
                                                                 const std::string& key) const {
   const auto found = values_.find(section + "/" + key);

@@ -27,6 +27,8 @@ class ScratchDrawing {
   // The refusals since the last call, oldest first.
   std::vector<int> TakeErrors();
   DrawingRecord Read() const;
+  // Replaces the drawing with `record`.
+  void Write(const DrawingRecord& record);
 
  private:
   class NullCanvas : public Canvas {

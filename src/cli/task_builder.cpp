@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 
+#include "cli/construction_statements.h"
 #include "cli/task_store_layout.h"
 #include "model/cp1251.h"
 #include "model/errors.h"
@@ -55,11 +56,11 @@ void Refuse(const TaskSource& task, int line, const std::string& what, const std
   throw SourceError(Place(task.file, line) + ": " + what + " не принимается: " + DescribeErrors(codes));
 }
 
-void CheckAnswerInField(const TaskSource& task) {
-  const Fixed4 px = ModelXToPixel(task.answerX);
-  if (!InField(true, px, ModelZToPixel(task.answerZ)) || !InField(false, px, ModelYToPixel(task.answerY)))
-    throw SourceError(Place(task.file, task.answerLine) + ": точка-ответ " + FormatModelNumber(task.answerX) +
-                      " " + FormatModelNumber(task.answerY) + " " + FormatModelNumber(task.answerZ) +
+void CheckAnswerInField(const TaskSource& task, Fixed4 x, Fixed4 y, Fixed4 z) {
+  const Fixed4 px = ModelXToPixel(x);
+  if (!InField(true, px, ModelZToPixel(z)) || !InField(false, px, ModelYToPixel(y)))
+    throw SourceError(Place(task.file, task.answerLine) + ": точка-ответ " + FormatModelNumber(x) + " " +
+                      FormatModelNumber(y) + " " + FormatModelNumber(z) +
                       " лежит вне поля чертежа (x 0..260, y и z 0..120)");
 }
 
@@ -112,41 +113,150 @@ std::vector<std::filesystem::path> FindTaskSources(const std::filesystem::path& 
   return files;
 }
 
-DrawingRecord BuildTaskDrawing(const TaskSource& task, ScratchDrawing& scratch) {
-  scratch.Reset();
-  DrawingModel& model = scratch.Model();
-  for (const SourcePoint& point : task.points) {
+namespace {
+
+void MarkAsGiven(DrawingRecord& d) {
+  for (int i = 0; i < d.pointCount; ++i) d.points[static_cast<std::size_t>(i)].condition = 1;
+  for (int i = 0; i < d.lineCount; ++i) d.lines[static_cast<std::size_t>(i)].condition = 1;
+  for (int i = 0; i < d.circleCount; ++i) d.circles[static_cast<std::size_t>(i)].condition = 1;
+}
+
+class TaskRunner {
+ public:
+  TaskRunner(const TaskSource& task, ScratchDrawing& scratch, RunMode mode)
+      : task_(task), scratch_(scratch), model_(scratch.Model()), mode_(mode) {}
+
+  TaskRun Run() {
+    scratch_.Reset();
+    bool given = true;
+    for (const SourceStep& step : task_.steps) {
+      if (given && step.solution) {
+        EndOfGivenPart();
+        given = false;
+      }
+      switch (step.kind) {
+        case SourceStep::kPoint:
+          Point(task_.points[step.index], !step.solution);
+          break;
+        case SourceStep::kLine:
+          Line(task_.lines[step.index], !step.solution);
+          break;
+        case SourceStep::kCircle:
+          Circle(task_.circles[step.index], !step.solution);
+          break;
+        case SourceStep::kConstruction:
+          Construction(task_.constructions[step.index]);
+          break;
+      }
+    }
+    if (given) EndOfGivenPart();
+    result_.fullDrawing = scratch_.Read();
+    Answer();
+    return std::move(result_);
+  }
+
+ private:
+  void EndOfGivenPart() {
+    // What the tools built for the condition is part of it, like every given element.
+    result_.taskDrawing = scratch_.Read();
+    MarkAsGiven(result_.taskDrawing);
+    scratch_.Write(result_.taskDrawing);
+  }
+
+  // A refusal: thrown when building, noted with the catalogue's own words when running.
+  void Refused(int line, const std::string& what, const std::vector<int>& codes) {
+    if (mode_ == RunMode::kBuild) Refuse(task_, line, what, codes);
+    for (int code : codes) result_.notes.push_back(Place(task_.file, line) + ": " + ErrorMessage(code));
+    result_.refused = true;
+  }
+
+  void Missing(int line, const std::string& message) {
+    if (mode_ == RunMode::kBuild) throw SourceError(Place(task_.file, line) + ": " + message);
+    result_.notes.push_back(Place(task_.file, line) + ": " + message);
+    result_.refused = true;
+  }
+
+  void Point(const SourcePoint& point, bool condition) {
     const Fixed4 px = ModelXToPixel(point.x);
     const Fixed4 py = PixelRow(point);
     const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
-    model.AddPoint(true, point.name, px, py, label.x, label.y);
-    if (auto codes = scratch.TakeErrors(); !codes.empty())
-      Refuse(task, point.line, "точка " + point.name, codes);
+    model_.AddPoint(condition, point.name, px, py, label.x, label.y);
+    if (auto codes = scratch_.TakeErrors(); !codes.empty()) Refused(point.line, "точка " + point.name, codes);
   }
-  for (const SourceLine& line : task.lines) {
-    const FoundPoint a = model.FindPoint(line.from);
-    const FoundPoint b = model.FindPoint(line.to);
+
+  void Line(const SourceLine& line, bool condition) {
+    for (const std::string& end : {line.from, line.to})
+      if (model_.PointNameFree(end)) return Missing(line.line, "точка " + end + " не задана");
+    const FoundPoint a = model_.FindPoint(line.from);
+    const FoundPoint b = model_.FindPoint(line.to);
     const std::string what = "прямая " + line.from + line.to;
     if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
-      Refuse(task, line.line, what, {10});
-    model.AddLine(line.from, line.to, true, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
-    if (auto codes = scratch.TakeErrors(); !codes.empty()) Refuse(task, line.line, what, codes);
+      return Refused(line.line, what, {10});
+    model_.AddLine(line.from, line.to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
+    if (auto codes = scratch_.TakeErrors(); !codes.empty()) Refused(line.line, what, codes);
   }
-  for (const SourceCircle& circle : task.circles) {
-    const FoundPoint centre = model.FindPoint(circle.centre);
+
+  void Circle(const SourceCircle& circle, bool condition) {
+    if (model_.PointNameFree(circle.centre)) return Missing(circle.line, "центр " + circle.centre + " не задан");
+    const FoundPoint centre = model_.FindPoint(circle.centre);
     const Fixed4 radius = 2 * circle.radius;
     const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
-    model.AddCircle(true, circle.name, circle.centre, centre.x, centre.y, radius, label.x, label.y,
-                    circle.penStyle, circle.penWidth);
-    if (auto codes = scratch.TakeErrors(); !codes.empty())
-      Refuse(task, circle.line, "окружность " + circle.name, codes);
+    model_.AddCircle(condition, circle.name, circle.centre, centre.x, centre.y, radius, label.x, label.y,
+                     circle.penStyle, circle.penWidth);
+    if (auto codes = scratch_.TakeErrors(); !codes.empty())
+      Refused(circle.line, "окружность " + circle.name, codes);
   }
-  CheckAnswerInField(task);
-  return scratch.Read();
+
+  void Construction(const SourceConstruction& statement) {
+    const StatementDef* def = FindConstructionStatement(statement.keyword);
+    const ConstructionOutcome outcome = RunConstruction(scratch_, *def, statement.words);
+    if (!outcome.failure.empty()) return Missing(statement.line, statement.keyword + ": " + outcome.failure);
+    if (!outcome.errors.empty()) return Refused(statement.line, statement.keyword, outcome.errors);
+    if (!outcome.createdSomething)
+      result_.notes.push_back(Place(task_.file, statement.line) + ": nothing created: " +
+                              std::string(def->nothingReason));
+  }
+
+  void Answer() {
+    if (task_.answerName.empty()) {
+      result_.answerX = task_.answerX;
+      result_.answerY = task_.answerY;
+      result_.answerZ = task_.answerZ;
+      result_.answerFound = true;
+      return;
+    }
+    const std::string frontal = task_.answerName + kFrontalMark;
+    const std::string horizontal = task_.answerName + kHorizontalMark;
+    for (const std::string& name : {frontal, horizontal})
+      if (model_.PointNameFree(name)) return Missing(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
+    const FoundPoint f = model_.FindPoint(frontal);
+    const FoundPoint h = model_.FindPoint(horizontal);
+    result_.answerX = PixelToModelX(f.x);
+    result_.answerY = PixelToModelY(h.y);
+    result_.answerZ = PixelToModelZ(f.y);
+    result_.answerFound = true;
+  }
+
+  const TaskSource& task_;
+  ScratchDrawing& scratch_;
+  DrawingModel& model_;
+  RunMode mode_;
+  TaskRun result_;
+};
+
+}  // namespace
+
+TaskRun RunTask(const TaskSource& task, ScratchDrawing& scratch, RunMode mode) {
+  return TaskRunner(task, scratch, mode).Run();
+}
+
+DrawingRecord BuildTaskDrawing(const TaskSource& task, ScratchDrawing& scratch) {
+  return RunTask(task, scratch, RunMode::kBuild).taskDrawing;
 }
 
 std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
-                                    const std::filesystem::path& dataPath, int& taskCount) {
+                                    const std::filesystem::path& dataPath, int& taskCount,
+                                    std::vector<std::string>* notes) {
   std::vector<std::string> faults;
   std::vector<TaskSource> tasks;
   std::vector<DrawingRecord> drawings;
@@ -154,7 +264,13 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
   for (const std::filesystem::path& file : sources) {
     try {
       TaskSource task = ParseTaskSource(file);
-      drawings.push_back(BuildTaskDrawing(task, scratch));
+      TaskRun run = RunTask(task, scratch, RunMode::kBuild);
+      CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
+      if (notes) notes->insert(notes->end(), run.notes.begin(), run.notes.end());
+      task.answerX = run.answerX;
+      task.answerY = run.answerY;
+      task.answerZ = run.answerZ;
+      drawings.push_back(run.taskDrawing);
       tasks.push_back(std::move(task));
     } catch (const SourceError& error) {
       faults.push_back(error.what());
