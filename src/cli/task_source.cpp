@@ -318,6 +318,8 @@ bool IsValidElementName(std::string_view name) {
   if (name.size() < 2 || name.size() > 3) return false;
   const char mark = name.back();
   if (mark != kFrontalMark && mark != kHorizontalMark && mark != kAxisMark) return false;
+  // The pickers' names 1 to 9 stand alone.
+  if (name.size() == 2 && name[0] >= '1' && name[0] <= '9') return true;
   if (!std::isalpha(static_cast<unsigned char>(name[0]))) return false;
   return name.size() == 2 || IsAsciiAlnum(name[1]);
 }
@@ -379,7 +381,8 @@ const char* SourceFormatHelp() {
 печатается предупреждение «nothing created».
 
 Имя точки или окружности: латинская буква, необязательная буква или цифра и
-знак проекции последним: " (фронтальная), ' (горизонтальная), * (на оси).
+знак проекции последним: " (фронтальная), ' (горизонтальная), * (на оси);
+точка может называться и цифрой 1..9 со знаком проекции, как в выборе имени.
 Окружность лежит в плоскости знака своего имени; центр с другим знаком
 (кроме *) не допускается.
 СТИЛЬ: solid (по умолчанию), dash, dot, dashdot, dashdotdot; ТОЛЩИНА: 1..5 пикселей.
