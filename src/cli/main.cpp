@@ -101,7 +101,7 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, c
       const tasks::TaskSource task = tasks::ParseTaskSource(file);
       if (task.solutionLine == 0 && task.answerName.empty()) continue;
       const tasks::TaskRun run = tasks::RunTask(task, scratch, tasks::RunMode::kRun);
-      for (const std::string& note : run.notes) problems.push_back(note);
+      for (const std::string& refusal : run.refusals) problems.push_back(refusal);
       if (!run.answerFound) continue;
       const std::string where = tasks::Place(task.file, task.answerLine) + ": задача " +
                                 tasks::TaskFileStem(task.section, task.task);

@@ -166,14 +166,19 @@ class TaskRunner {
   // A refusal: thrown when building, noted with the catalogue's own words when running.
   void Refused(int line, const std::string& what, const std::vector<int>& codes) {
     if (mode_ == RunMode::kBuild) Refuse(task_, line, what, codes);
-    for (int code : codes) result_.notes.push_back(Place(task_.file, line) + ": " + ErrorMessage(code));
+    for (int code : codes) Note(Place(task_.file, line) + ": " + ErrorMessage(code));
     result_.refused = true;
   }
 
   void Missing(int line, const std::string& message) {
     if (mode_ == RunMode::kBuild) throw SourceError(Place(task_.file, line) + ": " + message);
-    result_.notes.push_back(Place(task_.file, line) + ": " + message);
+    Note(Place(task_.file, line) + ": " + message);
     result_.refused = true;
+  }
+
+  void Note(const std::string& refusal) {
+    result_.notes.push_back(refusal);
+    result_.refusals.push_back(refusal);
   }
 
   void Point(const SourcePoint& point, bool condition) {

@@ -20,8 +20,10 @@ std::vector<std::filesystem::path> FindTaskSources(const std::filesystem::path& 
 struct TaskRun {
   DrawingRecord taskDrawing;  // the given part, every element marked as given
   DrawingRecord fullDrawing;  // the given part and what the solution part built
-  // Refusals and statements that created nothing, one "FILE:LINE: ..." line each.
+  // Refusals and statements that created nothing, in file order, one
+  // "FILE:LINE: ..." line each; `refusals` holds the refusals alone.
   std::vector<std::string> notes;
+  std::vector<std::string> refusals;
   bool refused = false;  // a statement was refused or the answer point is missing
   bool answerFound = false;
   Fixed4 answerX = 0, answerY = 0, answerZ = 0;  // model units as counts

@@ -372,7 +372,9 @@ TEST(BuildStore, WritesTheDrawingConditionAndAnswerThatShowListsBack) {
 TEST(Cli, ExplainsItselfAndRefusesUnknownCommands) {
   const CliResult help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* piece : {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z"})
+  for (const char* piece : {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z", "run [--counts]",
+                            "show [--counts]", "answer ИМЯ", "solution", "parallel НОВАЯ P A B CX CY",
+                            "vcross-circle НОВАЯ1 НОВАЯ2 P R", "hcross НОВАЯ P A B", "nothing created"})
     EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
   EXPECT_EQ(RunCli({"frobnicate"}).status, 2);
   EXPECT_EQ(RunCli({"check"}).status, 2);
