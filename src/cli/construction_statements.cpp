@@ -3,9 +3,10 @@
 #include <algorithm>
 #include <deque>
 
+#include "model/elements.h"
 #include "model/projection.h"
 #include "tools/control_line.h"
-#include "tools/tool_registry.h"
+#include "tools/tool_table.h"
 
 namespace epure::tasks {
 namespace {
@@ -29,8 +30,8 @@ class SourceView : public ControlLineView {
 // Names are written into the field directly; no picker ever opens.
 class NoPickers : public NamePickers {
  public:
-  std::optional<std::string> ChooseNewName(bool) override { return std::nullopt; }
-  std::optional<std::string> ChooseCandidate() override { return std::nullopt; }
+  std::optional<std::string> ChooseNewName(bool, bool) override { return std::nullopt; }
+  std::optional<std::string> ChooseCandidate(const PointHitList&) override { return std::nullopt; }
 };
 
 struct Input {
@@ -73,7 +74,7 @@ class Driver {
   ConstructionOutcome Run(const std::vector<std::string>& words) {
     Split(words);
     DrawingModel& model = scratch_.Model();
-    SharedState& state = model.State();
+    SharedState& state = scratch_.State();
     scratch_.TakeErrors();
     const int before = ElementCount(model.ReadSessionDrawing());
     const ToolEntry* entry = FindToolEntry(def_.tool);
@@ -84,7 +85,7 @@ class Driver {
     SourceView view;
     NoPickers pickers;
     view_ = &view;
-    std::unique_ptr<Tool> tool = entry->make(ToolServices{model, view, pickers});
+    std::unique_ptr<Tool> tool = entry->make(ToolServices{model, state, scratch_.Errors(), view, pickers});
     state.ActiveTool = def_.tool;
     tool->Start();
     // Every step takes one input; a step that neither moves on nor refuses has not accepted it.
@@ -143,8 +144,8 @@ class Driver {
 
   // Feeds the current step its input, as a click and Enter would.
   bool Feed(Tool& tool) {
-    DrawingModel& model = scratch_.Model();
-    SharedState& state = model.State();
+    const DrawingRecord drawing = scratch_.Model().ReadSessionDrawing();
+    SharedState& state = scratch_.State();
     const StepSpec& step = tool.CurrentStep();
     if (step.input == StepInput::kPointName || step.input == StepInput::kCircleName) {
       if (names_.empty()) return Fail("не хватает имени нового элемента");
@@ -166,8 +167,8 @@ class Driver {
         const auto input = Next(ArgKind::kPoint);
         if (!input) return Mismatch(ArgKind::kPoint);
         const std::string& name = input->words[0];
-        if (model.PointNameFree(name)) return Fail("точка " + name + " не задана");
-        const FoundPoint p = model.FindPoint(name);
+        if (PointNameFree(drawing, name)) return Fail("точка " + name + " не задана");
+        const FoundPoint p = FindPoint(drawing, name);
         state.PickX = RoundToPixel(p.x);
         state.PickY = RoundToPixel(p.y);
         EnterText(tool, name);
@@ -176,7 +177,7 @@ class Driver {
       case StepClick::kLine: {
         const auto input = Next(ArgKind::kLine);
         if (!input) return Mismatch(ArgKind::kLine);
-        const LineRec* line = FindLine(model.ReadSessionDrawing(), input->words[0], input->words[1]);
+        const LineRec* line = FindLine(drawing, input->words[0], input->words[1]);
         if (!line) return Fail("прямая " + input->words[0] + " " + input->words[1] + " не задана");
         const std::string name = line->name1.str() + line->name2.str();
         state.PickX = RoundToPixel((line->x1 + line->x2) / 2);
@@ -188,8 +189,8 @@ class Driver {
         const auto input = Next(ArgKind::kCircle);
         if (!input) return Mismatch(ArgKind::kCircle);
         const std::string& name = input->words[0];
-        if (model.CircleNameFree(name)) return Fail("окружность " + name + " не задана");
-        const FoundCircle c = model.FindCircle(name);
+        if (CircleNameFree(drawing, name)) return Fail("окружность " + name + " не задана");
+        const FoundCircle c = FindCircle(drawing, name);
         state.PickX = RoundToPixel(c.cx + c.radius);
         state.PickY = RoundToPixel(c.cy);
         EnterText(tool, name);

@@ -95,12 +95,11 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, c
   } catch (const std::exception&) {
     return problems;  // the store check has reported the answer file already
   }
-  tasks::ScratchDrawing scratch;
   for (const std::filesystem::path& file : tasks::FindTaskSources(source)) {
     try {
       const tasks::TaskSource task = tasks::ParseTaskSource(file);
       if (task.solutionLine == 0 && task.answerName.empty()) continue;
-      const tasks::TaskRun run = tasks::RunTask(task, scratch, tasks::RunMode::kRun);
+      const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
       for (const std::string& refusal : run.refusals) problems.push_back(refusal);
       if (!run.answerFound) continue;
       const std::string where = tasks::Place(task.file, task.answerLine) + ": задача " +
@@ -153,8 +152,7 @@ int Show(const std::filesystem::path& file, bool counts) {
 int Run(const std::filesystem::path& file, bool counts) {
   namespace tasks = epure::tasks;
   const tasks::TaskSource task = tasks::ParseTaskSource(file);
-  tasks::ScratchDrawing scratch;
-  const tasks::TaskRun run = tasks::RunTask(task, scratch, tasks::RunMode::kRun);
+  const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
   std::cout << (counts ? tasks::ListDrawingCounts(run.fullDrawing) : tasks::ListDrawing(run.fullDrawing));
   if (run.answerFound) {
     if (counts) {

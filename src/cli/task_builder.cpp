@@ -2,10 +2,14 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
 #include "cli/construction_statements.h"
+#include "cli/scratch_drawing.h"
 #include "cli/task_store_layout.h"
+#include "model/canvas.h"
 #include "model/cp1251.h"
+#include "model/elements.h"
 #include "model/errors.h"
 #include "model/file_error.h"
 #include "model/projection.h"
@@ -123,11 +127,9 @@ void MarkAsGiven(DrawingRecord& d) {
 
 class TaskRunner {
  public:
-  TaskRunner(const TaskSource& task, ScratchDrawing& scratch, RunMode mode)
-      : task_(task), scratch_(scratch), model_(scratch.Model()), mode_(mode) {}
+  TaskRunner(const TaskSource& task, RunMode mode) : task_(task), mode_(mode) {}
 
   TaskRun Run() {
-    scratch_.Reset();
     bool given = true;
     for (const SourceStep& step : task_.steps) {
       if (given && step.solution) {
@@ -150,7 +152,7 @@ class TaskRunner {
       }
     }
     if (given) EndOfGivenPart();
-    result_.fullDrawing = scratch_.Read();
+    result_.fullDrawing = drawing_;
     Answer();
     return std::move(result_);
   }
@@ -158,9 +160,8 @@ class TaskRunner {
  private:
   void EndOfGivenPart() {
     // What the tools built for the condition is part of it, like every given element.
-    result_.taskDrawing = scratch_.Read();
-    MarkAsGiven(result_.taskDrawing);
-    scratch_.Write(result_.taskDrawing);
+    MarkAsGiven(drawing_);
+    result_.taskDrawing = drawing_;
   }
 
   // A refusal: thrown when building, noted with the catalogue's own words when running.
@@ -185,36 +186,43 @@ class TaskRunner {
     const Fixed4 px = ModelXToPixel(point.x);
     const Fixed4 py = PixelRow(point);
     const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
-    model_.AddPoint(condition, point.name, px, py, label.x, label.y);
-    if (auto codes = scratch_.TakeErrors(); !codes.empty()) Refused(point.line, "точка " + point.name, codes);
+    const PointRec p = NewPoint(condition, point.name, px, py, label.x, label.y);
+    if (auto codes = CheckPoint(drawing_, p); !codes.empty()) return Refused(point.line, "точка " + point.name, codes);
+    AppendPoint(drawing_, p);
   }
 
   void Line(const SourceLine& line, bool condition) {
     for (const std::string& end : {line.from, line.to})
-      if (model_.PointNameFree(end)) return Missing(line.line, "точка " + end + " не задана");
-    const FoundPoint a = model_.FindPoint(line.from);
-    const FoundPoint b = model_.FindPoint(line.to);
+      if (PointNameFree(drawing_, end)) return Missing(line.line, "точка " + end + " не задана");
+    const FoundPoint a = FindPoint(drawing_, line.from);
+    const FoundPoint b = FindPoint(drawing_, line.to);
     const std::string what = "прямая " + line.from + line.to;
     if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
-      return Refused(line.line, what, {10});
-    model_.AddLine(line.from, line.to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
-    if (auto codes = scratch_.TakeErrors(); !codes.empty()) Refused(line.line, what, codes);
+      return Refused(line.line, what, {refusal::kPlanesDiffer});
+    const LineRec l = NewLine(line.from, line.to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
+    if (auto codes = CheckLine(drawing_, l); !codes.empty()) return Refused(line.line, what, codes);
+    AppendLine(drawing_, l);
   }
 
   void Circle(const SourceCircle& circle, bool condition) {
-    if (model_.PointNameFree(circle.centre)) return Missing(circle.line, "центр " + circle.centre + " не задан");
-    const FoundPoint centre = model_.FindPoint(circle.centre);
+    if (PointNameFree(drawing_, circle.centre)) return Missing(circle.line, "центр " + circle.centre + " не задан");
+    const FoundPoint centre = FindPoint(drawing_, circle.centre);
     const Fixed4 radius = 2 * circle.radius;
     const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
-    model_.AddCircle(condition, circle.name, circle.centre, centre.x, centre.y, radius, label.x, label.y,
-                     circle.penStyle, circle.penWidth);
-    if (auto codes = scratch_.TakeErrors(); !codes.empty())
-      Refused(circle.line, "окружность " + circle.name, codes);
+    const CircleRec c = NewCircle(condition, circle.name, circle.centre, centre.x, centre.y, radius, label.x,
+                                  label.y, circle.penStyle, circle.penWidth);
+    if (auto codes = CheckCircle(drawing_, c); !codes.empty())
+      return Refused(circle.line, "окружность " + circle.name, codes);
+    AppendCircle(drawing_, c);
   }
 
   void Construction(const SourceConstruction& statement) {
     const StatementDef* def = FindConstructionStatement(statement.keyword);
-    const ConstructionOutcome outcome = RunConstruction(scratch_, *def, statement.words);
+    // The tool works on the session drawing's file shell, as in the program.
+    if (!scratch_) scratch_ = std::make_unique<ScratchDrawing>();
+    scratch_->Write(drawing_);
+    const ConstructionOutcome outcome = RunConstruction(*scratch_, *def, statement.words);
+    drawing_ = scratch_->Read();
     if (!outcome.failure.empty()) return Missing(statement.line, statement.keyword + ": " + outcome.failure);
     if (!outcome.errors.empty()) return Refused(statement.line, statement.keyword, outcome.errors);
     if (!outcome.createdSomething)
@@ -233,9 +241,10 @@ class TaskRunner {
     const std::string frontal = task_.answerName + kFrontalMark;
     const std::string horizontal = task_.answerName + kHorizontalMark;
     for (const std::string& name : {frontal, horizontal})
-      if (model_.PointNameFree(name)) return Missing(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
-    const FoundPoint f = model_.FindPoint(frontal);
-    const FoundPoint h = model_.FindPoint(horizontal);
+      if (PointNameFree(drawing_, name))
+        return Missing(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
+    const FoundPoint f = FindPoint(drawing_, frontal);
+    const FoundPoint h = FindPoint(drawing_, horizontal);
     result_.answerX = PixelToModelX(f.x);
     result_.answerY = PixelToModelY(h.y);
     result_.answerZ = PixelToModelZ(f.y);
@@ -243,20 +252,20 @@ class TaskRunner {
   }
 
   const TaskSource& task_;
-  ScratchDrawing& scratch_;
-  DrawingModel& model_;
   RunMode mode_;
+  DrawingRecord drawing_ = EmptyDrawing();
+  std::unique_ptr<ScratchDrawing> scratch_;  // made for the first construction
   TaskRun result_;
 };
 
 }  // namespace
 
-TaskRun RunTask(const TaskSource& task, ScratchDrawing& scratch, RunMode mode) {
-  return TaskRunner(task, scratch, mode).Run();
-}
+TaskRun RunTask(const TaskSource& task, RunMode mode) { return TaskRunner(task, mode).Run(); }
 
-DrawingRecord BuildTaskDrawing(const TaskSource& task, ScratchDrawing& scratch) {
-  return RunTask(task, scratch, RunMode::kBuild).taskDrawing;
+DrawingRecord BuildTaskDrawing(const TaskSource& task) {
+  const TaskRun run = RunTask(task, RunMode::kBuild);
+  CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
+  return run.taskDrawing;
 }
 
 std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
@@ -265,11 +274,10 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
   std::vector<std::string> faults;
   std::vector<TaskSource> tasks;
   std::vector<DrawingRecord> drawings;
-  ScratchDrawing scratch;
   for (const std::filesystem::path& file : sources) {
     try {
       TaskSource task = ParseTaskSource(file);
-      TaskRun run = RunTask(task, scratch, RunMode::kBuild);
+      TaskRun run = RunTask(task, RunMode::kBuild);
       CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
       if (notes) notes->insert(notes->end(), run.notes.begin(), run.notes.end());
       task.answerX = run.answerX;

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/scratch_drawing.h"
+#include "cli/refusals.h"
 #include "cli/task_source.h"
 #include "model/drawing_record.h"
 
@@ -34,15 +34,16 @@ enum class RunMode {
   kRun,    // refusals are noted with the catalogue's message and the run goes on
 };
 
-// Runs every statement of the source on the emptied scratch drawing in file
-// order: given elements through the drawing model's own checks, constructions
-// through their tools. The answer comes from `answer X Y Z`, or from the two
+// Runs every statement of the source in file order on a drawing in memory:
+// given elements under the drawing's own checks (model/elements.h),
+// constructions through their tools' step machines on a scratch session
+// drawing (cli/scratch_drawing.h). The answer comes from `answer X Y Z`, or from the two
 // projections of `answer NAME` read as the solution test reads them.
-TaskRun RunTask(const TaskSource& task, ScratchDrawing& scratch, RunMode mode);
+TaskRun RunTask(const TaskSource& task, RunMode mode);
 
 // The task's drawing (the given part). Throws SourceError naming the source
-// line of an element the model refuses.
-DrawingRecord BuildTaskDrawing(const TaskSource& task, ScratchDrawing& scratch);
+// line of an element the drawing's checks or a tool refuse.
+DrawingRecord BuildTaskDrawing(const TaskSource& task);
 
 // Replaces DRAW_files, STORY_files and ANSWER_files under `dataPath` with the
 // store built from `sources`. Nothing is written unless every task builds and

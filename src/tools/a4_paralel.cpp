@@ -1,5 +1,6 @@
 #include "tools/a4_paralel.h"
 
+#include "model/elements.h"
 #include "model/projection.h"
 
 namespace epure {
@@ -7,8 +8,6 @@ namespace {
 
 enum Step { kPoint = 1, kLine = 2, kName = 3, kPlace = 4 };
 
-constexpr int kNameExistsError = 3;
-constexpr int kPlanesDifferError = 10;
 constexpr Fixed4 kLabelOffsetX = 50000;
 constexpr int kSolidPen = 0;
 constexpr int kPenWidth = 1;
@@ -26,14 +25,15 @@ const std::vector<StepSpec>& ThroughPointTool::Steps() const {
 }
 
 void ThroughPointTool::OnEnter(const std::string& text) {
+  const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
     // A name that is no point of the drawing (undone since it was picked) has no position.
-    if (Model().PointNameFree(text)) {
+    if (PointNameFree(drawing, text)) {
       ClearText();
       return;
     }
     pointName_ = text;
-    point_ = Model().FindPoint(text);
+    point_ = FindPoint(drawing, text);
     pointPlane_ = PointPlane(text, point_.x, point_.y);
     ClearText();
     GoTo(kLine);
@@ -43,12 +43,12 @@ void ThroughPointTool::OnEnter(const std::string& text) {
   const std::string first = SplitLineName(text, 1);
   const std::string second = SplitLineName(text, 2);
   ClearText();
-  if (first.empty() || Model().PointNameFree(first) || Model().PointNameFree(second)) return;
-  lineFirst_ = Model().FindPoint(first);
-  lineSecond_ = Model().FindPoint(second);
+  if (first.empty() || PointNameFree(drawing, first) || PointNameFree(drawing, second)) return;
+  lineFirst_ = FindPoint(drawing, first);
+  lineSecond_ = FindPoint(drawing, second);
   linePlane_ = SegmentPlane(first, second, lineFirst_.y, lineSecond_.y);
   if (!PlanesCompatible(pointPlane_, linePlane_)) {
-    Model().Errors().ShowError(kPlanesDifferError);
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   BeginNaming(kName);
@@ -76,8 +76,8 @@ void ThroughPointTool::OnPosition(int x, int y) {
 }
 
 void ThroughPointTool::Build(int clickX, int clickY) {
-  if (!Model().PointNameFree(newName_)) {
-    Model().Errors().ShowError(kNameExistsError);
+  if (!PointNameFree(Drawing(), newName_)) {
+    Errors().ShowError(refusal::kPointNameTaken);
     return;
   }
   PlacementInput in;
@@ -94,7 +94,7 @@ void ThroughPointTool::Build(int clickX, int clickY) {
   const Placed p = Place(in);
   State().SnapshotPending = true;
   Model().AddPoint(false, newName_, p.x, p.y, p.x + kLabelOffsetX, p.y);
-  if (Model().PointNameFree(newName_)) return;
+  if (PointNameFree(Drawing(), newName_)) return;
   Model().AddLine(pointName_, newName_, false, point_.x, point_.y, p.x, p.y, kSolidPen, kPenWidth);
 }
 

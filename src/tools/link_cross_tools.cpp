@@ -1,15 +1,15 @@
 #include "tools/link_cross_tools.h"
 
+#include "model/elements.h"
 #include "model/projection.h"
 #include "tools/geometry/link_cross.h"
-#include "tools/tool_registry.h"
+#include "tools/tool_table.h"
 
 namespace epure {
 namespace {
 
 enum Step { kPoint = 1, kElement = 2, kFirstName = 3, kSecondName = 4 };
 
-constexpr int kPlanesDifferError = 10;
 constexpr Fixed4 kLabelOffsetX = 50000;
 
 void AddCrossing(DrawingModel& model, const std::string& name, Fixed4 x, Fixed4 y) {
@@ -60,13 +60,14 @@ void LinkCrossLineTool::Close() {
 }
 
 void LinkCrossLineTool::OnEnter(const std::string& text) {
+  const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
     // A name that is no point of the drawing (undone since it was picked) has no position.
-    if (Model().PointNameFree(text)) {
+    if (PointNameFree(drawing, text)) {
       ClearText();
       return;
     }
-    point_ = Model().FindPoint(text);
+    point_ = FindPoint(drawing, text);
     pointPlane_ = PointPlane(text, point_.x, point_.y);
     ClearText();
     GoTo(kElement);
@@ -76,16 +77,16 @@ void LinkCrossLineTool::OnEnter(const std::string& text) {
   const std::string first = SplitLineName(text, 1);
   const std::string second = SplitLineName(text, 2);
   ClearText();
-  if (first.empty() || Model().PointNameFree(first) || Model().PointNameFree(second)) return;
-  a_ = Model().FindPoint(first);
-  b_ = Model().FindPoint(second);
+  if (first.empty() || PointNameFree(drawing, first) || PointNameFree(drawing, second)) return;
+  a_ = FindPoint(drawing, first);
+  b_ = FindPoint(drawing, second);
   if (vertical_) {
     // The names offered are those of the projection the crossed line lies in.
     frontal_ = IsFrontalPoint(first, a_.x, ToFixed(State().PickY));
   } else {
     const int linePlane = SegmentPlane(first, second, a_.y, b_.y);
     if (!PlanesCompatible(pointPlane_, linePlane)) {
-      Model().Errors().ShowError(kPlanesDifferError);
+      Errors().ShowError(refusal::kPlanesDiffer);
       return;
     }
     const int effective = pointPlane_ != kAxisPlane ? pointPlane_ : linePlane;
@@ -136,12 +137,13 @@ void LinkCrossCircleTool::Close() {
 }
 
 void LinkCrossCircleTool::OnEnter(const std::string& text) {
+  const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
-    if (Model().PointNameFree(text)) {
+    if (PointNameFree(drawing, text)) {
       ClearText();
       return;
     }
-    point_ = Model().FindPoint(text);
+    point_ = FindPoint(drawing, text);
     // For a name without a projection mark the side of the picking click decides.
     if (!vertical_) frontal_ = IsFrontalPoint(text, point_.x, ToFixed(State().PickY));
     ClearText();
@@ -150,13 +152,13 @@ void LinkCrossCircleTool::OnEnter(const std::string& text) {
   }
   if (Step() != kElement) return;
   ClearText();
-  if (Model().CircleNameFree(text)) return;
-  circle_ = Model().FindCircle(text);
-  const bool circleFrontal = Model().CircleIsFrontal(text);
+  if (CircleNameFree(drawing, text)) return;
+  circle_ = FindCircle(drawing, text);
+  const bool circleFrontal = CircleIsFrontal(drawing, text);
   if (vertical_) {
     frontal_ = circleFrontal;
   } else if (circleFrontal != frontal_) {
-    Model().Errors().ShowError(kPlanesDifferError);
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   BeginNaming(kFirstName);

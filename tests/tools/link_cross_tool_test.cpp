@@ -1,10 +1,11 @@
 // The link-line tools add the crossing(s) of an invisible vertical or horizontal line with a line or circle:
 // names from the crossed projection (vertical) or the point's own (horizontal), error 10 across projections,
 // nothing for no crossing, one point for a tangent, and a refused second point keeps the first.
+#include "model/elements.h"
 #include "model/projection.h"
 #include "tool_fixture.h"
 #include "tools/link_cross_tools.h"
-#include "tools/tool_registry.h"
+#include "tools/tool_table.h"
 
 namespace epure::testing {
 namespace {
@@ -36,7 +37,7 @@ class LinkCrossToolTest : public ToolTest {
     Type(tool, "\n");
   }
 
-  const PointRec& Last() { return Drawing().points[Drawing().pointCount - 1]; }
+  PointRec Last() { return Drawing().points[Drawing().pointCount - 1]; }
 };
 
 TEST_F(LinkCrossToolTest, VerticalLinkLineCarriesAFrontalPointToAHorizontalLine) {
@@ -94,7 +95,7 @@ TEST_F(LinkCrossToolTest, VerticalLineWithTheVerticalToolAddsNothingAndSaysNothi
   Pick(tool, 300, 100);
   Pick(tool, 100, 400);
   Name(tool, "A'");
-  EXPECT_TRUE(home.model.PointNameFree("A'"));
+  EXPECT_TRUE(PointNameFree(Drawing(), "A'"));
   EXPECT_TRUE(home.errors.codes.empty());
   EXPECT_EQ(tool.Step(), 1);
 }
@@ -142,7 +143,7 @@ TEST_F(LinkCrossToolTest, VerticalThroughACircleNamesTheLowerCrossingFirst) {
   EXPECT_TRUE(view.buttonVisible);
   Name(tool, "K'");
   EXPECT_EQ(pickers.frontalAsked, (std::vector<bool>{false, false}));
-  const DrawingRecord& d = Drawing();
+  const DrawingRecord d = Drawing();
   ASSERT_EQ(d.pointCount, 7);
   // dx = 10 px on a radius of 30: y = 350 ± √800 px, rounded from the counts.
   EXPECT_EQ(d.points[5].name.str(), "H'");
@@ -166,7 +167,7 @@ TEST_F(LinkCrossToolTest, TangentAddsOnlyTheFirstName) {
   Name(tool, "K'");
   EXPECT_EQ(Last().name.str(), "H'");
   EXPECT_EQ(Last().y, 3500000);
-  EXPECT_TRUE(home.model.PointNameFree("K'"));
+  EXPECT_TRUE(PointNameFree(Drawing(), "K'"));
   EXPECT_TRUE(home.errors.codes.empty());
 }
 
@@ -213,7 +214,7 @@ TEST_F(LinkCrossToolTest, HorizontalThroughACircleNamesTheRightCrossingFirst) {
   Name(tool, "P'");
   EXPECT_EQ(pickers.frontalAsked, (std::vector<bool>{false, false}));
   // dy = 18 px on a radius of 30: x = 200 ± 24 px.
-  const DrawingRecord& d = Drawing();
+  const DrawingRecord d = Drawing();
   EXPECT_EQ(d.points[d.pointCount - 2].name.str(), "N'");
   EXPECT_EQ(d.points[d.pointCount - 2].x, 2240000);
   EXPECT_EQ(d.points[d.pointCount - 2].y, 3680000);

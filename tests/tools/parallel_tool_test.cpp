@@ -1,5 +1,6 @@
 // The parallel and perpendicular tools take a point, a line of a compatible plane, a free name and a click,
 // and create the placed point and then, only when the point was stored, the line from P to it.
+#include "model/elements.h"
 #include "model/projection.h"
 #include "tool_fixture.h"
 #include "tools/a4_paralel.h"
@@ -70,7 +71,7 @@ TEST_F(ParallelToolTest, FourStepsCreateThePointThenTheLine) {
   EXPECT_EQ(Drawing().pointCount, 4);
 
   Click(tool, 400, 140);
-  const DrawingRecord& d = Drawing();
+  const DrawingRecord d = Drawing();
   ASSERT_EQ(d.pointCount, 5);
   const PointRec& p = d.points[4];
   EXPECT_EQ(p.name.str(), "D\"");
@@ -133,7 +134,7 @@ TEST_F(ParallelToolTest, PointRefusedByTheDrawingDrawsNoLine) {
   UpToPlace(300, 100, 150, 125, "E\"");
   Click(tool, 400, 140);
   EXPECT_EQ(home.errors.codes, std::vector<int>{4});
-  EXPECT_TRUE(home.model.PointNameFree("E\""));
+  EXPECT_TRUE(PointNameFree(Drawing(), "E\""));
   EXPECT_EQ(Drawing().lineCount, 1);
   EXPECT_EQ(tool.Step(), 1);
 }
@@ -150,7 +151,7 @@ TEST_F(ParallelToolTest, PointOnTheAxisWithAHorizontalLineOffersTheHorizontalInd
   EXPECT_EQ(pickers.frontalAsked, std::vector<bool>{false});
   Type(tool, "\n");
   Click(tool, 300, 480);  // slope 1: Y = 250 + 50 = 300 px, X recomputed from it
-  const PointRec& p = Drawing().points[Drawing().pointCount - 1];
+  const PointRec p = Drawing().points[Drawing().pointCount - 1];
   EXPECT_EQ(p.name.str(), "P'");
   EXPECT_EQ(p.x, 3000000);
   EXPECT_EQ(p.y, 3000000);
@@ -160,7 +161,7 @@ TEST_F(PerpendicularToolTest, PerpendicularToAGeneralLineKeepsTheClickedXInsideT
   UpToPlace(300, 100, 150, 125, "D\"");
   // Slope 1/2 on the drawing: the perpendicular through (300, 100) has slope -2.
   Click(tool, 320, 10);
-  const PointRec& p = Drawing().points[Drawing().pointCount - 1];
+  const PointRec p = Drawing().points[Drawing().pointCount - 1];
   EXPECT_EQ(p.x, 3200000);
   EXPECT_EQ(p.y, 600000);
   EXPECT_EQ(Drawing().lines[1].name1.str(), "C\"");
@@ -170,7 +171,7 @@ TEST_F(PerpendicularToolTest, PerpendicularToAGeneralLineKeepsTheClickedXInsideT
 TEST_F(PerpendicularToolTest, PerpendicularFallingOutsideTheBandMeetsTheAxis) {
   UpToPlace(300, 100, 150, 125, "D\"");
   Click(tool, 200, 10);  // Y would be 300 px: held at the axis, X recomputed
-  const PointRec& p = Drawing().points[Drawing().pointCount - 1];
+  const PointRec p = Drawing().points[Drawing().pointCount - 1];
   EXPECT_EQ(p.y, 2500000);
   EXPECT_EQ(p.x, 2250000);
 }

@@ -4,9 +4,10 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "model/elements.h"
 #include "model/projection.h"
 #include "session/answers.h"
-#include "tools/tool_registry.h"
+#include "tools/tool_table.h"
 #include "tools_fixture.h"
 
 namespace epure::testing {
@@ -63,22 +64,23 @@ class DemoTasksThroughWindows : public ToolWindowTest {
   }
 
   void Point(const std::string& name) {
-    const FoundPoint p = context.model.FindPoint(name);
+    const DrawingRecord drawing = context.model.ReadSessionDrawing();
+    const FoundPoint p = FindPoint(drawing, name);
     const int x = RoundToPixel(p.x), y = RoundToPixel(p.y);
-    context.model.PickPoint(p.x, p.y);
-    if (context.state.PointHits.count > 1)
+    if (PickPoint(drawing, p.x, p.y).hits.count > 1)
       WhenModal([name](QWidget* picker) { ClickCellWithText(picker, QString::fromStdString(name)); });
     ClickAndEnter(x, y, name);
   }
 
   void Line(const std::string& a, const std::string& b) {
-    const FoundPoint p = context.model.FindPoint(a), q = context.model.FindPoint(b);
+    const DrawingRecord drawing = context.model.ReadSessionDrawing();
+    const FoundPoint p = FindPoint(drawing, a), q = FindPoint(drawing, b);
     // A quarter along from its first end, away from where the lines of a task cross.
     ClickAndEnter(RoundToPixel((3 * p.x + q.x) / 4), RoundToPixel((3 * p.y + q.y) / 4), a + b);
   }
 
   void Circle(const std::string& name) {
-    const FoundCircle c = context.model.FindCircle(name);
+    const FoundCircle c = FindCircle(context.model.ReadSessionDrawing(), name);
     ClickAndEnter(RoundToPixel(c.cx + c.radius), RoundToPixel(c.cy), name);
   }
 
@@ -96,8 +98,9 @@ class DemoTasksThroughWindows : public ToolWindowTest {
     CloseToolWindows(context);
     const std::vector<std::string> candidates = ListCandidates(context.model.ReadSessionDrawing());
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), base), candidates.end());
-    const FoundPoint f = context.model.FindPoint(base + kFrontalMark);
-    const FoundPoint h = context.model.FindPoint(base + kHorizontalMark);
+    const DrawingRecord drawing = context.model.ReadSessionDrawing();
+    const FoundPoint f = FindPoint(drawing, base + kFrontalMark);
+    const FoundPoint h = FindPoint(drawing, base + kHorizontalMark);
     const fs::path answers = store_->path() / "ANSWER_files" / "answer.dat";
     EXPECT_TRUE(CheckAnswer(answers, section_, task_, PixelToModelX(f.x), PixelToModelY(h.y), PixelToModelZ(f.y)))
         << ToReal(PixelToModelX(f.x)) << " " << ToReal(PixelToModelY(h.y)) << " " << ToReal(PixelToModelZ(f.y));

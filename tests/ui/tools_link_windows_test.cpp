@@ -48,7 +48,7 @@ class LinkWindowsTest : public ToolWindowTest {
   }
 
   QLineEdit* MenuEntry() { return OpenLinkMenuWidget()->findChild<QLineEdit*>("entry"); }
-  const DrawingRecord& Drawing() { return context.model.ReadSessionDrawing(); }
+  DrawingRecord Drawing() { return context.model.ReadSessionDrawing(); }
 };
 
 TEST_F(LinkWindowsTest, ParallelThroughTheWindow) {
@@ -67,7 +67,7 @@ TEST_F(LinkWindowsTest, ParallelThroughTheWindow) {
   EXPECT_FALSE(Edit()->isVisible());
   ClickDrawing(400, 140);
   ASSERT_TRUE(WaitFor([&] { return Drawing().lineCount == 3; }));
-  const PointRec& p = Drawing().points[Drawing().pointCount - 1];
+  const PointRec p = Drawing().points[Drawing().pointCount - 1];
   EXPECT_EQ(p.name.str(), "D\"");
   EXPECT_EQ(p.x, 4000000);
   EXPECT_EQ(p.y, 1500000);
@@ -84,7 +84,7 @@ TEST_F(LinkWindowsTest, PerpendicularThroughTheWindow) {
   Name(0, 3);  // D1"
   ClickDrawing(320, 10);
   ASSERT_TRUE(WaitFor([&] { return Drawing().lineCount == 3; }));
-  const PointRec& p = Drawing().points[Drawing().pointCount - 1];
+  const PointRec p = Drawing().points[Drawing().pointCount - 1];
   EXPECT_EQ(p.name.str(), "D1\"");
   EXPECT_EQ(p.x, 3200000);
   EXPECT_EQ(p.y, 600000);
@@ -115,7 +115,7 @@ TEST_F(LinkWindowsTest, VerticalMenuOpensTheLineToolAndComesBackOnEsc) {
   Pick(250, 350);
   EXPECT_TRUE(Edit()->isReadOnly());
   Name(2, 0);  // C' — the horizontal index: the crossed line lies below the axis
-  const PointRec& p = Drawing().points[Drawing().pointCount - 1];
+  const PointRec p = Drawing().points[Drawing().pointCount - 1];
   EXPECT_EQ(p.name.str(), "C'");
   EXPECT_EQ(p.x, 3000000);
   EXPECT_EQ(p.y, 3666700);

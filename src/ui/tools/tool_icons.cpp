@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include "tools/tool_registry.h"
 
 namespace epure {
 namespace {
@@ -116,27 +115,16 @@ QPixmap DrawLineArt(std::string_view svg, int size) {
   return pixmap;
 }
 
-std::string_view ToolIconSvg(int toolNumber) {
-  switch (toolNumber) {
-    case kPointTool:
-      return kPointIcon;
-    case kLineTool:
-      return kLineIcon;
-    case kCircleTool:
-      return kCircleIcon;
-    case kParallelTool:
-      return kParallelIcon;
-    case kPerpendicularTool:
-      return kPerpendicularIcon;
-    case kVerticalCrossTool:
-      return kVerticalCrossIcon;
-    case kVerticalCrossCircleTool:
-      return kVerticalCrossCircleIcon;
-    case kHorizontalCrossTool:
-      return kHorizontalCrossIcon;
-    case kHorizontalCrossCircleTool:
-      return kHorizontalCrossCircleIcon;
-  }
+std::string_view ToolIconSvg(std::string_view icon) {
+  if (icon == "point") return kPointIcon;
+  if (icon == "line") return kLineIcon;
+  if (icon == "circle") return kCircleIcon;
+  if (icon == "parallel") return kParallelIcon;
+  if (icon == "perpendicular") return kPerpendicularIcon;
+  if (icon == "vertical_cross") return kVerticalCrossIcon;
+  if (icon == "vertical_cross_circle") return kVerticalCrossCircleIcon;
+  if (icon == "horizontal_cross") return kHorizontalCrossIcon;
+  if (icon == "horizontal_cross_circle") return kHorizontalCrossCircleIcon;
   return {};
 }
 

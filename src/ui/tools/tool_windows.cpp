@@ -2,10 +2,10 @@
 
 #include <QPointer>
 
-#include "tools/tool_registry.h"
+#include "tools/tool_table.h"
 #include "ui/app_context.h"
+#include "ui/tools/control_line_window.h"
 #include "ui/tools/link_menu_window.h"
-#include "ui/tools/tool_forms.h"
 
 namespace epure {
 namespace {
@@ -13,36 +13,19 @@ namespace {
 QPointer<ControlLineWindow> openWindow;
 QPointer<LinkMenuWindow> openMenu;
 
+// The window of a tool row that has a step machine.
 ControlLineWindow* MakeToolWindow(AppContext& context, int number) {
-  switch (number) {
-    case kPointTool:
-      return new TPIXEL_FORM(context);
-    case kLineTool:
-      return new TLINE_FORM(context);
-    case kCircleTool:
-      return new TCIRCLE_FORM(context);
-    case kParallelTool:
-      return new TPARALEL_FORM(context);
-    case kPerpendicularTool:
-      return new TPERPENDICULAR_FORM(context);
-    case kVerticalCrossTool:
-      return new TVERTICALCROSS_FORM(context);
-    case kVerticalCrossCircleTool:
-      return new TVERTICALCROSSCIRCLE_FORM(context);
-    case kHorizontalCrossTool:
-      return new TGORIZONTCROSS_FORM(context);
-    case kHorizontalCrossCircleTool:
-      return new TGORIZONTCROSSCIRCLE_FORM(context);
-  }
-  return nullptr;
+  const ToolEntry* entry = FindToolEntry(number);
+  if (!entry || !entry->make) return nullptr;
+  return new ControlLineWindow(context, *entry);
 }
 
-ControlLineWindow* ShowToolWindow(AppContext& context, int number) {
+ControlLineWindow* ShowToolWindow(AppContext& context, int number, bool ctrlClick) {
   ControlLineWindow* window = MakeToolWindow(context, number);
   if (!window) return nullptr;
   context.state.ActiveTool = number;
   openWindow = window;
-  window->Start();
+  window->Start(ctrlClick);
   window->show();
   window->FocusEdit();
   return window;
@@ -50,7 +33,7 @@ ControlLineWindow* ShowToolWindow(AppContext& context, int number) {
 
 }  // namespace
 
-void OpenToolWindow(AppContext& context, int number) {
+void OpenToolWindow(AppContext& context, int number, bool ctrlClick) {
   CloseToolWindows(context);
   if (number == kVerticalMenu || number == kHorizontalMenu) {
     LinkMenuWindow* menu = number == kVerticalMenu ? static_cast<LinkMenuWindow*>(new TVERTICALCROSSMENU(context))
@@ -62,12 +45,12 @@ void OpenToolWindow(AppContext& context, int number) {
     menu->FocusEntry();
     return;
   }
-  ShowToolWindow(context, number);
+  ShowToolWindow(context, number, ctrlClick);
 }
 
 QWidget* OpenLinkToolWindow(AppContext& context, int number) {
   if (openWindow) openWindow->close();
-  return ShowToolWindow(context, number);
+  return ShowToolWindow(context, number, false);
 }
 
 void CloseToolWindows(AppContext& context) {

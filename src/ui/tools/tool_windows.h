@@ -8,10 +8,12 @@ namespace epure {
 struct AppContext;
 
 // Closes any open tool window (ActiveTool becomes 0), then opens tool
-// `number` (1..14 as the palette numbers them; 6 and 7 are the link-line
-// menus) over the main window's bottom strip. Tools not built yet open nothing. With State().CtrlClick set, the
-// point tool starts from the click stored in PickX, PickY.
-void OpenToolWindow(AppContext& context, int number);
+// `number` (1..14 as the palette numbers them; 6 and 7 open the link-line
+// menus) over the main window's bottom strip. Tools whose row in the tool
+// table has no step machine open nothing. `ctrlClick`: opened by a
+// Ctrl+click on the drawing, whose place is in PickX, PickY (the point tool
+// starts from it).
+void OpenToolWindow(AppContext& context, int number, bool ctrlClick = false);
 
 // Opens a link-line tool (61, 62, 71, 72) for its menu, which stays open
 // but hidden; returns the window.
