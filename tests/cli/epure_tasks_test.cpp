@@ -292,6 +292,23 @@ const SourceFault kSourceFaults[] = {
     {"AnswerTwice", "section 1\ntask 1\ncondition У\nanswer 1 1 1\nanswer 1 1 1\n", 5, "ответ уже задан"},
     {"NoAnswer", "section 1\ntask 1\ncondition У\n", 0, "нет строки answer"},
     {"TextOutsideCodePage1251", "section 1\ntask 1\ncondition Угол α\nanswer 1 1 1\n", 3, "1251"},
+    {"ConstructionMissingAWord",
+     "section 1\ntask 1\ncondition У\npoint A 30 20 40\nparallel D\" A\" A\" B\" 300\nanswer 1 1 1\n", 5,
+     "ожидается parallel НОВАЯ P A B CX CY"},
+    {"ClickOffTheImage",
+     "section 1\ntask 1\ncondition У\npoint A 30 20 40\nperpendicular D\" A\" A\" B\" 600 10\nanswer 1 1 1\n",
+     5, "x щелчка 600 вне пределов"},
+    {"ConstructionOnAnUnknownPoint",
+     "section 1\ntask 1\ncondition У\npoint A 30 20 40\npoint B 60 10 10\nline A' B'\n"
+     "vcross K' K\" A' B'\nanswer 1 1 1\n",
+     7, "vcross: точка K\" не задана"},
+    {"ConstructionOnAnUnknownLine",
+     "section 1\ntask 1\ncondition У\npoint A 30 20 40\npoint B 60 10 10\n"
+     "hcross K\" A\" A\" B\"\nanswer 1 1 1\n",
+     6, "hcross: прямая A\" B\" не задана"},
+    {"SolutionTwice", "section 1\ntask 1\ncondition У\nsolution\nsolution\nanswer 1 1 1\n", 5,
+     "solution уже задан"},
+    {"AnswerNameWithAMark", "section 1\ntask 1\ncondition У\nanswer K\"\n", 4, "answer ИМЯ"},
 };
 
 class BadSource : public ::testing::TestWithParam<SourceFault> {};
