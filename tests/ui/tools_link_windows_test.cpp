@@ -76,6 +76,20 @@ TEST_F(LinkWindowsTest, ParallelThroughTheWindow) {
   EXPECT_EQ(PromptText(), "Укажите точку: ");
 }
 
+TEST_F(LinkWindowsTest, EscClosesTheParallelToolWhileItWaitsForThePlacingClick) {
+  OpenToolWindow(context, 4);
+  Pick(300, 100);
+  Pick(150, 125);
+  Name(0, 1);
+  ASSERT_FALSE(Edit()->isVisible());
+  QPointer<QWidget> window = Window();
+  QWidget* target = QApplication::focusWidget() ? QApplication::focusWidget() : window.data();
+  QTest::keyClick(target, Qt::Key_Escape);
+  EXPECT_EQ(context.state.ActiveTool, 0);
+  EXPECT_TRUE(WaitFor([&] { return window.isNull(); }));
+  EXPECT_EQ(Drawing().lineCount, 2);
+}
+
 TEST_F(LinkWindowsTest, PerpendicularThroughTheWindow) {
   OpenToolWindow(context, 5);
   EXPECT_EQ(Window()->windowTitle(), "PERPENDICULAR_FORM");
