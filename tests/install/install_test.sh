@@ -36,8 +36,11 @@ grep -qx 'Icon=epure' "$prefix/share/applications/epure.desktop" || fail "the de
 if command -v desktop-file-validate >/dev/null; then
   desktop-file-validate "$prefix/share/applications/epure.desktop"
 fi
-gzip -dc "$prefix/share/man/man1/epure-tasks.1.gz" | grep -q '^\.TH EPURE-TASKS 1' || fail "the man page is not one"
-"$prefix/bin/epure-tasks" --help | grep -q 'epure-tasks report' || fail "the installed epure-tasks has no report"
+# Whole texts first: grep -q ending a pipe early would fail it under pipefail.
+man_page=$(gzip -dc "$prefix/share/man/man1/epure-tasks.1.gz")
+grep -q '^\.TH EPURE-TASKS 1' <<<"$man_page" || fail "the man page is not one"
+help_text=$("$prefix/bin/epure-tasks" --help)
+grep -q 'epure-tasks report' <<<"$help_text" || fail "the installed epure-tasks has no report"
 
 # Starts the installed program offscreen with the environment given, waits
 # until it has made the home folder HOME_DIR, then ends it.
