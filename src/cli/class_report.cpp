@@ -17,6 +17,7 @@
 #include "session/session_clock.h"
 #include "session/session_report.h"
 #include "session/settings.h"
+#include "tasks/task_store_layout.h"
 
 namespace epure::report {
 namespace {
@@ -27,10 +28,6 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 // An attempt may be recorded a little after the end: the test that was open
 // when the time ran out still records it.
 constexpr int kLateAttemptSeconds = 10 * 60;
-
-const char* const kSectionTitles[kSections] = {
-    "Основные свойства проекций", "Принадлежность точки поверхности", "Взаимное пересечение поверхностей",
-    "Пересечение прямой линии и поверхности", "Комплексные задачи повышенной сложности"};
 
 int WrapDay(int seconds) { return ((seconds % kSecondsPerDay) + kSecondsPerDay) % kSecondsPerDay; }
 
@@ -248,7 +245,7 @@ std::string IndexPage(const ClassReport& report) {
   html += "<table>\n<tr><th>Номер ЭВМ</th><th>Группа</th><th>Фамилия</th><th>Дата</th><th>Начало</th>"
           "<th>Конец</th><th>Задание</th><th>Попыток</th><th>Правильно</th><th>Оценка</th>";
   for (int section = 1; section <= kSections; ++section)
-    html += "<th title=\"" + EscapeHtml(kSectionTitles[section - 1]) + "\">Раздел " + std::to_string(section) +
+    html += "<th title=\"" + EscapeHtml(tasks::kSectionTitles[section - 1]) + "\">Раздел " + std::to_string(section) +
             "</th>";
   html += "</tr>\n";
   for (std::size_t row = 0; row < report.workstations.size(); ++row) {

@@ -14,9 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "tasks/task_store_layout.h"
+
 namespace epure::report {
 
-constexpr int kSections = 5;
+constexpr int kSections = tasks::kSectionCount;
 
 struct Attempt {
   int section = 0;
