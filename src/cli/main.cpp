@@ -1,15 +1,20 @@
-// epure-tasks: builds, checks and lists the teacher's task store.
+// epure-tasks: builds, checks and lists the teacher's task store, and reports on a class.
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
 #include <string>
 #include <vector>
 
-#include "cli/drawing_listing.h"
-#include "cli/store_check.h"
-#include "cli/task_builder.h"
-#include "cli/task_source.h"
-#include "cli/task_store_layout.h"
+#include "cli/class_report.h"
+#include "model/errors.h"
+#include "model/file_io.h"
+#include "session/answers.h"
+#include "tasks/drawing_listing.h"
+#include "tasks/store_check.h"
+#include "tasks/task_builder.h"
+#include "tasks/task_source.h"
+#include "tasks/task_store_layout.h"
 
 namespace {
 
@@ -26,11 +31,48 @@ const char* const kUsage = R"(Использование:
         ANSWER_files/answer.dat                  ответы, по 32 байта на задачу
       Буквы разделов 1..5: A, B, C, D, E. Если хоть одна задача не собирается,
       ничего не записывается.
-  epure-tasks check ПАПКА_ЗАДАЧ
+  epure-tasks check ПАПКА_ЗАДАЧ [ИСХОДНИКИ]
       Проверяет хранилище: имена файлов, номера без пропусков, чертежи
       (читаются и проходят проверки программы), условие и ответ у каждой задачи.
-  epure-tasks show ФАЙЛ.vlk
-      Печатает элементы чертежа в координатах модели, в формате файла задачи.
+      С ИСХОДНИКАМИ (файл или папка *.task) ещё раз выполняет решение каждой
+      задачи, у которой оно есть (solution или answer ИМЯ), и сообщает о
+      задаче, ответ которой в хранилище уже не совпадает с решением, например
+      после изменения инструментов: тогда хранилище нужно собрать заново.
+  epure-tasks run [--counts] ФАЙЛ.task
+      Выполняет файл задачи, ничего не записывая, и печатает все элементы
+      чертежа — заданные и построенные (вместе с частью solution) — в формате
+      show, а затем ответ. С --counts каждый элемент печатается одной строкой
+      в отсчётах чертежа (1/10000 пикселя изображения, y вниз):
+        point ИМЯ X Y LX LY          точка и место её подписи
+        line ИМЯ1 ИМЯ2 X1 Y1 X2 Y2   прямая
+        circle ИМЯ CX CY R           окружность
+      Построение, которое инструмент отклоняет, печатается как
+      «файл:строка: сообщение программы»; выполнение продолжается, код
+      завершения 1. Если инструмент ничего не построил (нет пересечения),
+      печатается «файл:строка: nothing created: причина», код остаётся 0.
+  epure-tasks show [--counts] ФАЙЛ.vlk
+      Печатает элементы чертежа в координатах модели, в формате файла задачи;
+      с --counts — в отсчётах, как run --counts.
+  epure-tasks report [--out ПАПКА] ДОМ...
+      Отчёт о занятии по домашним папкам программы (или их папкам USER_RESULT),
+      собранным с рабочих мест класса. В ПАПКЕ (по умолчанию epure-report)
+      пишутся report.csv (UTF-8, строка заголовков и по строке на рабочее
+      место: номер ЭВМ, группа, фамилия, дата, начало, конец, задание,
+      попыток, правильно, оценка, затем правильно/попыток по разделам 1..5)
+      и index.html: таблица класса по группам и фамилиям и страница каждого
+      студента со всеми попытками и их рисунками. Рисунки ищутся по имени
+      файла в USER_RESULT/IMAGES собранной папки и копируются в ПАПКУ;
+      страницы открываются в любом браузере без сервера.
+      Оценка та, что показало окно результатов. Рабочее место пропускается
+      (называется в отчёте и в предупреждении, код завершения 1), если:
+        - папки нет, нет файла настроек velkar.ini или файла результатов
+          result.dat, или файл результатов повреждён;
+        - сеанс не начинался: в настройках нет фамилии или записи о начале
+          сеанса (раздел [Report], Date и Begin);
+        - результаты не от сеанса из настроек: при завершении сеанса записано
+          другое число попыток, или попытка (по времени в имени её рисунка)
+          сделана вне времени сеанса;
+        - сеанс проходил в другой день, чем у большинства рабочих мест.
   epure-tasks --help
       Эта справка.
 
@@ -46,8 +88,10 @@ int Usage(const std::string& complaint) {
 
 int Build(const std::filesystem::path& source, const std::filesystem::path& dataPath) {
   int taskCount = 0;
+  std::vector<std::string> notes;
   const std::vector<std::string> faults =
-      epure::tasks::BuildStore(epure::tasks::FindTaskSources(source), dataPath, taskCount);
+      epure::tasks::BuildStore(epure::tasks::FindTaskSources(source), dataPath, taskCount, &notes);
+  for (const std::string& note : notes) std::cerr << note << '\n';
   for (const std::string& fault : faults) std::cerr << fault << '\n';
   if (!faults.empty()) {
     std::cerr << "Хранилище не записано: ошибок " << faults.size() << ".\n";
@@ -57,12 +101,57 @@ int Build(const std::filesystem::path& source, const std::filesystem::path& data
   return 0;
 }
 
-int Check(const std::filesystem::path& dataPath) {
+std::string ModelTriple(epure::Fixed4 x, epure::Fixed4 y, epure::Fixed4 z) {
+  using epure::tasks::FormatModelNumber;
+  return FormatModelNumber(x) + " " + FormatModelNumber(y) + " " + FormatModelNumber(z);
+}
+
+// Runs the solution of every source that has one and compares its answer with the store's.
+std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, const std::filesystem::path& source) {
+  namespace tasks = epure::tasks;
+  std::vector<std::string> problems;
+  const std::filesystem::path answerFile = epure::AnswerFilePath(dataPath.u8string());
+  std::vector<epure::AnswerRecord> answers;
+  try {
+    answers = epure::ReadAnswers(answerFile);
+  } catch (const std::exception&) {
+    return problems;  // the store check has reported the answer file already
+  }
+  for (const std::filesystem::path& file : tasks::FindTaskSources(source)) {
+    try {
+      const tasks::TaskSource task = tasks::ParseTaskSource(file);
+      if (task.solutionLine == 0 && task.answerName.empty()) continue;
+      const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
+      for (const std::string& refusal : run.refusals) problems.push_back(refusal);
+      if (!run.answerFound) continue;
+      const std::string where = tasks::Place(task.file, task.answerLine) + ": задача " +
+                                tasks::TaskFileStem(task.section, task.task);
+      const auto stored = std::find_if(answers.begin(), answers.end(), [&](const epure::AnswerRecord& r) {
+        return r.section == task.section && r.task == task.task;
+      });
+      if (stored == answers.end()) {
+        problems.push_back(where + ": в хранилище нет ответа");
+      } else if (stored->x != run.answerX || stored->y != run.answerY || stored->z != run.answerZ) {
+        problems.push_back(where + ": в хранилище ответ " + ModelTriple(stored->x, stored->y, stored->z) +
+                           ", а решение даёт " + ModelTriple(run.answerX, run.answerY, run.answerZ));
+      }
+    } catch (const tasks::SourceError& error) {
+      problems.push_back(error.what());
+    }
+  }
+  return problems;
+}
+
+int Check(const std::filesystem::path& dataPath, const std::filesystem::path* sources) {
   const epure::tasks::StoreReport report = epure::tasks::CheckStore(dataPath);
   for (const auto& problem : report.problems)
     std::cout << problem.file.string() << ": " << problem.message << '\n';
-  if (!report.problems.empty()) {
-    std::cout << "Найдено ошибок: " << report.problems.size() << ".\n";
+  std::vector<std::string> solutionProblems;
+  if (sources) solutionProblems = CheckSolutions(dataPath, *sources);
+  for (const std::string& problem : solutionProblems) std::cout << problem << '\n';
+  const std::size_t count = report.problems.size() + solutionProblems.size();
+  if (count > 0) {
+    std::cout << "Найдено ошибок: " << count << ".\n";
     return kExitProblems;
   }
   int total = 0;
@@ -76,9 +165,60 @@ int Check(const std::filesystem::path& dataPath) {
   return 0;
 }
 
-int Show(const std::filesystem::path& file) {
-  std::cout << epure::tasks::ListDrawing(epure::ReadDrawingFile(file));
+int Report(const std::vector<std::string>& args) {
+  std::filesystem::path out = "epure-report";
+  std::vector<std::filesystem::path> homes;
+  for (std::size_t at = 1; at < args.size(); ++at) {
+    if (args[at] == "--out") {
+      if (++at == args.size()) return Usage("report: после --out нужна ПАПКА");
+      out = std::filesystem::u8path(args[at]);
+    } else if (args[at].rfind("--out=", 0) == 0) {
+      out = std::filesystem::u8path(args[at].substr(6));
+    } else {
+      homes.push_back(std::filesystem::u8path(args[at]));
+    }
+  }
+  if (homes.empty()) return Usage("report: нужна хотя бы одна папка рабочего места");
+  const epure::report::ClassReport report = epure::report::CollectClass(homes);
+  for (const auto& skipped : report.skipped)
+    std::cerr << "epure-tasks: пропущено " << epure::PathText(skipped.folder) << ": " << skipped.reason << '\n';
+  for (const auto& station : report.workstations)
+    for (const std::string& warning : station.warnings)
+      std::cerr << "epure-tasks: " << epure::PathText(station.folder) << ": " << warning << '\n';
+  epure::report::WriteClassReport(report, out);
+  std::cout << "Рабочих мест в отчёте: " << report.workstations.size() << ", пропущено: " << report.skipped.size()
+            << ". Отчёт: " << epure::PathText(out / "index.html") << '\n';
+  return report.skipped.empty() ? 0 : kExitProblems;
+}
+
+int Show(const std::filesystem::path& file, bool counts) {
+  const epure::DrawingRecord drawing = epure::ReadDrawingFile(file);
+  std::cout << (counts ? epure::tasks::ListDrawingCounts(drawing) : epure::tasks::ListDrawing(drawing));
   return 0;
+}
+
+int Run(const std::filesystem::path& file, bool counts) {
+  namespace tasks = epure::tasks;
+  const tasks::TaskSource task = tasks::ParseTaskSource(file);
+  const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
+  std::cout << (counts ? tasks::ListDrawingCounts(run.fullDrawing) : tasks::ListDrawing(run.fullDrawing));
+  if (run.answerFound) {
+    if (counts) {
+      std::cout << "answer " << run.answerX << ' ' << run.answerY << ' ' << run.answerZ << '\n';
+    } else {
+      std::cout << "answer " << ModelTriple(run.answerX, run.answerY, run.answerZ) << '\n';
+    }
+  }
+  for (const std::string& note : run.notes) std::cerr << note << '\n';
+  return run.refused ? kExitProblems : 0;
+}
+
+// "[--counts] FILE": the file, and whether counts were asked for.
+bool FileWithCounts(const std::vector<std::string>& args, std::filesystem::path& file, bool& counts) {
+  counts = args.size() == 3 && args[1] == "--counts";
+  if (args.size() != (counts ? 3u : 2u)) return false;
+  file = args.back();
+  return true;
 }
 
 }  // namespace
@@ -94,8 +234,21 @@ int main(int argc, char** argv) {
     }
     if (command == "build")
       return args.size() == 3 ? Build(args[1], args[2]) : Usage("build: нужны ИСХОДНИКИ и ПАПКА_ЗАДАЧ");
-    if (command == "check") return args.size() == 2 ? Check(args[1]) : Usage("check: нужна ПАПКА_ЗАДАЧ");
-    if (command == "show") return args.size() == 2 ? Show(args[1]) : Usage("show: нужен ФАЙЛ.vlk");
+    if (command == "report") return Report(args);
+    if (command == "check") {
+      if (args.size() == 2) return Check(args[1], nullptr);
+      if (args.size() == 3) {
+        const std::filesystem::path sources = args[2];
+        return Check(args[1], &sources);
+      }
+      return Usage("check: нужна ПАПКА_ЗАДАЧ и, если нужно, ИСХОДНИКИ");
+    }
+    std::filesystem::path file;
+    bool counts = false;
+    if (command == "show")
+      return FileWithCounts(args, file, counts) ? Show(file, counts) : Usage("show: нужен ФАЙЛ.vlk");
+    if (command == "run")
+      return FileWithCounts(args, file, counts) ? Run(file, counts) : Usage("run: нужен ФАЙЛ.task");
     return Usage("неизвестная команда «" + command + "»");
   } catch (const std::exception& error) {
     std::cerr << "epure-tasks: " << error.what() << '\n';

@@ -1,9 +1,9 @@
-#include "cli/drawing_listing.h"
+#include "tasks/drawing_listing.h"
 
 #include <sstream>
 
-#include "cli/task_source.h"
 #include "model/projection.h"
+#include "tasks/task_source.h"
 
 namespace epure::tasks {
 namespace {
@@ -59,6 +59,24 @@ std::string ListDrawing(const DrawingRecord& drawing) {
     if (part.str().empty()) continue;
     if (!condition) out << "# построено при решении:\n";
     out << part.str();
+  }
+  return out.str();
+}
+
+std::string ListDrawingCounts(const DrawingRecord& drawing) {
+  std::ostringstream out;
+  for (int i = 0; i < drawing.pointCount; ++i) {
+    const PointRec& p = drawing.points[static_cast<std::size_t>(i)];
+    out << "point " << p.name.str() << ' ' << p.x << ' ' << p.y << ' ' << p.labelX << ' ' << p.labelY << '\n';
+  }
+  for (int i = 0; i < drawing.lineCount; ++i) {
+    const LineRec& l = drawing.lines[static_cast<std::size_t>(i)];
+    out << "line " << l.name1.str() << ' ' << l.name2.str() << ' ' << l.x1 << ' ' << l.y1 << ' ' << l.x2 << ' '
+        << l.y2 << '\n';
+  }
+  for (int i = 0; i < drawing.circleCount; ++i) {
+    const CircleRec& c = drawing.circles[static_cast<std::size_t>(i)];
+    out << "circle " << c.name.str() << ' ' << c.cx << ' ' << c.cy << ' ' << c.radius << '\n';
   }
   return out.str();
 }

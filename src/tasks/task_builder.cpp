@@ -1,0 +1,315 @@
+#include "tasks/task_builder.h"
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+#include "model/canvas.h"
+#include "model/cp1251.h"
+#include "model/elements.h"
+#include "model/errors.h"
+#include "model/file_error.h"
+#include "model/projection.h"
+#include "session/answers.h"
+#include "tasks/construction_statements.h"
+#include "tasks/scratch_drawing.h"
+#include "tasks/task_store_layout.h"
+
+namespace epure::tasks {
+namespace {
+
+// Labels: right of the point, above it in the frontal projection and below
+// it in the horizontal one, kept on the image.
+constexpr Fixed4 kLabelGap = ToFixed(5);
+constexpr Fixed4 kLabelHeight = ToFixed(12);
+constexpr Fixed4 kLabelWidth = ToFixed(20);
+constexpr long double kDiagonal = 0.7071L;
+
+Fixed4 Clamp(Fixed4 value, Fixed4 low, Fixed4 high) { return std::min(std::max(value, low), high); }
+
+struct LabelPlace {
+  Fixed4 x;
+  Fixed4 y;
+};
+
+LabelPlace KeptOnImage(Fixed4 x, Fixed4 y) {
+  return {Clamp(x, 0, ToFixed(kImageWidth) - kLabelWidth), Clamp(y, 0, ToFixed(kImageHeight) - kLabelHeight)};
+}
+
+LabelPlace PointLabel(bool frontal, Fixed4 px, Fixed4 py) {
+  return KeptOnImage(px + kLabelGap, frontal ? py - kLabelHeight : py);
+}
+
+LabelPlace CircleLabel(bool frontal, Fixed4 cx, Fixed4 cy, Fixed4 radius) {
+  const Fixed4 offset = RoundFixed(radius * kDiagonal);
+  return KeptOnImage(cx + offset + kLabelGap, frontal ? cy - offset - kLabelHeight : cy + offset);
+}
+
+Fixed4 PixelRow(const SourcePoint& point) {
+  switch (point.name.back()) {
+    case kFrontalMark:
+      return ModelZToPixel(point.height);
+    case kHorizontalMark:
+      return ModelYToPixel(point.height);
+    default:
+      return kAxisRow;
+  }
+}
+
+void Refuse(const TaskSource& task, int line, const std::string& what, const std::vector<int>& codes) {
+  throw SourceError(Place(task.file, line) + ": " + what + " не принимается: " + DescribeErrors(codes));
+}
+
+void CheckAnswerInField(const TaskSource& task, Fixed4 x, Fixed4 y, Fixed4 z) {
+  const Fixed4 px = ModelXToPixel(x);
+  if (!InField(true, px, ModelZToPixel(z)) || !InField(false, px, ModelYToPixel(y)))
+    throw SourceError(Place(task.file, task.answerLine) + ": точка-ответ " + FormatModelNumber(x) + " " +
+                      FormatModelNumber(y) + " " + FormatModelNumber(z) +
+                      " лежит вне поля чертежа (x 0..260, y и z 0..120)");
+}
+
+std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks) {
+  std::vector<std::string> faults;
+  std::map<std::pair<int, int>, const TaskSource*> seen;
+  std::array<int, kSectionCount> highest{};
+  for (const TaskSource& task : tasks) {
+    const auto [found, fresh] = seen.emplace(std::make_pair(task.section, task.task), &task);
+    if (!fresh)
+      faults.push_back(task.file.string() + ": задача " + TaskFileStem(task.section, task.task) +
+                       " уже задана в " + found->second->file.string());
+    int& top = highest[static_cast<std::size_t>(task.section - 1)];
+    top = std::max(top, task.task);
+  }
+  for (int section = 1; section <= kSectionCount; ++section)
+    for (int number = 1; number < highest[static_cast<std::size_t>(section - 1)]; ++number)
+      if (!seen.count({section, number}))
+        faults.push_back("раздел " + std::to_string(section) + ": нет задачи " +
+                         TaskFileStem(section, number) + ", а задачи с большими номерами есть");
+  return faults;
+}
+
+void RemoveStoreFolders(const std::filesystem::path& dataPath) {
+  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files"}) {
+    std::error_code error;
+    std::filesystem::remove_all(dataPath / folder, error);
+    if (error) throw FileError("Не удаётся удалить папку " + (dataPath / folder).string());
+  }
+}
+
+void WriteTask(const std::filesystem::path& dataPath, const TaskSource& task, const DrawingRecord& drawing) {
+  std::filesystem::create_directories(DrawDir(dataPath, task.section));
+  std::filesystem::create_directories(StoryDir(dataPath, task.section));
+  WriteDrawingFile(DrawFile(dataPath, task.section, task.task), drawing);
+  ReplaceTextFile(StoryFile(dataPath, task.section, task.task), Utf8ToCp1251(task.condition) + "\r\n");
+}
+
+}  // namespace
+
+std::vector<std::filesystem::path> FindTaskSources(const std::filesystem::path& source) {
+  if (!std::filesystem::is_directory(source)) {
+    if (!std::filesystem::exists(source)) throw SourceError(source.string() + ": нет такого файла или папки");
+    return {source};
+  }
+  std::vector<std::filesystem::path> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(source))
+    if (entry.is_regular_file() && entry.path().extension() == ".task") files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+  return files;
+}
+
+namespace {
+
+void MarkAsGiven(DrawingRecord& d) {
+  for (int i = 0; i < d.pointCount; ++i) d.points[static_cast<std::size_t>(i)].condition = 1;
+  for (int i = 0; i < d.lineCount; ++i) d.lines[static_cast<std::size_t>(i)].condition = 1;
+  for (int i = 0; i < d.circleCount; ++i) d.circles[static_cast<std::size_t>(i)].condition = 1;
+}
+
+class TaskRunner {
+ public:
+  TaskRunner(const TaskSource& task, RunMode mode) : task_(task), mode_(mode) {}
+
+  TaskRun Run() {
+    bool given = true;
+    for (const SourceStep& step : task_.steps) {
+      if (given && step.solution) {
+        EndOfGivenPart();
+        given = false;
+      }
+      switch (step.kind) {
+        case SourceStep::kPoint:
+          Point(task_.points[step.index], !step.solution);
+          break;
+        case SourceStep::kLine:
+          Line(task_.lines[step.index], !step.solution);
+          break;
+        case SourceStep::kCircle:
+          Circle(task_.circles[step.index], !step.solution);
+          break;
+        case SourceStep::kConstruction:
+          Construction(task_.constructions[step.index]);
+          break;
+      }
+    }
+    if (given) EndOfGivenPart();
+    result_.fullDrawing = drawing_;
+    Answer();
+    return std::move(result_);
+  }
+
+ private:
+  void EndOfGivenPart() {
+    // What the tools built for the condition is part of it, like every given element.
+    MarkAsGiven(drawing_);
+    result_.taskDrawing = drawing_;
+  }
+
+  // A refusal: thrown when building, noted with the catalogue's own words when running.
+  void Refused(int line, const std::string& what, const std::vector<int>& codes) {
+    if (mode_ == RunMode::kBuild) Refuse(task_, line, what, codes);
+    for (int code : codes) Note(Place(task_.file, line) + ": " + ErrorMessage(code));
+    result_.refused = true;
+  }
+
+  void Missing(int line, const std::string& message) {
+    if (mode_ == RunMode::kBuild) throw SourceError(Place(task_.file, line) + ": " + message);
+    Note(Place(task_.file, line) + ": " + message);
+    result_.refused = true;
+  }
+
+  void Note(const std::string& refusal) {
+    result_.notes.push_back(refusal);
+    result_.refusals.push_back(refusal);
+  }
+
+  void Point(const SourcePoint& point, bool condition) {
+    const Fixed4 px = ModelXToPixel(point.x);
+    const Fixed4 py = PixelRow(point);
+    const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
+    const PointRec p = NewPoint(condition, point.name, px, py, label.x, label.y);
+    if (auto codes = CheckPoint(drawing_, p); !codes.empty()) return Refused(point.line, "точка " + point.name, codes);
+    AppendPoint(drawing_, p);
+  }
+
+  void Line(const SourceLine& line, bool condition) {
+    for (const std::string& end : {line.from, line.to})
+      if (PointNameFree(drawing_, end)) return Missing(line.line, "точка " + end + " не задана");
+    const FoundPoint a = FindPoint(drawing_, line.from);
+    const FoundPoint b = FindPoint(drawing_, line.to);
+    const std::string what = "прямая " + line.from + line.to;
+    if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
+      return Refused(line.line, what, {refusal::kPlanesDiffer});
+    const LineRec l = NewLine(line.from, line.to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
+    if (auto codes = CheckLine(drawing_, l); !codes.empty()) return Refused(line.line, what, codes);
+    AppendLine(drawing_, l);
+  }
+
+  void Circle(const SourceCircle& circle, bool condition) {
+    if (PointNameFree(drawing_, circle.centre)) return Missing(circle.line, "центр " + circle.centre + " не задан");
+    const FoundPoint centre = FindPoint(drawing_, circle.centre);
+    const Fixed4 radius = 2 * circle.radius;
+    const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
+    const CircleRec c = NewCircle(condition, circle.name, circle.centre, centre.x, centre.y, radius, label.x,
+                                  label.y, circle.penStyle, circle.penWidth);
+    if (auto codes = CheckCircle(drawing_, c); !codes.empty())
+      return Refused(circle.line, "окружность " + circle.name, codes);
+    AppendCircle(drawing_, c);
+  }
+
+  void Construction(const SourceConstruction& statement) {
+    const StatementDef* def = FindConstructionStatement(statement.keyword);
+    // The tool works on the session drawing's file shell, as in the program.
+    if (!scratch_) scratch_ = std::make_unique<ScratchDrawing>();
+    scratch_->Write(drawing_);
+    const ConstructionOutcome outcome = RunConstruction(*scratch_, *def, statement.words);
+    drawing_ = scratch_->Read();
+    if (!outcome.failure.empty()) return Missing(statement.line, statement.keyword + ": " + outcome.failure);
+    if (!outcome.errors.empty()) return Refused(statement.line, statement.keyword, outcome.errors);
+    if (!outcome.createdSomething)
+      result_.notes.push_back(Place(task_.file, statement.line) + ": nothing created: " +
+                              std::string(def->nothingReason));
+  }
+
+  void Answer() {
+    if (task_.answerName.empty()) {
+      result_.answerX = task_.answerX;
+      result_.answerY = task_.answerY;
+      result_.answerZ = task_.answerZ;
+      result_.answerFound = true;
+      return;
+    }
+    const std::string frontal = task_.answerName + kFrontalMark;
+    const std::string horizontal = task_.answerName + kHorizontalMark;
+    for (const std::string& name : {frontal, horizontal})
+      if (PointNameFree(drawing_, name))
+        return Missing(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
+    const FoundPoint f = FindPoint(drawing_, frontal);
+    const FoundPoint h = FindPoint(drawing_, horizontal);
+    result_.answerX = PixelToModelX(f.x);
+    result_.answerY = PixelToModelY(h.y);
+    result_.answerZ = PixelToModelZ(f.y);
+    result_.answerFound = true;
+  }
+
+  const TaskSource& task_;
+  RunMode mode_;
+  DrawingRecord drawing_ = EmptyDrawing();
+  std::unique_ptr<ScratchDrawing> scratch_;  // made for the first construction
+  TaskRun result_;
+};
+
+}  // namespace
+
+TaskRun RunTask(const TaskSource& task, RunMode mode) { return TaskRunner(task, mode).Run(); }
+
+DrawingRecord BuildTaskDrawing(const TaskSource& task) {
+  const TaskRun run = RunTask(task, RunMode::kBuild);
+  CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
+  return run.taskDrawing;
+}
+
+std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
+                                    const std::filesystem::path& dataPath, int& taskCount,
+                                    std::vector<std::string>* notes) {
+  std::vector<std::string> faults;
+  std::vector<TaskSource> tasks;
+  std::vector<DrawingRecord> drawings;
+  for (const std::filesystem::path& file : sources) {
+    try {
+      TaskSource task = ParseTaskSource(file);
+      TaskRun run = RunTask(task, RunMode::kBuild);
+      CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
+      if (notes) notes->insert(notes->end(), run.notes.begin(), run.notes.end());
+      task.answerX = run.answerX;
+      task.answerY = run.answerY;
+      task.answerZ = run.answerZ;
+      drawings.push_back(run.taskDrawing);
+      tasks.push_back(std::move(task));
+    } catch (const SourceError& error) {
+      faults.push_back(error.what());
+    }
+  }
+  if (sources.empty()) faults.push_back("нет ни одного файла задачи (*.task)");
+  for (std::string& fault : CheckNumbering(tasks)) faults.push_back(std::move(fault));
+  taskCount = static_cast<int>(tasks.size());
+  if (!faults.empty()) return faults;
+
+  RemoveStoreFolders(dataPath);
+  std::vector<AnswerRecord> answers;
+  std::vector<std::size_t> order(tasks.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+  std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+    return std::make_pair(tasks[a].section, tasks[a].task) < std::make_pair(tasks[b].section, tasks[b].task);
+  });
+  for (std::size_t i : order) {
+    WriteTask(dataPath, tasks[i], drawings[i]);
+    answers.push_back(
+        {tasks[i].section, tasks[i].task, tasks[i].answerX, tasks[i].answerY, tasks[i].answerZ});
+  }
+  const std::filesystem::path answerFile = dataPath / "ANSWER_files" / "answer.dat";
+  std::filesystem::create_directories(answerFile.parent_path());
+  WriteAnswers(answerFile, answers);
+  return faults;
+}
+
+}  // namespace epure::tasks
