@@ -19,7 +19,7 @@ std::filesystem::path FreshTemporaryFolder() {
 
 ScratchDrawing::ScratchDrawing() : root_(FreshTemporaryFolder()), home_(root_) {
   home_.CreateFolders();
-  model_ = std::make_unique<DrawingModel>(state_, home_, canvas_, errors_, settings_);
+  model_ = std::make_unique<DrawingModel>(state_, home_, canvas_, errors_);
   Write(EmptyDrawing());
 }
 
@@ -36,18 +36,6 @@ void ScratchDrawing::Write(const DrawingRecord& record) {
   WriteDrawingFile(home_.SessionDrawing(), record);
   state_.SnapshotPending = false;
   errors_.codes.clear();
-}
-
-std::optional<std::string> ScratchDrawing::MemorySettings::Read(const std::string& section,
-                                                                const std::string& key) const {
-  const auto found = values_.find(section + "/" + key);
-  if (found == values_.end()) return std::nullopt;
-  return found->second;
-}
-
-void ScratchDrawing::MemorySettings::Write(const std::string& section, const std::string& key,
-                                           const std::string& value) {
-  values_[section + "/" + key] = value;
 }
 
 }  // namespace epure::tasks

@@ -51,21 +51,12 @@ class ScratchDrawing {
     std::vector<int> codes;
     void ShowError(int code) override { codes.push_back(code); }
   };
-  class MemorySettings : public SettingsStore {
-   public:
-    std::optional<std::string> Read(const std::string& section, const std::string& key) const override;
-    void Write(const std::string& section, const std::string& key, const std::string& value) override;
-
-   private:
-    std::map<std::string, std::string> values_;
-  };
 
   std::filesystem::path root_;
   HomeFolder home_;
   SharedState state_;
   NullCanvas canvas_;
   RecordingSink errors_;
-  MemorySettings settings_;
   std::unique_ptr<DrawingModel> model_;
 };
 

@@ -9,6 +9,7 @@
 #include "session/answers.h"
 #include "tools/tool_table.h"
 #include "tools_fixture.h"
+#include "session/session_drawing.h"
 
 namespace epure::testing {
 namespace {
@@ -44,7 +45,7 @@ class DemoTasksThroughWindows : public ToolWindowTest {
     task_ = task;
     const fs::path file = store_->path() / "DRAW_files" / ("Razdel_" + std::to_string(section)) /
                           (std::string(1, "ABCDE"[section - 1]) + std::to_string(task) + ".vlk");
-    context.model.RedrawDrawing(ReadDrawingFile(file));
+    RedrawSessionDrawing(context.Services(), ReadDrawingFile(file));
     ASSERT_TRUE(errors.codes.empty());
   }
 

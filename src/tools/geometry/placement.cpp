@@ -5,14 +5,13 @@
 namespace epure {
 namespace {
 
-constexpr Fixed4 kLeftmost = 50000;
-constexpr Fixed4 kRightmost = 5250000;
-constexpr Fixed4 kFrontalTop = 100000;
-constexpr Fixed4 kHorizontalBottom = 4900000;
+// Held inside the fields (model/drawing_frame.h), up to the origin column.
+constexpr Fixed4 kLeftmost = kFieldLeft;
+constexpr Fixed4 kRightmost = kOriginColumn;
 // A perpendicular to a line on the axis, clicked on the wrong side of it,
 // stays 50 pixels from the axis on its point's side.
-constexpr Fixed4 kFrontalFallback = 2000000;
-constexpr Fixed4 kHorizontalFallback = 3000000;
+constexpr Fixed4 kFrontalFallback = kAxisRow - ToFixed(50);
+constexpr Fixed4 kHorizontalFallback = kAxisRow + ToFixed(50);
 
 using Real = long double;
 
