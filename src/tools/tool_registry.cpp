@@ -5,6 +5,8 @@
 #include "tools/a1_pixel.h"
 #include "tools/a2_line.h"
 #include "tools/a3_circle.h"
+#include "tools/b4_otrezok.h"
+#include "tools/c1_cornerline.h"
 
 namespace epure {
 namespace {
@@ -21,6 +23,8 @@ const std::vector<ToolEntry>& ToolRegistry() {
       {kPointTool, "PIXEL_FORM", &Make<PixelTool>},
       {kLineTool, "LINE_FORM", &Make<LineTool>},
       {kCircleTool, "CIRCLE_FORM", &Make<CircleTool>},
+      {kSegmentTool, "OTREZOK_FORM", &Make<SegmentTool>},
+      {kAngleLineTool, "CORNERLINE_FORM", &Make<AngleLineTool>},
   };
   return entries;
 }

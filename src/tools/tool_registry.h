@@ -9,7 +9,7 @@
 
 namespace epure {
 
-enum ToolNumber { kPointTool = 1, kLineTool = 2, kCircleTool = 3 };
+enum ToolNumber { kPointTool = 1, kLineTool = 2, kCircleTool = 3, kSegmentTool = 10, kAngleLineTool = 13 };
 
 struct ToolEntry {
   int number = 0;

@@ -15,7 +15,9 @@ TEST_F(ToolRegistryTest, NumbersTitlesAndFirstPrompts) {
     const char* prompt;
   } cases[] = {{1, "PIXEL_FORM", "Введите координату Х: "},
                {2, "LINE_FORM", "Укажите первую точку прямой: "},
-               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: "}};
+               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: "},
+               {10, "OTREZOK_FORM", "Укажите первую точку: "},
+               {13, "CORNERLINE_FORM", "Укажите точку: "}};
   for (const auto& c : cases) {
     const ToolEntry* entry = FindToolEntry(c.number);
     ASSERT_NE(entry, nullptr) << c.number;
