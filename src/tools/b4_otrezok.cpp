@@ -1,7 +1,7 @@
 #include "tools/b4_otrezok.h"
 
 #include "model/projection.h"
-#include "tools/segment_geometry.h"
+#include "tools/geometry/segment.h"
 
 namespace epure {
 namespace {

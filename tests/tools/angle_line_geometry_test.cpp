@@ -4,7 +4,7 @@
 
 #include <cmath>
 
-#include "tools/angle_line_geometry.h"
+#include "tools/geometry/angle_line.h"
 
 namespace epure {
 namespace {

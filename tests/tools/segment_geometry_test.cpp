@@ -2,7 +2,7 @@
 // counts, and two points at one position give no end at all.
 #include <gtest/gtest.h>
 
-#include "tools/segment_geometry.h"
+#include "tools/geometry/segment.h"
 
 namespace epure {
 namespace {

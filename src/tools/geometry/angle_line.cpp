@@ -1,4 +1,4 @@
-#include "tools/angle_line_geometry.h"
+#include "tools/geometry/angle_line.h"
 
 #include <cmath>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "tools/segment_geometry.h"
+#include "tools/geometry/segment.h"
 
 #include <cmath>
 

@@ -5,7 +5,7 @@
 // with the upward row Y' = 5000000 - y, as a*x + b*Y' + 10000*c = 0; the
 // angle is a count of 1/10000 degree, counter-clockwise.
 #include "model/fixed4.h"
-#include "tools/segment_geometry.h"
+#include "tools/geometry/segment.h"
 
 namespace epure {
 
