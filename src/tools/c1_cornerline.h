@@ -2,8 +2,8 @@
 // The line-at-angle tool: through a point P, a line making a typed angle with
 // a reference line of the same projection, drawn from P to a new named point
 // that the tool places 50 pixels along it, inside the band.
-#include "tools/geometry/angle_line.h"
 #include "tools/control_line.h"
+#include "tools/geometry/angle_line.h"
 
 namespace epure {
 

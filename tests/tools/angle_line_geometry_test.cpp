@@ -1,5 +1,4 @@
-// The line at an angle: the coefficients of the new line, the crossing with the reference line and the new
-// point's place in exact counts, for every placement rule, the rounding cases and the angles that build nothing.
+// The line at an angle: new line, crossing and new point in exact counts for every placement rule.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -30,6 +29,8 @@ struct AngleLineCase {
   PixelPoint point;
 };
 
+// clang-format off
+// Each case: its inputs on one line, the expected counts on the next.
 const AngleLineCase kCases[] = {
     {"HorizontalLine45PointAbove", {1000000, 2000000}, {4000000, 2000000}, 1, {2000000, 1000000}, 450000, true, AngleLineOutcome::kPlaced,
      {-10000, 10000, -2000000}, {1000000, 3000000}, {1646447, 1353553}},
@@ -100,6 +101,7 @@ const AngleLineCase kCases[] = {
     {"AngleRoundsToNothing", {1000000, 2000000}, {4000000, 2000000}, 1, {2000000, 1000000}, 1, true, AngleLineOutcome::kAngleTooSmall,
      {0, 0, 0}, {0, 0}, {0, 0}},
 };
+// clang-format on
 
 class AngleLineTable : public ::testing::TestWithParam<AngleLineCase> {};
 
@@ -111,7 +113,8 @@ TEST_P(AngleLineTable, StoredCounts) {
   const AngleLineCase& c = GetParam();
   const AngleLineResult r = Build(c);
   ASSERT_EQ(r.outcome, c.outcome);
-  if (c.outcome == AngleLineOutcome::kAngleOutOfRange || c.outcome == AngleLineOutcome::kAngleTooSmall) return;
+  if (c.outcome == AngleLineOutcome::kAngleOutOfRange || c.outcome == AngleLineOutcome::kAngleTooSmall)
+    return;
   EXPECT_EQ(r.a2, c.line.a2);
   EXPECT_EQ(r.b2, c.line.b2);
   EXPECT_EQ(r.c2, c.line.c2);

@@ -1,6 +1,4 @@
-// The line-at-angle tool draws a line from P to a new named point at the typed angle to a picked line, refuses
-// a line of the other plane (error 10), builds nothing for angles of 0, 90, 180 degrees or more, and says why
-// when it creates nothing for an angle too small or a point without room.
+// The line-at-angle tool draws P to a new point at the typed angle, or creates nothing and says why.
 #include "tool_fixture.h"
 #include "tools/c1_cornerline.h"
 

@@ -1,5 +1,4 @@
-// The segment's end lies the typed length from A on the ray through B (behind A for a negative length), in exact
-// counts, and two points at one position give no end at all.
+// The segment's end lies the typed length from A on the ray through B, behind A when negative, to the count.
 #include <gtest/gtest.h>
 
 #include "tools/geometry/segment.h"

@@ -1,6 +1,4 @@
-// The segment tool lays the typed length off from A towards B as a new named point, takes a minus sign only at
-// the start of the length, and refuses the same point twice (error 13), points of two planes (error 10) and two
-// points at one place.
+// The segment tool adds the point L from A towards B; it refuses one point twice, two planes and one place.
 #include "tool_fixture.h"
 #include "tools/b4_otrezok.h"
 

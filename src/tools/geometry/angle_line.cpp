@@ -33,7 +33,9 @@ long double R(Fixed4 v) { return static_cast<long double>(v); }
 Fixed4 Clamp(Fixed4 v, Fixed4 low, Fixed4 high) { return v < low ? low : (v > high ? high : v); }
 
 // The row of the new line at column x, counted upwards.
-Fixed4 UpwardRowAt(const AngleLineResult& r, Fixed4 x) { return RoundFixed((-R(r.a2) * R(x) - kScale * R(r.c2)) / R(r.b2)); }
+Fixed4 UpwardRowAt(const AngleLineResult& r, Fixed4 x) {
+  return RoundFixed((-R(r.a2) * R(x) - kScale * R(r.c2)) / R(r.b2));
+}
 
 // Walks from P towards T along the new line, 50 pixels first and one pixel
 // less each time, and takes the first place inside the field. Reaching P
@@ -173,8 +175,10 @@ AngleLineResult BuildAngleLine(const AngleLineInput& in) {
     r.b2 = RoundFixed(b2);
     r.c2 = RoundFixed((-R(in.p.x) * R(r.a2) - R(kImageHeight - in.p.y) * R(r.b2)) / kScale);
   }
-  const long double ix = (R(r.b) * R(r.c2) - R(r.c) * R(r.b2)) / (R(r.a) * R(r.b2) - R(r.b) * R(r.a2)) * kScale;
-  const long double iy = (R(r.a) * R(r.c2) - R(r.c) * R(r.a2)) / (R(r.b) * R(r.a2) - R(r.a) * R(r.b2)) * kScale;
+  const long double ix =
+      (R(r.b) * R(r.c2) - R(r.c) * R(r.b2)) / (R(r.a) * R(r.b2) - R(r.b) * R(r.a2)) * kScale;
+  const long double iy =
+      (R(r.a) * R(r.c2) - R(r.c) * R(r.a2)) / (R(r.b) * R(r.a2) - R(r.a) * R(r.b2)) * kScale;
   if (!std::isfinite(ix) || !std::isfinite(iy) || std::fabs(ix) > kFarAway || std::fabs(iy) > kFarAway) {
     r.outcome = AngleLineOutcome::kAngleTooSmall;
     return r;

@@ -10,9 +10,9 @@
 namespace epure {
 
 struct AngleLineInput {
-  PixelPoint end1;     // the reference line's end points in the order of its name
+  PixelPoint end1;  // the reference line's end points in the order of its name
   PixelPoint end2;
-  int linePlane = 0;   // PlaneCode of the reference line
+  int linePlane = 0;  // PlaneCode of the reference line
   PixelPoint p;
   Fixed4 angle = 0;
   bool frontal = true;  // the construction's effective plane is the frontal one
