@@ -21,6 +21,8 @@ std::string AngleLineRefusal(AngleLineOutcome outcome) {
       return "Угол слишком мал: прямая совпала бы с заданной, точка не построена.";
     case AngleLineOutcome::kNoRoom:
       return "В поле чертежа нет места для новой точки на этой прямой, точка не построена.";
+    case AngleLineOutcome::kNoDirection:
+      return "Концы прямой совпадают, она не задаёт направления; точка не построена.";
     case AngleLineOutcome::kNoRule:
       return "Точка лежит по другую сторону оси, точка не построена.";
     case AngleLineOutcome::kPlaced:

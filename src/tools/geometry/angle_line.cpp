@@ -150,11 +150,17 @@ AngleLineResult BuildAngleLine(const AngleLineInput& in) {
   r.a = e1.y - e2.y;
   r.b = e1.x - e2.x;
   r.c = RoundFixed((R(e2.x - e1.x) * R(kImageHeight) + R(e2.y) * R(e1.x) - R(e1.y) * R(e2.x)) / kScale);
+  if (r.a == 0 && r.b == 0) {
+    r.outcome = AngleLineOutcome::kNoDirection;
+    return r;
+  }
+  // The slope is measured from a horizontal line; a vertical reference line
+  // has none, so the angle is turned by 90 degrees instead. The crossing
+  // below is still taken with the line itself.
+  Fixed4 slopeA = r.a, slopeB = r.b;
   if (r.b == 0) {
-    // A vertical reference line: measure from a horizontal one instead.
-    r.a = 0;
-    r.b = kFixedOne;
-    r.c = 0;
+    slopeA = 0;
+    slopeB = kFixedOne;
     angle = angle < kRightAngle ? angle + kRightAngle : angle - kRightAngle;
   }
   if (angle > kRightAngle) angle -= kStraightAngle;
@@ -163,7 +169,7 @@ AngleLineResult BuildAngleLine(const AngleLineInput& in) {
     r.outcome = AngleLineOutcome::kAngleTooSmall;
     return r;
   }
-  r.k = RoundFixed(-R(r.a) / R(r.b) * kScale);
+  r.k = RoundFixed(-R(slopeA) / R(slopeB) * kScale);
   const long double t = std::sin(R(r.u) / kScale) / std::cos(R(r.u) / kScale);
   const long double b2 = kScale - R(r.k) * t;
   if (RoundFixed(b2) == 0) {

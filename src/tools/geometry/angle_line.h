@@ -22,15 +22,15 @@ enum class AngleLineOutcome {
   kPlaced,
   kAngleOutOfRange,  // not strictly between 0 and 180 degrees, or 90
   kAngleTooSmall,    // so small that the new line runs along the reference line
+  kNoDirection,      // the reference line's end points coincide
   kNoRule,           // P on the other side of the axis than the plane it is built in
   kNoRoom,           // the new point would fall on P: no room inside the band
 };
 
 struct AngleLineResult {
   AngleLineOutcome outcome = AngleLineOutcome::kAngleOutOfRange;
-  // The reference line as used (a vertical one is replaced by a horizontal
-  // stand-in, the angle turned by 90 degrees), its slope and the angle in
-  // 1/10000 radian.
+  // The reference line, its slope (0 for a vertical line, whose angle is
+  // measured from the horizontal instead) and the angle in 1/10000 radian.
   Fixed4 a = 0, b = 0, c = 0;
   Fixed4 k = 0;
   Fixed4 u = 0;
