@@ -13,4 +13,10 @@ TLINE_FORM::TLINE_FORM(AppContext& context)
 TCIRCLE_FORM::TCIRCLE_FORM(AppContext& context)
     : ControlLineWindow(context, kCircleTool, {/*iconSize=*/33, /*editLeft=*/344}) {}
 
+TOTREZOK_FORM::TOTREZOK_FORM(AppContext& context)
+    : ControlLineWindow(context, kSegmentTool, {/*iconSize=*/33, /*editLeft=*/344}) {}
+
+TCORNERLINE_FORM::TCORNERLINE_FORM(AppContext& context)
+    : ControlLineWindow(context, kAngleLineTool, {/*iconSize=*/33, /*editLeft=*/344}) {}
+
 }  // namespace epure

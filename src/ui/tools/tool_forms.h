@@ -1,6 +1,7 @@
 #pragma once
-// The control-line windows of the point, line and circle tools: the generic
-// window with each tool's title, picture and field place.
+// The control-line windows of the point, line, circle, segment and
+// line-at-angle tools: the generic window with each tool's title, picture
+// and field place.
 #include "ui/tools/control_line_window.h"
 
 namespace epure {
@@ -21,6 +22,18 @@ class TCIRCLE_FORM : public ControlLineWindow {
   Q_OBJECT
  public:
   explicit TCIRCLE_FORM(AppContext& context);
+};
+
+class TOTREZOK_FORM : public ControlLineWindow {
+  Q_OBJECT
+ public:
+  explicit TOTREZOK_FORM(AppContext& context);
+};
+
+class TCORNERLINE_FORM : public ControlLineWindow {
+  Q_OBJECT
+ public:
+  explicit TCORNERLINE_FORM(AppContext& context);
 };
 
 }  // namespace epure

@@ -19,6 +19,10 @@ ControlLineWindow* MakeToolWindow(AppContext& context, int number) {
       return new TLINE_FORM(context);
     case kCircleTool:
       return new TCIRCLE_FORM(context);
+    case kSegmentTool:
+      return new TOTREZOK_FORM(context);
+    case kAngleLineTool:
+      return new TCORNERLINE_FORM(context);
   }
   return nullptr;
 }
