@@ -16,7 +16,7 @@ constexpr std::string_view kSecondPrompt = "Укажите вторую точк
 }  // namespace
 
 std::string SamePlacePrompt(const std::string& a, const std::string& b) {
-  return "Точки " + a + " и " + b + " лежат в одном месте. " + std::string(kSecondPrompt);
+  return "Точки " + a + " и " + b + " совпадают. " + std::string(kSecondPrompt);
 }
 
 const std::vector<StepSpec>& SegmentTool::Steps() const {

@@ -18,13 +18,13 @@ constexpr std::string_view kFirstPrompt = "Укажите точку: ";
 std::string AngleLineRefusal(AngleLineOutcome outcome) {
   switch (outcome) {
     case AngleLineOutcome::kAngleTooSmall:
-      return "Угол слишком мал: прямая совпала бы с заданной, точка не построена.";
+      return "Угол слишком мал, прямая не построена.";
     case AngleLineOutcome::kNoRoom:
-      return "В поле чертежа нет места для новой точки на этой прямой, точка не построена.";
+      return "Нет места для новой точки в поле чертежа.";
     case AngleLineOutcome::kNoDirection:
-      return "Концы прямой совпадают, она не задаёт направления; точка не построена.";
+      return "Концы прямой совпадают, угол не от чего отложить.";
     case AngleLineOutcome::kNoRule:
-      return "Точка лежит по другую сторону оси, точка не построена.";
+      return "Точка лежит по другую сторону оси.";
     case AngleLineOutcome::kPlaced:
     case AngleLineOutcome::kAngleOutOfRange:
       break;

@@ -118,8 +118,7 @@ TEST_F(AngleLineToolTest, NoRoomAtTheTopEdgeSaysWhyAndCreatesNothing) {
   EXPECT_TRUE(home.model.PointNameFree("K\""));
   EXPECT_EQ(Drawing().lineCount, 2);
   EXPECT_EQ(tool.Step(), 1);
-  EXPECT_EQ(view.prompt,
-            "В поле чертежа нет места для новой точки на этой прямой, точка не построена. Укажите точку: ");
+  EXPECT_EQ(view.prompt, "Нет места для новой точки в поле чертежа. Укажите точку: ");
   EXPECT_TRUE(home.errors.codes.empty());
   Pick(200, 100);  // the next construction starts as usual
   EXPECT_EQ(view.prompt, "Укажите прямую: ");

@@ -146,7 +146,7 @@ TEST_F(SegmentToolTest, TwoPointsAtOnePlaceAreRefusedWithTheReason) {
   Pick(401, 100);
   EXPECT_EQ(pickers.candidateCalls, 2);
   EXPECT_EQ(tool.Step(), 2);
-  EXPECT_EQ(view.prompt, "Точки F\" и G\" лежат в одном месте. Укажите вторую точку: ");
+  EXPECT_EQ(view.prompt, "Точки F\" и G\" совпадают. Укажите вторую точку: ");
   EXPECT_TRUE(home.errors.codes.empty());
   Pick(160, 180);
   EXPECT_EQ(tool.Step(), 3);

@@ -162,10 +162,10 @@ TEST_F(ToolWindowTest, AngleLineRefusalIsSaidInThePromptAndTheFieldMovesRight) {
   Edit()->setText("K\"");
   QTest::keyClick(Edit(), Qt::Key_Return);
   auto* prompt = Window()->findChild<QLabel*>("prompt");
-  EXPECT_EQ(prompt->text(),
-            "В поле чертежа нет места для новой точки на этой прямой, точка не построена. Укажите точку: ");
+  EXPECT_EQ(prompt->text(), "Нет места для новой точки в поле чертежа. Укажите точку: ");
   EXPECT_TRUE(context.model.PointNameFree("K\""));
   EXPECT_EQ(Edit()->x(), prompt->x() + prompt->width() + 5);
+  EXPECT_GE(Edit()->width(), 150);  // room left to see the next name
   EXPECT_TRUE(context.state.PickPending);
 }
 
