@@ -8,8 +8,7 @@ namespace {
 
 enum Step { kFirst = 1, kSecond = 2, kLength = 3, kName = 4 };
 
-constexpr int kPlanesDifferError = 10;
-constexpr int kSamePointError = 13;
+constexpr int kSamePointError = 13;      // the segment tool's own message
 constexpr Fixed4 kLabelOffsetX = 50000;  // 5 pixels right of the point
 constexpr std::string_view kSecondPrompt = "Укажите вторую точку: ";
 
@@ -54,25 +53,27 @@ void SegmentTool::OnEnter(const std::string& text) {
 void SegmentTool::TakeFirst(const std::string& name) {
   ClearText();
   // A name that is no point of the drawing (undone since it was picked) has no position.
-  if (Model().PointNameFree(name)) return;
+  const DrawingRecord drawing = Drawing();
+  if (PointNameFree(drawing, name)) return;
   firstName_ = name;
-  first_ = Model().FindPoint(name);
+  first_ = FindPoint(drawing, name);
   firstPlane_ = PointPlane(name, first_.x, first_.y);
   GoTo(kSecond);
 }
 
 void SegmentTool::TakeSecond(const std::string& name) {
   ClearText();
-  if (Model().PointNameFree(name)) return;
+  const DrawingRecord drawing = Drawing();
+  if (PointNameFree(drawing, name)) return;
   secondName_ = name;
-  second_ = Model().FindPoint(name);
+  second_ = FindPoint(drawing, name);
   secondPlane_ = PointPlane(name, second_.x, second_.y);
   if (name == firstName_) {
-    Model().Errors().ShowError(kSamePointError);
+    Errors().ShowError(kSamePointError);
     return;
   }
   if (!PlanesCompatible(firstPlane_, secondPlane_)) {
-    Model().Errors().ShowError(kPlanesDifferError);
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   if (first_.x == second_.x && first_.y == second_.y) {

@@ -7,7 +7,6 @@ namespace {
 
 enum Step { kPoint = 1, kLine = 2, kAngle = 3, kName = 4 };
 
-constexpr int kPlanesDifferError = 10;
 constexpr Fixed4 kLabelOffsetX = 50000;  // 5 pixels right of the point
 constexpr int kSolidPen = 0;
 constexpr int kPenWidth = 1;
@@ -67,9 +66,10 @@ void AngleLineTool::OnEnter(const std::string& text) {
 void AngleLineTool::TakePoint(const std::string& name) {
   ClearText();
   // A name that is no point of the drawing (undone since it was picked) has no position.
-  if (Model().PointNameFree(name)) return;
+  const DrawingRecord drawing = Drawing();
+  if (PointNameFree(drawing, name)) return;
   pointName_ = name;
-  point_ = Model().FindPoint(name);
+  point_ = FindPoint(drawing, name);
   pointPlane_ = PointPlane(name, point_.x, point_.y);
   GoTo(kLine);
 }
@@ -78,12 +78,14 @@ void AngleLineTool::TakeLine(const std::string& name) {
   ClearText();
   const std::string name1 = SplitLineName(name, 1);
   const std::string name2 = SplitLineName(name, 2);
-  if (name1.empty() || name2.empty() || Model().PointNameFree(name1) || Model().PointNameFree(name2)) return;
-  end1_ = Model().FindPoint(name1);
-  end2_ = Model().FindPoint(name2);
+  const DrawingRecord drawing = Drawing();
+  if (name1.empty() || name2.empty() || PointNameFree(drawing, name1) || PointNameFree(drawing, name2))
+    return;
+  end1_ = FindPoint(drawing, name1);
+  end2_ = FindPoint(drawing, name2);
   linePlane_ = SegmentPlane(name1, name2, end1_.y, end2_.y);
   if (!PlanesCompatible(pointPlane_, linePlane_)) {
-    Model().Errors().ShowError(kPlanesDifferError);
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   Arm(false);
@@ -98,7 +100,7 @@ void AngleLineTool::OnNameAccepted(const std::string& name) {
     const PixelPoint p = built.point;
     State().SnapshotPending = true;
     Model().AddPoint(false, name, p.x, p.y, p.x + kLabelOffsetX, p.y);
-    if (!Model().PointNameFree(name)) {
+    if (!PointNameFree(Drawing(), name)) {
       Model().AddLine(pointName_, name, false, point_.x, point_.y, p.x, p.y, kSolidPen, kPenWidth);
     }
   }

@@ -33,12 +33,12 @@ class AngleLineToolTest : public ToolTest {
     Type(tool, "\n");
   }
 
-  const PointRec* Point(const std::string& name) {
-    const auto& d = Drawing();
+  std::optional<PointRec> Point(const std::string& name) {
+    const DrawingRecord d = Drawing();
     for (int i = 0; i < d.pointCount; ++i) {
-      if (d.points[i].name.str() == name) return &d.points[i];
+      if (d.points[i].name.str() == name) return d.points[i];
     }
-    return nullptr;
+    return std::nullopt;
   }
 };
 
@@ -62,13 +62,13 @@ TEST_F(AngleLineToolTest, DrawsTheLineFromPToTheNewPoint) {
   EXPECT_EQ(pickers.frontalAsked, std::vector<bool>{true});
   Type(tool, "\n");
 
-  const PointRec* k = Point("K\"");
-  ASSERT_NE(k, nullptr);
+  const std::optional<PointRec> k = Point("K\"");
+  ASSERT_TRUE(k);
   EXPECT_EQ(k->x, 1646447);
   EXPECT_EQ(k->y, 1353553);
   EXPECT_EQ(k->labelX, 1696447);
   EXPECT_EQ(k->condition, 0);
-  const auto& d = Drawing();
+  const DrawingRecord d = Drawing();
   ASSERT_EQ(d.lineCount, 2);
   const LineRec& line = d.lines[1];
   EXPECT_EQ(line.name1.str(), "P\"");
@@ -100,7 +100,7 @@ TEST_F(AngleLineToolTest, RightAndStraightAnglesBuildNothingSilently) {
     Build(200, 100, angle, "K\"");
     EXPECT_EQ(tool.Step(), 1) << angle;
     EXPECT_EQ(view.prompt, "Укажите точку: ") << angle;
-    EXPECT_TRUE(home.model.PointNameFree("K\"")) << angle;
+    EXPECT_TRUE(PointNameFree(Drawing(), "K\"")) << angle;
   }
   EXPECT_EQ(Drawing().lineCount, 1);
   EXPECT_TRUE(home.errors.codes.empty());
@@ -115,7 +115,7 @@ TEST_F(AngleLineToolTest, NoRoomAtTheTopEdgeSaysWhyAndCreatesNothing) {
   Type(tool, "45\n");
   ChooseName(tool, "K\"");
   Type(tool, "\n");
-  EXPECT_TRUE(home.model.PointNameFree("K\""));
+  EXPECT_TRUE(PointNameFree(Drawing(), "K\""));
   EXPECT_EQ(Drawing().lineCount, 2);
   EXPECT_EQ(tool.Step(), 1);
   EXPECT_EQ(view.prompt, "Нет места для новой точки в поле чертежа. Укажите точку: ");
@@ -140,7 +140,7 @@ TEST_F(AngleLineToolTest, RefusedPointDrawsNoLine) {
   home.errors.codes.clear();
   Build(200, 100, "45", "K\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{4});
-  EXPECT_TRUE(home.model.PointNameFree("K\""));
+  EXPECT_TRUE(PointNameFree(Drawing(), "K\""));
   EXPECT_EQ(Drawing().lineCount, 1);
   EXPECT_EQ(tool.Step(), 1);
 }
@@ -149,7 +149,7 @@ TEST_F(AngleLineToolTest, AxisPointTakesThePlaneOfTheLine) {
   Build(300, 250, "45", "K\"");
   EXPECT_EQ(pickers.frontalAsked, std::vector<bool>{true});
   EXPECT_TRUE(home.errors.codes.empty());
-  EXPECT_FALSE(home.model.PointNameFree("K\""));
+  EXPECT_FALSE(PointNameFree(Drawing(), "K\""));
 }
 
 }  // namespace

@@ -33,12 +33,12 @@ class SegmentToolTest : public ToolTest {
     Type(tool, length + "\n");
   }
 
-  const PointRec* Point(const std::string& name) {
-    const auto& d = Drawing();
+  std::optional<PointRec> Point(const std::string& name) {
+    const DrawingRecord d = Drawing();
     for (int i = 0; i < d.pointCount; ++i) {
-      if (d.points[i].name.str() == name) return &d.points[i];
+      if (d.points[i].name.str() == name) return d.points[i];
     }
-    return nullptr;
+    return std::nullopt;
   }
 };
 
@@ -66,8 +66,8 @@ TEST_F(SegmentToolTest, LaysTheLengthOffAndStartsOver) {
   EXPECT_EQ(pickers.pointNamesAsked, std::vector<bool>{true});
   Type(tool, "\n");
 
-  const PointRec* k = Point("K\"");
-  ASSERT_NE(k, nullptr);
+  const std::optional<PointRec> k = Point("K\"");
+  ASSERT_TRUE(k);
   // 12.5 units = 25 pixels along (60, 80) / 100 from (100, 100).
   EXPECT_EQ(k->x, 1150000);
   EXPECT_EQ(k->y, 1200000);
@@ -92,10 +92,10 @@ TEST_F(SegmentToolTest, NegativeLengthGoesBehindAAndZeroStaysOnA) {
   Lay(100, 100, 160, 180, "0");
   ChooseName(tool, "L\"");
   Type(tool, "\n");
-  ASSERT_NE(Point("K\""), nullptr);
+  ASSERT_TRUE(Point("K\""));
   EXPECT_EQ(Point("K\"")->x, 700000);
   EXPECT_EQ(Point("K\"")->y, 600000);
-  ASSERT_NE(Point("L\""), nullptr);
+  ASSERT_TRUE(Point("L\""));
   EXPECT_EQ(Point("L\"")->x, 1000000);
   EXPECT_EQ(Point("L\"")->y, 1000000);
 }
@@ -120,7 +120,7 @@ TEST_F(SegmentToolTest, MinusSignOnlyAtTheStartOfTheLength) {
   EXPECT_FALSE(tool.Typed(U'-'));  // naming step
   ChooseName(tool, "K\"");
   Type(tool, "\n");
-  ASSERT_NE(Point("K\""), nullptr);
+  ASSERT_TRUE(Point("K\""));
   EXPECT_EQ(Point("K\"")->x, 1600000);  // L = AB lands on B
   EXPECT_EQ(Point("K\"")->y, 1800000);
 }
@@ -159,7 +159,7 @@ TEST_F(SegmentToolTest, AxisPointTakesThePlaneOfTheSecond) {
   ChooseName(tool, "K'");
   EXPECT_EQ(pickers.frontalAsked, std::vector<bool>{false});
   Type(tool, "\n");
-  ASSERT_NE(Point("K'"), nullptr);
+  ASSERT_TRUE(Point("K'"));
   EXPECT_EQ(Point("K'")->x, 3000000);
   EXPECT_EQ(Point("K'")->y, 2900000);
 }
@@ -178,7 +178,7 @@ TEST_F(SegmentToolTest, PointOutsideTheBandIsRefusedAndTheToolStartsOver) {
   ChooseName(tool, "K\"");
   Type(tool, "\n");
   EXPECT_EQ(home.errors.codes, std::vector<int>{2});
-  EXPECT_EQ(Point("K\""), nullptr);
+  EXPECT_FALSE(Point("K\""));
   EXPECT_EQ(tool.Step(), 1);
   EXPECT_TRUE(home.state.PickPending);
 }

@@ -7,6 +7,7 @@
 #include <iomanip>
 #include <sstream>
 
+#include "model/elements.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "tools_fixture.h"
@@ -78,8 +79,8 @@ class DemoTaskWindows : public ToolWindowTest {
   }
 
   bool AnswerPasses(int task, const std::string& base) {
-    const FoundPoint f = context.model.FindPoint(base + kFrontalMark);
-    const FoundPoint h = context.model.FindPoint(base + kHorizontalMark);
+    const FoundPoint f = FindPoint(context.model.ReadSessionDrawing(), base + kFrontalMark);
+    const FoundPoint h = FindPoint(context.model.ReadSessionDrawing(), base + kHorizontalMark);
     return CheckAnswer(store_->path() / "ANSWER_files" / "answer.dat", 1, task, PixelToModelX(f.x),
                        PixelToModelY(h.y), PixelToModelZ(f.y));
   }
@@ -100,11 +101,11 @@ TEST_F(DemoTaskWindows, A6LengthLaidOffAlongAFrontalLine) {
   EXPECT_EQ(PromptText(), "Введите имя новой точки: ");
   NameAndEnter(kC, "C\"");
   EXPECT_EQ(PromptText(), "Укажите первую точку: ");
-  ASSERT_FALSE(context.model.PointNameFree("C\""));
+  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), "C\""));
 
   // C' on the link line, at the depth of the frontal line.
   OpenToolWindow(context, 1);
-  TypeAndEnter(Typed(PixelToModelX(context.model.FindPoint("C\"").x)).c_str());
+  TypeAndEnter(Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), "C\"").x)).c_str());
   TypeAndEnter("30");
   NameAndEnter(kC, "C'");
   EXPECT_TRUE(errors.codes.empty());
@@ -122,13 +123,13 @@ TEST_F(DemoTaskWindows, A7HorizontalLineAtThirtyDegrees) {
   TypeAndEnter("30");
   NameAndEnter(kOne, "1'");
   EXPECT_EQ(PromptText(), "Укажите точку: ");
-  ASSERT_FALSE(context.model.PointNameFree("1'"));
-  const auto& drawing = context.model.ReadSessionDrawing();
+  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), "1'"));
+  const DrawingRecord drawing = context.model.ReadSessionDrawing();
   ASSERT_EQ(drawing.lineCount, 3);
   EXPECT_EQ(drawing.lines[2].name1.str() + drawing.lines[2].name2.str(), "A'1'");
 
   // 30 mm from A' along the new line.
-  const FoundPoint one = context.model.FindPoint("1'");
+  const FoundPoint one = FindPoint(context.model.ReadSessionDrawing(), "1'");
   OpenToolWindow(context, 10);
   PickAndEnter(185, 330, "A'");
   PickAndEnter(RoundToPixel(one.x), RoundToPixel(one.y), "1'");
@@ -137,7 +138,7 @@ TEST_F(DemoTaskWindows, A7HorizontalLineAtThirtyDegrees) {
 
   // C" at the height of the horizontal line.
   OpenToolWindow(context, 1);
-  TypeAndEnter(Typed(PixelToModelX(context.model.FindPoint("C'").x)).c_str());
+  TypeAndEnter(Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), "C'").x)).c_str());
   QTest::keyClick(Edit(), Qt::Key_Return);  // Z instead of Y
   TypeAndEnter("50");
   NameAndEnter(kC, "C\"");
@@ -163,7 +164,7 @@ TEST_F(ToolWindowTest, AngleLineRefusalIsSaidInThePromptAndTheFieldMovesRight) {
   QTest::keyClick(Edit(), Qt::Key_Return);
   auto* prompt = Window()->findChild<QLabel*>("prompt");
   EXPECT_EQ(prompt->text(), "Нет места для новой точки в поле чертежа. Укажите точку: ");
-  EXPECT_TRUE(context.model.PointNameFree("K\""));
+  EXPECT_TRUE(PointNameFree(context.model.ReadSessionDrawing(), "K\""));
   EXPECT_EQ(Edit()->x(), prompt->x() + prompt->width() + 5);
   EXPECT_GE(Edit()->width(), 150);  // room left to see the next name
   EXPECT_TRUE(context.state.PickPending);

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include "tools/tool_registry.h"
-
 namespace epure {
 namespace {
 
@@ -93,19 +91,12 @@ QPixmap DrawLineArt(std::string_view svg, int size) {
   return pixmap;
 }
 
-std::string_view ToolIconSvg(int toolNumber) {
-  switch (toolNumber) {
-    case kPointTool:
-      return kPointIcon;
-    case kLineTool:
-      return kLineIcon;
-    case kCircleTool:
-      return kCircleIcon;
-    case kSegmentTool:
-      return kSegmentIcon;
-    case kAngleLineTool:
-      return kAngleLineIcon;
-  }
+std::string_view ToolIconSvg(std::string_view icon) {
+  if (icon == "point") return kPointIcon;
+  if (icon == "line") return kLineIcon;
+  if (icon == "circle") return kCircleIcon;
+  if (icon == "segment") return kSegmentIcon;
+  if (icon == "angle_line") return kAngleLineIcon;
   return {};
 }
 
