@@ -20,6 +20,12 @@ TEST_F(ToolRegistryTest, NumbersTitlesAndFirstPrompts) {
   } cases[] = {{1, "PIXEL_FORM", "Введите координату Х: "},
                {2, "LINE_FORM", "Укажите первую точку прямой: "},
                {3, "CIRCLE_FORM", "Укажите точку - центр окружности: "},
+               {4, "PARALEL_FORM", "Укажите точку: "},
+               {5, "PERPENDICULAR_FORM", "Укажите точку: "},
+               {61, "VERTICALCROSS_FORM", "Укажите точку: "},
+               {62, "VERTICALCROSSCIRCLE_FORM", "Укажите точку: "},
+               {71, "GORIZONTCROSS_FORM", "Укажите точку: "},
+               {72, "GORIZONTCROSSCIRCLE_FORM", "Укажите точку: "},
                {10, "OTREZOK_FORM", "Укажите первую точку: "},
                {13, "CORNERLINE_FORM", "Укажите точку: "}};
   for (const auto& c : cases) {
