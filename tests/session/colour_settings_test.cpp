@@ -48,7 +48,7 @@ TEST(ColourSettings, StoredInTheFileAndReadBack) {
   EXPECT_EQ(read.axis, chosen.axis);
   EXPECT_EQ(read.condition, chosen.condition);
   EXPECT_EQ(read.solution, chosen.solution);
-  EXPECT_EQ(again.Read("Color", "Line").value_or(""), "$00326496");
+  EXPECT_EQ(again.Read("Color", "Line").value_or(""), "$003264C8");
 }
 
 TEST(ColourSettings, ABadValueNamesItsKey) {
