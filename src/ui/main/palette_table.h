@@ -78,7 +78,7 @@ struct MenuEntry {
   bool inToolsMenu;
 };
 
-inline constexpr std::array<MenuEntry, 32> kMenuEntries{{
+inline constexpr std::array<MenuEntry, 33> kMenuEntries{{
     {"N2", u"Построение точки", "Ctrl+Q", 1, Command::Tool, true},
     {"N3", u"Построение линии", "Ctrl+W", 2, Command::Tool, true},
     {"N4", u"Построение окружности", "Ctrl+E", 3, Command::Tool, true},
@@ -104,6 +104,7 @@ inline constexpr std::array<MenuEntry, 32> kMenuEntries{{
     {"N29", u"Время", "F3", 22, Command::Time, false},
     {"N20", u"Решённые задачи", "F4", 19, Command::Results, false},
     {"N30", u"Совет", "F5", 24, Command::Hints, false},
+    {"N34", u"Настройки", "", 25, Command::ColourSettings, false},
     {"N31", u"Калькулятор", "F10", 0, Command::Calculator, false},
     {"N25", nullptr, "", 0, Command::Tool, false},
     {"N33", u"Отменить действие", "Ctrl+Z", 26, Command::Undo, false},
