@@ -211,12 +211,14 @@ RenamePanel TCHOISENAMEREPAIR_FORM::BuildRenamePanel(QWidget* parent, const std:
 
 void TCHOISENAMEREPAIR_FORM::BuildPointRenamePanel(const PointRenameLists& lists) {
   auto* panel = new FramedPanel(this);
+  // Created in reading order, which the Tab key follows.
+  frontalToggle_ = Button(kFrontalCaption, {}, panel);
+  horizontalToggle_ = Button(kHorizontalCaption, {}, panel);
   frontal_ = BuildRenamePanel(panel, lists.frontal, kFrontalMark);
   horizontal_ = BuildRenamePanel(panel, lists.horizontal, kHorizontalMark);
   const int width = frontal_.panel->width();
-  frontalToggle_ = Button(kFrontalCaption, {kMargin, 8, width / 2 - 2, 28}, panel);
-  horizontalToggle_ =
-      Button(kHorizontalCaption, {kMargin + width - width / 2 + 2, 8, width / 2 - 2, 28}, panel);
+  frontalToggle_->setGeometry(kMargin, 8, width / 2 - 2, 28);
+  horizontalToggle_->setGeometry(kMargin + width - width / 2 + 2, 8, width / 2 - 2, 28);
   auto* toggles = new QButtonGroup(this);
   for (QPushButton* toggle : {frontalToggle_, horizontalToggle_}) {
     toggle->setCheckable(true);
