@@ -1,13 +1,10 @@
 #include "model/corrections.h"
 
-#include <cstdlib>
-
+#include "model/elements.h"
 #include "model/projection.h"
 
 namespace epure {
 namespace {
-
-constexpr Fixed4 kProjectionXTolerance = ToFixed(1);
 
 template <class Slots>
 int LastSlot(const Slots& slots, int count, const ElementName& name) {
@@ -21,33 +18,6 @@ template <class Slots>
 void RemoveSlot(Slots& slots, std::uint8_t& count, int slot) {
   for (int i = slot; i + 1 < count; ++i) slots[i] = slots[i + 1];
   --count;
-}
-
-// The name of the point's other projection: the projection mark in the
-// second or third place swapped; empty when the name carries none there.
-std::string OtherProjectionName(const std::string& name) {
-  std::string other;
-  const auto swapAt = [&](std::size_t at) {
-    if (name.size() <= at) return;
-    if (name[at] == kFrontalMark) other = name.substr(0, at) + kHorizontalMark;
-    if (name[at] == kHorizontalMark) other = name.substr(0, at) + kFrontalMark;
-  };
-  swapAt(1);
-  swapAt(2);
-  return other;
-}
-
-bool ProjectionXAgrees(const DrawingRecord& record, const ElementName& name, Fixed4 x) {
-  const std::string text = name.str();
-  if (!text.empty() && text.back() == kAxisMark) return true;
-  const std::string other = OtherProjectionName(text);
-  if (other.empty()) return true;
-  const ElementName otherName = ElementName::From(other);
-  for (int i = 0; i < record.pointCount; ++i) {
-    const PointRec& p = record.points[i];
-    if (p.name == otherName && std::llabs(x - p.x) > kProjectionXTolerance) return false;
-  }
-  return true;
 }
 
 bool PointIsUsed(const DrawingRecord& record, const ElementName& name) {
@@ -90,11 +60,6 @@ bool PointUsedByCircle(const DrawingRecord& record, const ElementName& point) {
     if (record.circles[i].centreName == point) return true;
   }
   return false;
-}
-
-Fixed4 PointX(const DrawingRecord& record, const ElementName& point) {
-  const int slot = LastSlot(record.points, record.pointCount, point);
-  return slot < 0 ? kMissingPointX : record.points[slot].x;
 }
 
 std::vector<std::string> ChooserNames(const DrawingRecord& record, RepairMode mode) {
@@ -164,8 +129,9 @@ bool DeleteCircle(DrawingRecord& record, const ElementName& circle) {
 }
 
 int CheckPointRename(const DrawingRecord& record, const ElementName& oldName, const ElementName& newName) {
-  if (LastSlot(record.points, record.pointCount, newName) >= 0) return rename_error::kPointNameTaken;
-  if (!ProjectionXAgrees(record, newName, PointX(record, oldName))) return rename_error::kProjectionXDiffers;
+  if (!PointNameFree(record, newName.text())) return rename_error::kPointNameTaken;
+  if (!ProjectionXAgrees(record, newName.text(), FindPointX(record, oldName.text())))
+    return rename_error::kProjectionXDiffers;
   return rename_error::kNone;
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/drawing_record.h"
+#include "model/elements.h"
 
 namespace epure {
 
@@ -20,10 +21,6 @@ const char* RepairModeWord(RepairMode mode);
 // deleted nor renamed.
 bool PointUsedByLine(const DrawingRecord& record, const ElementName& point);
 bool PointUsedByCircle(const DrawingRecord& record, const ElementName& point);
-
-// The x of the point of that name (the highest slot); 999 pixels when there is none.
-constexpr Fixed4 kMissingPointX = 9990000;
-Fixed4 PointX(const DrawingRecord& record, const ElementName& point);
 
 // The names the chooser offers, in slot order. Lines are listed as their two
 // end names written one after the other. For PixelRename these are all the
@@ -47,9 +44,9 @@ bool DeleteCircle(DrawingRecord& record, const ElementName& circle);
 // Error codes a rename is refused with.
 namespace rename_error {
 constexpr int kNone = 0;
-constexpr int kPointNameTaken = 3;
-constexpr int kProjectionXDiffers = 4;
-constexpr int kCircleNameTaken = 8;
+constexpr int kPointNameTaken = refusal::kPointNameTaken;
+constexpr int kProjectionXDiffers = refusal::kProjectionXDiffers;
+constexpr int kCircleNameTaken = refusal::kCircleNameTaken;
 }  // namespace rename_error
 
 // Whether point `oldName` may be called `newName`: 3 when the name is

@@ -43,8 +43,9 @@ std::string CircleEntry(const DrawingRecord& record, const CircleRec& circle) {
   for (int i = 0; i < record.pointCount; ++i) {
     if (record.points[i].name == circle.centreName) centre = &record.points[i];
   }
-  const Fixed4 x = centre ? PixelToModelX(centre->x) : 0;
-  const bool below = centre && BelowAxis(centre->y);
+  // A circle whose centre point is gone still knows where its centre is.
+  const Fixed4 x = PixelToModelX(centre ? centre->x : circle.cx);
+  const bool below = BelowAxis(centre ? centre->y : circle.cy);
   const Fixed4 radius = RoundFixed(static_cast<long double>(circle.radius) / 2);
   return "Окр. " + circle.name.text() + " Центр:" + circle.centreName.text() + "(" + FixedText(x) + ";" +
          FixedText(HeightOf(circle.cy, below)) + ") Радиус=" + FixedText(radius);

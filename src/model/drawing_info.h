@@ -18,8 +18,9 @@ std::string PointEntry(const PointRec& point);
 // below the axis, else its z, without a letter.
 std::string LineEntry(const LineRec& line);
 // "Окр. R1\" Центр:A\"(100;50) Радиус=25": X from the centre point found by
-// name (0 when there is none); the second value from the height stored in
-// the circle, as y when the found centre lies below the axis, else as z.
+// name; the second value from the height stored in the circle, as y when
+// that point lies below the axis, else as z. Without such a point the
+// circle's own centre stands for it.
 std::string CircleEntry(const DrawingRecord& record, const CircleRec& circle);
 
 // The entries of one drawing in stored order (the window sorts them).

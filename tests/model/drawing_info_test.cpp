@@ -50,16 +50,16 @@ TEST(Entries, CircleTakesXFromItsCentrePointAndTheHeightFromItself) {
       MakeDrawing({MakePoint("C'", 325, 300)}, {},
                   {MakeCircle("R1'", "C'", 324, 301, 25), MakeCircle("R2\"", "Q\"", 325, 150, 41)});
   EXPECT_EQ(CircleEntry(d, d.circles[0]), "Окр. R1' Центр:C'(100;25,5) Радиус=12,5");
-  // No point of that name: X is 0 and the height reads as z.
-  EXPECT_EQ(CircleEntry(d, d.circles[1]), "Окр. R2\" Центр:Q\"(0;50) Радиус=20,5");
+  // No point of that name: the circle's own centre stands for it.
+  EXPECT_EQ(CircleEntry(d, d.circles[1]), "Окр. R2\" Центр:Q\"(100;50) Радиус=20,5");
 }
 
 TEST(Entries, RadiusRoundsToEvenAtTheFourthDecimal) {
   CircleRec c = MakeCircle("R1\"", "A\"", 325, 150, 10);
   c.radius = 3;  // 0.0003 px is 0.00015 units
-  EXPECT_EQ(CircleEntry(MakeDrawing({}), c), "Окр. R1\" Центр:A\"(0;50) Радиус=0,0002");
+  EXPECT_EQ(CircleEntry(MakeDrawing({}), c), "Окр. R1\" Центр:A\"(100;50) Радиус=0,0002");
   c.radius = 1;
-  EXPECT_EQ(CircleEntry(MakeDrawing({}), c), "Окр. R1\" Центр:A\"(0;50) Радиус=0");
+  EXPECT_EQ(CircleEntry(MakeDrawing({}), c), "Окр. R1\" Центр:A\"(100;50) Радиус=0");
 }
 
 TEST(Entries, TitleCountsAndEmptyDrawing) {

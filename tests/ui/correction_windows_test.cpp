@@ -14,7 +14,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "model/session_corrections.h"
+#include "session/session_corrections.h"
 #include "support/drawing_fixture.h"
 #include "ui/common/panels.h"
 #include "ui/correction/info_window.h"
@@ -74,7 +74,7 @@ struct CorrectionWindows : ::testing::Test {
     return names;
   }
   std::unique_ptr<TCHOISENAMEREPAIR_FORM> Chooser(RepairMode mode) {
-    return std::make_unique<TCHOISENAMEREPAIR_FORM>(context, mode, Session());
+    return std::make_unique<TCHOISENAMEREPAIR_FORM>(mode, Session());
   }
 };
 

@@ -90,7 +90,7 @@ TINFO_FORM::TINFO_FORM(AppContext& context, QWidget* parent)
 
 void TINFO_FORM::Fill() {
   if (context_.mainWindow) move(context_.mainWindow->pos() + QPoint(0, 27));
-  const DrawingRecord record = ReadDrawingFile(context_.home.SessionDrawing());
+  const DrawingRecord record = context_.model.ReadSessionDrawing();
   const DrawingEntries entries = DrawingInformation(record);
   FillSorted(points_, entries.points);
   FillSorted(lines_, entries.lines);

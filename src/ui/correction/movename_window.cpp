@@ -3,7 +3,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "model/session_corrections.h"
+#include "session/session_corrections.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 
@@ -68,7 +68,7 @@ void TMOVENAME_FORM::keyPressEvent(QKeyEvent* event) {
     return;
   }
   if (const std::optional<LabelDirection> direction = LabelKeyDirection(event->key(), event->text())) {
-    if (MoveSessionLabel(context_.model, mode_, name_, *direction)) context_.repaintDrawing();
+    if (MoveSessionLabel(context_.Services(), mode_, name_, *direction)) context_.repaintDrawing();
   }
   event->accept();
 }

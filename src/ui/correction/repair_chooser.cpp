@@ -99,11 +99,8 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 
 }  // namespace
 
-TCHOISENAMEREPAIR_FORM::TCHOISENAMEREPAIR_FORM(AppContext& context, RepairMode mode,
-                                               const DrawingRecord& record, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      context_(context),
-      mode_(mode) {
+TCHOISENAMEREPAIR_FORM::TCHOISENAMEREPAIR_FORM(RepairMode mode, const DrawingRecord& record, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), mode_(mode) {
   setObjectName(QStringLiteral("CHOISENAMEREPAIR_FORM"));
   setWindowTitle(QStringLiteral("CHOISENAMEREPAIR_FORM"));
   switch (mode) {
@@ -271,10 +268,9 @@ void TCHOISENAMEREPAIR_FORM::BuildCirclePanel(const std::vector<std::string>& na
 
 void TCHOISENAMEREPAIR_FORM::PickNewName(RenamePanel& panel) {
   const bool points = panel.mark != 0;
-  context_.state.PickPointNames = points;
   const QPoint button = panel.pickButton->mapTo(this, QPoint(0, 0));
   const QPoint at = pos() + button + (points ? kPointPickerOffset : QPoint());
-  if (const std::optional<std::string> name = ChoosePlainName(context_.state, at))
+  if (const std::optional<std::string> name = ChoosePlainName(at, points))
     panel.newName->setText(QString::fromStdString(*name).left(kNewNameLength));
   panel.pickButton->setFocus();
 }
@@ -299,8 +295,8 @@ QStringList TCHOISENAMEREPAIR_FORM::GridNames(const QTableWidget* grid) {
 }
 
 RepairChoice OpenRepairChooser(AppContext& context, QPoint topLeft, RepairMode mode) {
-  const DrawingRecord record = ReadDrawingFile(context.home.SessionDrawing());
-  TCHOISENAMEREPAIR_FORM chooser(context, mode, record);
+  const DrawingRecord record = context.model.ReadSessionDrawing();
+  TCHOISENAMEREPAIR_FORM chooser(mode, record);
   chooser.move(topLeft);
   if (chooser.exec() != QDialog::Accepted) return {};
   return chooser.Choice();

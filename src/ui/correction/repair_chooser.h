@@ -45,8 +45,7 @@ struct RenamePanel {
 class TCHOISENAMEREPAIR_FORM : public QDialog {
   Q_OBJECT
  public:
-  TCHOISENAMEREPAIR_FORM(AppContext& context, RepairMode mode, const DrawingRecord& record,
-                         QWidget* parent = nullptr);
+  TCHOISENAMEREPAIR_FORM(RepairMode mode, const DrawingRecord& record, QWidget* parent = nullptr);
 
   const RepairChoice& Choice() const { return choice_; }
   RepairMode Mode() const { return mode_; }
@@ -77,7 +76,6 @@ class TCHOISENAMEREPAIR_FORM : public QDialog {
   void Execute(RenamePanel& panel);
   void ChooseCell(int row, int column);
 
-  AppContext& context_;
   RepairMode mode_;
   RepairChoice choice_;
   QTableWidget* selectionGrid_ = nullptr;

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "model/session_corrections.h"
+#include "session/session_corrections.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
@@ -103,12 +103,12 @@ void TREPAIR_FORM::RunCommand(RepairMode mode) {
       case RepairMode::PixelDel:
       case RepairMode::LineDel:
       case RepairMode::CircleDel:
-        DeleteFromSessionDrawing(context_.model, mode, choice.oldName);
+        DeleteFromSessionDrawing(context_.Services(), mode, choice.oldName);
         break;
       case RepairMode::PixelRename:
       case RepairMode::CircleRename:
         if (!choice.newName.empty())
-          RenameInSessionDrawing(context_.model, mode, choice.oldName, choice.newName);
+          RenameInSessionDrawing(context_.Services(), mode, choice.oldName, choice.newName);
         break;
       case RepairMode::PixelMove:
       case RepairMode::CircleMove:

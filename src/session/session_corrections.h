@@ -5,24 +5,24 @@
 #include <string>
 
 #include "model/corrections.h"
-#include "model/drawing_model.h"
+#include "session/session_services.h"
 
 namespace epure {
 
 // Deletes the point, line (named by its two end names) or circle of that
 // name for the PixelDel, LineDel or CircleDel mode. False, and nothing
 // written, when no element of that name is there.
-bool DeleteFromSessionDrawing(DrawingModel& model, RepairMode mode, const std::string& name);
+bool DeleteFromSessionDrawing(const SessionServices& services, RepairMode mode, const std::string& name);
 
 // Renames a point (PixelRename) or a circle (CircleRename). A refused name is
-// reported through the model's error sink (3 or 4 for a point, 8 for a
+// reported through the error window (3 or 4 for a point, 8 for a
 // circle) and nothing changes. Returns the error code, 0 on success.
-int RenameInSessionDrawing(DrawingModel& model, RepairMode mode, const std::string& oldName,
+int RenameInSessionDrawing(const SessionServices& services, RepairMode mode, const std::string& oldName,
                            const std::string& newName);
 
 // One 5-pixel step of a point's (PixelMove) or circle's label: the label is
 // written over in the background colour and drawn at its new place.
-bool MoveSessionLabel(DrawingModel& model, RepairMode mode, const std::string& name,
+bool MoveSessionLabel(const SessionServices& services, RepairMode mode, const std::string& name,
                       LabelDirection direction);
 
 }  // namespace epure

@@ -1,11 +1,11 @@
 // A correction of the session drawing takes one undo snapshot, rewrites the file and redraws it; a refused
 // one changes nothing.
-#include "model/session_corrections.h"
+#include "session/session_corrections.h"
 
 #include <gtest/gtest.h>
 
 #include "support/drawing_fixture.h"
-#include "support/test_home.h"
+#include "support/session_home.h"
 
 namespace epure {
 namespace {
@@ -18,8 +18,9 @@ using Names = std::vector<std::string>;
 
 class SessionCorrections : public ::testing::Test {
  protected:
-  testing::TestHome t;
+  testing::SessionHome t;
   DrawingModel& m = t.model;
+  const SessionServices services = t.Services();
 
   void Start(const DrawingRecord& d) {
     WriteDrawingFile(t.home.SessionDrawing(), d);
@@ -42,7 +43,7 @@ class SessionCorrections : public ::testing::Test {
 
 TEST_F(SessionCorrections, DeletingTheSecondOfThreePointsAndUndoingIt) {
   Start(MakeDrawing({MakePoint("A\"", 100, 100), MakePoint("B\"", 200, 100), MakePoint("C\"", 300, 100)}));
-  ASSERT_TRUE(DeleteFromSessionDrawing(m, RepairMode::PixelDel, "B\""));
+  ASSERT_TRUE(DeleteFromSessionDrawing(services, RepairMode::PixelDel, "B\""));
   EXPECT_EQ(PointNames(), (Names{"A\"", "C\""}));
   ExpectUndo(1, 1);
   // The picture was rebuilt: the two points left are drawn again.
@@ -54,8 +55,8 @@ TEST_F(SessionCorrections, DeletingTheSecondOfThreePointsAndUndoingIt) {
 TEST_F(SessionCorrections, DeletingALineOrACircleKeepsTheirPoints) {
   Start(MakeDrawing({MakePoint("A\"", 100, 100), MakePoint("B\"", 200, 100)},
                     {MakeLine("A\"", 100, 100, "B\"", 200, 100)}, {MakeCircle("R1\"", "A\"", 100, 100, 30)}));
-  ASSERT_TRUE(DeleteFromSessionDrawing(m, RepairMode::LineDel, "A\"B\""));
-  ASSERT_TRUE(DeleteFromSessionDrawing(m, RepairMode::CircleDel, "R1\""));
+  ASSERT_TRUE(DeleteFromSessionDrawing(services, RepairMode::LineDel, "A\"B\""));
+  ASSERT_TRUE(DeleteFromSessionDrawing(services, RepairMode::CircleDel, "R1\""));
   const DrawingRecord d = Session();
   EXPECT_EQ(d.lineCount, 0);
   EXPECT_EQ(d.circleCount, 0);
@@ -66,8 +67,8 @@ TEST_F(SessionCorrections, DeletingALineOrACircleKeepsTheirPoints) {
 
 TEST_F(SessionCorrections, NothingToDeleteTakesNoSnapshot) {
   Start(MakeDrawing({MakePoint("A\"", 100, 100)}));
-  EXPECT_FALSE(DeleteFromSessionDrawing(m, RepairMode::PixelDel, "Q\""));
-  EXPECT_FALSE(DeleteFromSessionDrawing(m, RepairMode::LineDel, "A\"B\""));
+  EXPECT_FALSE(DeleteFromSessionDrawing(services, RepairMode::PixelDel, "Q\""));
+  EXPECT_FALSE(DeleteFromSessionDrawing(services, RepairMode::LineDel, "A\"B\""));
   ExpectUndo(0, 0);
   EXPECT_TRUE(t.canvas.calls.empty());
 }
@@ -87,7 +88,7 @@ TEST_P(SessionRename, ReportsOrRenames) {
   Start(MakeDrawing({MakePoint("A\"", 100, 100), MakePoint("B'", 250, 300), MakePoint("C\"", 300, 100)}, {},
                     {MakeCircle("R1'", "B'", 250, 300, 20)}));
   const RenameCase& c = GetParam();
-  EXPECT_EQ(RenameInSessionDrawing(m, c.mode, c.oldName, c.newName), c.error);
+  EXPECT_EQ(RenameInSessionDrawing(services, c.mode, c.oldName, c.newName), c.error);
   EXPECT_EQ(t.errors.codes, c.error ? std::vector<int>{c.error} : std::vector<int>{});
   EXPECT_EQ(PointNames(), c.points);
   ExpectUndo(c.error ? 0 : 1, c.error ? 0 : 1);
@@ -113,18 +114,18 @@ TEST_F(SessionCorrections, LabelStepErasesAndRedrawsOnlyTheLabel) {
   a.labelX = 1050000;
   a.labelY = 852500;  // 85.25 px rounds to 85
   Start(MakeDrawing({a}, {}, {MakeCircle("R1\"", "A\"", 100, 100, 30)}));
-  ASSERT_TRUE(MoveSessionLabel(m, RepairMode::PixelMove, "A\"", LabelDirection::Right));
+  ASSERT_TRUE(MoveSessionLabel(services, RepairMode::PixelMove, "A\"", LabelDirection::Right));
   EXPECT_EQ(t.canvas.Starting("text"), (Names{"text 105 85 A\"", "text 110 85 A\""}));
   EXPECT_EQ(t.canvas.Starting("fontcolour"), (Names{"fontcolour FFFFFF", "fontcolour 000000"}));
   EXPECT_EQ(Session().points[0].labelX, 1100000);
   ExpectUndo(0, 0);
 
   t.canvas.Clear();
-  ASSERT_TRUE(MoveSessionLabel(m, RepairMode::CircleMove, "R1\"", LabelDirection::Up));
+  ASSERT_TRUE(MoveSessionLabel(services, RepairMode::CircleMove, "R1\"", LabelDirection::Up));
   EXPECT_EQ(t.canvas.Starting("fontcolour").back(), "fontcolour FF0000");
   EXPECT_EQ(Session().circles[0].labelY, MakeCircle("R1\"", "A\"", 100, 100, 30).labelY - kLabelStep);
   EXPECT_EQ(Session().points[0].labelY, 852500);
-  EXPECT_FALSE(MoveSessionLabel(m, RepairMode::CircleMove, "A\"", LabelDirection::Up));
+  EXPECT_FALSE(MoveSessionLabel(services, RepairMode::CircleMove, "A\"", LabelDirection::Up));
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "model/session_corrections.h"
+#include "session/session_corrections.h"
 
 namespace epure {
 namespace {
@@ -6,16 +6,16 @@ namespace {
 constexpr int kLabelFontSize = 6;
 
 // Snapshot before the file changes, so undo brings back the drawing as it was.
-void StoreAndRebuild(DrawingModel& model, const DrawingRecord& record) {
-  model.TakeUndoSnapshot();
-  WriteDrawingFile(model.Home().SessionDrawing(), record);
-  model.RebuildSessionDrawing();
+void StoreAndRebuild(const SessionServices& services, const DrawingRecord& record) {
+  services.model.TakeUndoSnapshot();
+  WriteDrawingFile(services.home.SessionDrawing(), record);
+  services.model.RebuildSessionDrawing();
 }
 
 }  // namespace
 
-bool DeleteFromSessionDrawing(DrawingModel& model, RepairMode mode, const std::string& name) {
-  DrawingRecord record = ReadDrawingFile(model.Home().SessionDrawing());
+bool DeleteFromSessionDrawing(const SessionServices& services, RepairMode mode, const std::string& name) {
+  DrawingRecord record = services.model.ReadSessionDrawing();
   bool deleted = false;
   switch (mode) {
     case RepairMode::PixelDel:
@@ -31,41 +31,41 @@ bool DeleteFromSessionDrawing(DrawingModel& model, RepairMode mode, const std::s
     default:
       break;
   }
-  if (deleted) StoreAndRebuild(model, record);
+  if (deleted) StoreAndRebuild(services, record);
   return deleted;
 }
 
-int RenameInSessionDrawing(DrawingModel& model, RepairMode mode, const std::string& oldName,
+int RenameInSessionDrawing(const SessionServices& services, RepairMode mode, const std::string& oldName,
                            const std::string& newName) {
-  DrawingRecord record = ReadDrawingFile(model.Home().SessionDrawing());
+  DrawingRecord record = services.model.ReadSessionDrawing();
   const ElementName from = ElementName::From(oldName);
   const ElementName to = ElementName::From(newName);
   const bool point = mode == RepairMode::PixelRename;
   const int error = point ? CheckPointRename(record, from, to) : CheckCircleRename(record, to);
   if (error != rename_error::kNone) {
-    model.Errors().ShowError(error);
+    services.errors.ShowError(error);
     return error;
   }
   if (point)
     RenamePoint(record, from, to);
   else
     RenameCircle(record, from, to);
-  StoreAndRebuild(model, record);
+  StoreAndRebuild(services, record);
   return rename_error::kNone;
 }
 
-bool MoveSessionLabel(DrawingModel& model, RepairMode mode, const std::string& name,
+bool MoveSessionLabel(const SessionServices& services, RepairMode mode, const std::string& name,
                       LabelDirection direction) {
-  const auto file = model.Home().SessionDrawing();
-  DrawingRecord record = ReadDrawingFile(file);
+  const auto file = services.home.SessionDrawing();
+  DrawingRecord record = services.model.ReadSessionDrawing();
   const ElementName label = ElementName::From(name);
   const LabelKind kind = mode == RepairMode::PixelMove ? LabelKind::Point : LabelKind::Circle;
   const std::optional<LabelMove> move = MoveLabel(record, label, kind, direction);
   if (!move) return false;
   WriteDrawingFile(file, record);
 
-  const SharedState& state = model.State();
-  Canvas& canvas = model.GetCanvas();
+  const SharedState& state = services.state;
+  Canvas& canvas = services.canvas;
   canvas.SetBrush(state.BackgroundColour);
   canvas.SetFontSize(kLabelFontSize);
   canvas.SetFontColour(state.BackgroundColour);
