@@ -4,15 +4,20 @@
 
 #include <QAction>
 #include <QColorDialog>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTableWidget>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
+#include <utility>
 
 #include "session/session_corrections.h"
 #include "support/drawing_fixture.h"
@@ -26,6 +31,7 @@
 #include "ui/preferences/colour_window.h"
 #include "ui/shell_support.h"
 #include "ui/tools/name_pickers.h"
+#include "ui/windows.h"
 
 namespace epure {
 namespace {
@@ -253,24 +259,36 @@ TEST_F(CorrectionWindows, LabelMoverStepsWithArrowsAndDigitsAndRebuildsOnEsc) {
   EXPECT_EQ(context.image.pixelColor(150, 125), QColor(Qt::blue));
 }
 
-TEST_F(CorrectionWindows, LabelCommandHidesTheCorrectionsWindowWhileTheMoverIsOpen) {
-  TREPAIR_FORM window(context);
-  window.show();
+TEST_F(CorrectionWindows, LabelCommandStepsAsideWhileTheMoverIsOpenAndStaysOpen) {
   ModalDriver driver;
-  bool hidden = false;
-  driver.actions["CHOISENAMEREPAIR_FORM"] = [](QWidget* modal) {
-    ClickName(static_cast<TCHOISENAMEREPAIR_FORM*>(modal)->SelectionGrid(), QStringLiteral("R1\""));
-  };
-  driver.actions["MOVENAME_FORM"] = [&](QWidget* modal) {
-    hidden = !window.isVisible();
-    QTest::keyClick(modal, Qt::Key_Down);
-    QTest::keyClick(modal, Qt::Key_Escape);
+  bool outOfSight = false;
+  bool stillOpen = false;
+  bool commandGiven = false;
+  // The driver meets the window again while it stays open: one command only.
+  driver.actions["REPAIR_FORM"] = [&](QWidget* modal) {
+    if (std::exchange(commandGiven, true)) return;
+    QPointer<TREPAIR_FORM> window = static_cast<TREPAIR_FORM*>(modal);
+    const QRect place = window->geometry();
+    testing::WhenModal<TCHOISENAMEREPAIR_FORM>(
+        [](TCHOISENAMEREPAIR_FORM* chooser) { ClickName(chooser->SelectionGrid(), QStringLiteral("R1\"")); });
+    testing::WhenModal<TMOVENAME_FORM>([&](TMOVENAME_FORM* mover) {
+      outOfSight = !window->geometry().intersects(QGuiApplication::primaryScreen()->geometry());
+      QTest::keyClick(mover, Qt::Key_Down);
+      QTest::keyClick(mover, Qt::Key_Escape);
+    });
+    window->CommandButton(RepairMode::CircleMove)->click();
+    EXPECT_EQ(window->geometry(), place);
+    // The window is still running: it can take the next command.
+    QTimer::singleShot(50, [&stillOpen, window] {
+      stillOpen = window && window->isVisible();
+      if (window) window->reject();
+    });
   };
   const Fixed4 centreLabel = Session().points[2].labelY;
   const Fixed4 circleLabel = Session().circles[0].labelY;
-  window.CommandButton(RepairMode::CircleMove)->click();
-  EXPECT_TRUE(hidden);
-  EXPECT_TRUE(window.isVisible());
+  ShowCorrections(context);
+  EXPECT_TRUE(outOfSight);
+  EXPECT_TRUE(stillOpen);
   EXPECT_EQ(Session().circles[0].labelY, circleLabel + kLabelStep);
   EXPECT_EQ(Session().points[2].labelY, centreLabel);
 }

@@ -163,7 +163,7 @@ RenamePanel TCHOISENAMEREPAIR_FORM::BuildRenamePanel(QWidget* parent, const std:
   BoldLabel(kChooseOldName, {0, 0}, p.panel);
   p.grid = NameGrid(names, kRenameColumnWidth, kRenameRows, {0, 22}, p.panel);
   p.grid->setObjectName(QStringLiteral("grid"));
-  const int width = std::max(p.grid->width(), 200);
+  const int width = std::max(p.grid->width(), 250);
   int y = p.grid->geometry().bottom() + 8;
   BoldLabel(kChooseNewName, {0, y}, p.panel);
   y += 22;

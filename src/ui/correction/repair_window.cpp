@@ -18,6 +18,7 @@ namespace {
 
 constexpr QSize kWindowSize{280, 389};
 constexpr QPoint kChooserOffset{45, 21};
+constexpr QPoint kOffScreen{-30000, -30000};
 constexpr int kMargin = 16;
 constexpr int kButtonHeight = 30;
 constexpr int kButtonGap = 5;
@@ -111,11 +112,16 @@ void TREPAIR_FORM::RunCommand(RepairMode mode) {
           RenameInSessionDrawing(context_.Services(), mode, choice.oldName, choice.newName);
         break;
       case RepairMode::PixelMove:
-      case RepairMode::CircleMove:
-        hide();
+      case RepairMode::CircleMove: {
+        // Out of the way of the labels while they move. Hiding a dialog
+        // would end its modal run, so the window steps off the screen.
+        const QPoint place = pos();
+        move(kOffScreen);
         ShowLabelMover(context_, mode, choice.oldName);
-        show();
+        move(place);
+        activateWindow();
         break;
+      }
     }
     context_.repaintDrawing();
   }
