@@ -257,6 +257,17 @@ const std::vector<StatementDef>& ConstructionStatements() {
        {K::kNewPoint, K::kNewPoint, K::kPoint, K::kCircle},
        "hcross-circle НОВАЯ1 НОВАЯ2 P R",
        "горизонталь не пересекает окружность"},
+      {"segment",
+       kSegmentTool,
+       {K::kNewPoint, K::kPoint, K::kPoint, K::kNumber},
+       "segment НОВАЯ A B ДЛИНА",
+       ""},
+      {"angle-line",
+       kAngleLineTool,
+       {K::kNewPoint, K::kPoint, K::kLine, K::kNumber},
+       "angle-line НОВАЯ P A B УГОЛ",
+       "угол не между 0 и 180° или равен 90°, слишком мал, концы прямой совпадают либо новой точке нет места "
+       "в поле"},
   };
   return statements;
 }

@@ -29,7 +29,9 @@ TEST_F(ToolWindowTest, OpensOverTheBottomStrip) {
     int iconSize;
   } cases[] = {{1, "PIXEL_FORM", "Введите координату Х: ", 34},
                {2, "LINE_FORM", "Укажите первую точку прямой: ", 33},
-               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: ", 33}};
+               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: ", 33},
+               {10, "OTREZOK_FORM", "Укажите первую точку: ", 33},
+               {13, "CORNERLINE_FORM", "Укажите точку: ", 33}};
   for (const auto& c : cases) {
     OpenToolWindow(context, c.number);
     QWidget* window = Window();
