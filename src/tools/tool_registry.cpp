@@ -5,6 +5,11 @@
 #include "tools/a1_pixel.h"
 #include "tools/a2_line.h"
 #include "tools/a3_circle.h"
+#include "tools/b2_crosslines.h"
+#include "tools/b3_distance.h"
+#include "tools/b5_crosslincir.h"
+#include "tools/b6_crosscircir.h"
+#include "tools/c3_corner.h"
 
 namespace epure {
 namespace {
@@ -21,6 +26,11 @@ const std::vector<ToolEntry>& ToolRegistry() {
       {kPointTool, "PIXEL_FORM", &Make<PixelTool>},
       {kLineTool, "LINE_FORM", &Make<LineTool>},
       {kCircleTool, "CIRCLE_FORM", &Make<CircleTool>},
+      {kCrossLinesTool, "CROSSLINES_FORM", &Make<CrossLinesTool>},
+      {kDistanceTool, "DISTANCE_FORM", &Make<DistanceTool>},
+      {kLineCircleTool, "CROSSLINCIR_FORM", &Make<CrossLineCircleTool>},
+      {kCirclesTool, "CROSSCIRCIR_FORM", &Make<CrossCirclesTool>},
+      {kAngleTool, "CORNER_FORM", &Make<CornerTool>},
   };
   return entries;
 }

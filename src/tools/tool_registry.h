@@ -9,7 +9,16 @@
 
 namespace epure {
 
-enum ToolNumber { kPointTool = 1, kLineTool = 2, kCircleTool = 3 };
+enum ToolNumber {
+  kPointTool = 1,
+  kLineTool = 2,
+  kCircleTool = 3,
+  kCrossLinesTool = 8,
+  kDistanceTool = 9,
+  kLineCircleTool = 11,
+  kCirclesTool = 12,
+  kAngleTool = 14,
+};
 
 struct ToolEntry {
   int number = 0;

@@ -15,7 +15,12 @@ TEST_F(ToolRegistryTest, NumbersTitlesAndFirstPrompts) {
     const char* prompt;
   } cases[] = {{1, "PIXEL_FORM", "Введите координату Х: "},
                {2, "LINE_FORM", "Укажите первую точку прямой: "},
-               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: "}};
+               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: "},
+               {8, "CROSSLINES_FORM", "Укажите первую прямую: "},
+               {9, "DISTANCE_FORM", "Укажите первую точку: "},
+               {11, "CROSSLINCIR_FORM", "Укажите прямую: "},
+               {12, "CROSSCIRCIR_FORM", "Укажите первую окружность: "},
+               {14, "CORNER_FORM", "Укажите первую прямую: "}};
   for (const auto& c : cases) {
     const ToolEntry* entry = FindToolEntry(c.number);
     ASSERT_NE(entry, nullptr) << c.number;

@@ -19,6 +19,16 @@ ControlLineWindow* MakeToolWindow(AppContext& context, int number) {
       return new TLINE_FORM(context);
     case kCircleTool:
       return new TCIRCLE_FORM(context);
+    case kCrossLinesTool:
+      return new TCROSSLINES_FORM(context);
+    case kDistanceTool:
+      return new TDISTANCE_FORM(context);
+    case kLineCircleTool:
+      return new TCROSSLINCIR_FORM(context);
+    case kCirclesTool:
+      return new TCROSSCIRCIR_FORM(context);
+    case kAngleTool:
+      return new TCORNER_FORM(context);
   }
   return nullptr;
 }

@@ -1,0 +1,69 @@
+#include "tools/b5_crosslincir.h"
+
+#include "model/projection.h"
+
+namespace epure {
+namespace {
+
+enum Step { kLine = 1, kCircle = 2, kFirstName = 3, kSecondName = 4 };
+
+constexpr int kPlanesDifferError = 10;
+
+}  // namespace
+
+const std::vector<StepSpec>& CrossLineCircleTool::Steps() const {
+  static const std::vector<StepSpec> steps = {
+      {kLine, "Укажите прямую: ", StepInput::kNone, StepClick::kLine},
+      {kCircle, "Укажите окружность: ", StepInput::kNone, StepClick::kCircle},
+      {kFirstName, "Введите имя первой новой точки: ", StepInput::kPointName, StepClick::kFocus},
+      {kSecondName, "Введите имя второй новой точки: ", StepInput::kPointName, StepClick::kFocus},
+  };
+  return steps;
+}
+
+void CrossLineCircleTool::OnClick(int x, int y) {
+  clickY_ = ToFixed(y);
+  Tool::OnClick(x, y);
+  if (Step() == kLine) lineFrontal_ = IsFrontalPoint(SplitLineName(View().Text(), 1), 0, clickY_);
+}
+
+void CrossLineCircleTool::OnEnter(const std::string& text) {
+  ClearText();
+  if (Step() == kLine) {
+    if (!LookUpLine(Model(), text)) return;
+    lineName_ = text;
+    GoTo(kCircle);
+    return;
+  }
+  if (!LookUpCircle(Model(), text)) return;
+  if (IsFrontalPoint(text, 0, clickY_) != lineFrontal_) {
+    Model().Errors().ShowError(kPlanesDifferError);
+    return;
+  }
+  circleName_ = text;
+  BeginNaming(kFirstName);
+}
+
+void CrossLineCircleTool::OnNameAccepted(const std::string& name) {
+  if (Step() == kFirstName) {
+    firstNewName_ = name;
+    BeginNaming(kSecondName);
+    return;
+  }
+  ClearText();
+  const auto line = LookUpLine(Model(), lineName_);
+  const auto circle = LookUpCircle(Model(), circleName_);
+  if (line && circle) {
+    const std::vector<PixelPoint> points = CrossLineCircle(line->first, line->second, *circle);
+    const std::string names[] = {firstNewName_, name};
+    if (!points.empty()) State().SnapshotPending = true;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+      const PixelPoint label = LabelBeside(points[i]);
+      Model().AddPoint(false, names[i], points[i].x, points[i].y, label.x, label.y);
+    }
+  }
+  Arm(true);
+  GoTo(kLine);
+}
+
+}  // namespace epure
