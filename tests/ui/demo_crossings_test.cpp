@@ -63,7 +63,7 @@ class DemoCrossings : public ToolWindowTest {
   void TypeHorizontalProjection(const std::string& frontal, long double y) {
     const long double x = ToReal(PixelToModelX(context.model.FindPoint(frontal).x));
     OpenToolWindow(context, 1);
-    QTest::keyClicks(Edit(), Typed(x) + "\r" + Typed(y) + "\r");
+    QTest::keyClicks(Edit(), QString::fromStdString(Typed(x) + "\r" + Typed(y) + "\r"));
     Name(BaseCell(frontal).first, BaseCell(frontal).second);
     ASSERT_TRUE(errors.codes.empty()) << "error " << errors.codes.front();
   }
