@@ -21,22 +21,20 @@ const std::vector<StepSpec>& CrossLineCircleTool::Steps() const {
   return steps;
 }
 
-void CrossLineCircleTool::OnClick(int x, int y) {
-  clickY_ = ToFixed(y);
-  Tool::OnClick(x, y);
-  if (Step() == kLine) lineFrontal_ = IsFrontalPoint(SplitLineName(View().Text(), 1), 0, clickY_);
-}
-
 void CrossLineCircleTool::OnEnter(const std::string& text) {
   ClearText();
+  // The field holds what the latest captured click picked.
+  const Fixed4 clickY = ToFixed(State().PickY);
   if (Step() == kLine) {
-    if (!LookUpLine(Model(), text)) return;
+    const auto line = LookUpLine(Model(), text);
+    if (!line) return;
     lineName_ = text;
+    lineFrontal_ = IsFrontalPoint(line->firstEnd, line->first.x, clickY);
     GoTo(kCircle);
     return;
   }
   if (!LookUpCircle(Model(), text)) return;
-  if (IsFrontalPoint(text, 0, clickY_) != lineFrontal_) {
+  if (IsFrontalPoint(text, 0, clickY) != lineFrontal_) {
     Model().Errors().ShowError(kPlanesDifferError);
     return;
   }

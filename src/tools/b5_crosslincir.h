@@ -14,17 +14,16 @@ class CrossLineCircleTool : public Tool {
 
  protected:
   void OnEnter(const std::string& text) override;
-  void OnClick(int x, int y) override;
   void OnNameAccepted(const std::string& name) override;
   bool NameIsFrontal() const override { return lineFrontal_; }
 
  private:
   std::string lineName_;
   std::string circleName_;
-  // The projection each element was picked in: its name's mark, else the
-  // side of the axis the click was on.
+  // The projection of the line: its first end's mark, else the side of the
+  // axis the click that picked it was on; the circle's is found the same
+  // way from its own name.
   bool lineFrontal_ = false;
-  Fixed4 clickY_ = 0;
   std::string firstNewName_;
 };
 

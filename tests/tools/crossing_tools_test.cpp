@@ -238,6 +238,23 @@ TEST_F(LineCircleToolTest, CircleOfTheOtherPlaneGivesErrorTen) {
   EXPECT_EQ(tool.Step(), 3);
 }
 
+// Without a projection mark in the line's first end or in the circle's name, the side of the axis the picking
+// click was on decides.
+TEST_F(LineCircleToolTest, UnmarkedNamesTakeThePlaneOfTheClick) {
+  GivenLine("A1", 300, 200, "B1", 400, 200);
+  GivenCircle("R6*", "C1", 350, 260, 30);
+  home.errors.codes.clear();
+  Pick(tool, 350, 200);
+  Pick(tool, 350, 290);  // the circle's lower side, below the axis
+  EXPECT_EQ(home.errors.codes, std::vector<int>{10});
+  EXPECT_EQ(tool.Step(), 2);
+  Pick(tool, 350, 230);  // its upper side
+  EXPECT_EQ(home.errors.codes, std::vector<int>{10});
+  EXPECT_EQ(tool.Step(), 3);
+  tool.NameButton();
+  EXPECT_EQ(pickers.frontalAsked, std::vector<bool>{true});
+}
+
 TEST_F(LineCircleToolTest, TakenNamesGiveErrorThreeInEitherNamingStep) {
   Pick(tool, 231, 80);
   Pick(tool, 250, 150);
