@@ -41,9 +41,9 @@ void DistanceTool::OnEnter(const std::string& name) {
     Model().Errors().ShowError(kPlanesDifferError);
     return;
   }
+  result_ = DistanceText(firstName_, name, MeasureDistance(first_, *point));
   GoTo(kFirstPoint);
-  View().SetPrompt(DistanceText(firstName_, name, MeasureDistance(first_, *point)) + ". " +
-                   std::string(kFirstPrompt));
+  View().SetPrompt(result_ + ". " + std::string(kFirstPrompt));
 }
 
 }  // namespace epure

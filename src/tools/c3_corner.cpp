@@ -41,8 +41,9 @@ void CornerTool::OnEnter(const std::string& text) {
     Model().Errors().ShowError(kPlanesDifferError);
     return;
   }
+  result_ = AngleText(first_, *line);
   GoTo(kFirstLine);
-  View().SetPrompt(AngleText(first_, *line) + ". " + std::string(kFirstPrompt));
+  View().SetPrompt(result_ + ". " + std::string(kFirstPrompt));
 }
 
 }  // namespace epure

@@ -12,16 +12,18 @@ namespace epure {
 // длины"): the result without the prompt that follows it.
 std::string AngleText(const PickedLine& first, const PickedLine& second);
 
-class CornerTool : public Tool {
+class CornerTool : public Tool, public MeasuringTool {
  public:
   using Tool::Tool;
 
   const std::vector<StepSpec>& Steps() const override;
+  const std::string& LastResult() const override { return result_; }
 
  protected:
   void OnEnter(const std::string& text) override;
 
  private:
+  std::string result_;
   PickedLine first_;
 };
 

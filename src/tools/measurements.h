@@ -22,4 +22,12 @@ std::optional<Fixed4> MeasureAngle(PixelPoint p1, PixelPoint p2, PixelPoint p3, 
 // exactly two decimals and a decimal comma (12,3456 gives "12,30").
 std::string FormatMeasure(Fixed4 value);
 
+// A tool that measures: what it found last, as it shows it before its first
+// prompt ("Расстояние от A" до B" = 10,00"); empty before the first measure.
+class MeasuringTool {
+ public:
+  virtual ~MeasuringTool() = default;
+  virtual const std::string& LastResult() const = 0;
+};
+
 }  // namespace epure

@@ -50,12 +50,14 @@ class DistanceToolTest : public MeasuringToolTest {
 
 TEST_F(DistanceToolTest, ResultStandsInThePromptBeforeTheFirstPrompt) {
   const DrawingRecord before = Drawing();
+  EXPECT_EQ(tool.LastResult(), "");
   EXPECT_EQ(view.prompt, "Укажите первую точку: ");
   Pick(tool, 99, 101);
   EXPECT_EQ(view.prompt, "Укажите вторую точку: ");
   EXPECT_EQ(view.text, "");
   Pick(tool, 121, 100);
   EXPECT_EQ(view.prompt, "Расстояние от A\" до B\" = 10,00. Укажите первую точку: ");
+  EXPECT_EQ(tool.LastResult(), "Расстояние от A\" до B\" = 10,00");
   EXPECT_EQ(tool.Step(), 1);
   EXPECT_TRUE(home.state.PickPending);
   EXPECT_TRUE(view.timerRunning);
@@ -108,6 +110,7 @@ TEST_F(AngleToolTest, ResultStandsInThePromptBeforeTheFirstPrompt) {
   EXPECT_EQ(view.text, "E\"F\"");
   Type(tool, "\n");
   EXPECT_EQ(view.prompt, "Угол между A\"B\" и E\"F\" = 90,00. Укажите первую прямую: ");
+  EXPECT_EQ(tool.LastResult(), "Угол между A\"B\" и E\"F\" = 90,00");
   EXPECT_EQ(tool.Step(), 1);
   EXPECT_TRUE(home.state.PickPending);
   ExpectNothingStored(before);
