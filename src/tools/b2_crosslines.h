@@ -1,8 +1,8 @@
 #pragma once
 // The line intersection tool: the point where two lines of one projection
 // meet, taken as infinite lines, as a new named point.
-#include "tools/picked_elements.h"
 #include "tools/control_line.h"
+#include "tools/picked_elements.h"
 
 namespace epure {
 

@@ -56,8 +56,7 @@ std::vector<PixelPoint> CrossLineCircle(PixelPoint a, PixelPoint b, const Circle
   const Fixed4 qa = RoundFixed((Square(kr / kOne) + 1) * kOne);
   const Fixed4 qb = RoundFixed((2 * kr * (mr - yc) - 2 * xc * kOne) / kOne);
   const Fixed4 qc = RoundFixed(((Square((mr - yc) / kOne) + Square(xc / kOne)) - Square(r / kOne)) * kOne);
-  const Fixed4 disc =
-      RoundFixed((Square(Real(qb) / kOne) * 100000000 - 4 * Real(qa) * Real(qc)) / kOne);
+  const Fixed4 disc = RoundFixed((Square(Real(qb) / kOne) * 100000000 - 4 * Real(qa) * Real(qc)) / kOne);
   if (disc < 0) return {};
   const Real s = Root(Real(disc) / kOne) * kOne;
   const auto onLine = [&](Real x) -> PixelPoint {

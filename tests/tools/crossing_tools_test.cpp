@@ -152,7 +152,7 @@ class LineCircleToolTest : public CrossingToolTest {
   LineCircleToolTest() {
     GivenCircle("R1\"", "O\"", 200, 150, 50);
     GivenCircle("R2'", "O'", 200, 350, 50);
-    GivenLine("P\"", 230, 60, "Q\"", 230, 240);  // vertical, crosses R1" at rows 190 and 110
+    GivenLine("P\"", 230, 60, "Q\"", 230, 240);   // vertical, crosses R1" at rows 190 and 110
     GivenLine("A\"", 100, 100, "B\"", 110, 100);  // touches R1" at (200, 100)
     GivenLine("C\"", 100, 20, "D\"", 130, 20);    // misses R1"
     home.errors.codes.clear();
@@ -269,7 +269,22 @@ TEST_F(LineCircleToolTest, TakenNamesGiveErrorThreeInEitherNamingStep) {
   EXPECT_EQ(PointCount(), 8);
 }
 
-// The second name is checked against the drawing only: the same name twice lets the drawing refuse the second.
+TEST_F(LineCircleToolTest, ThirtyNinePointsTakeTheFirstCrossingAndRefuseTheSecond) {
+  for (int i = 0; PointCount() < 39; ++i) GivenPoint("X" + std::to_string(i) + "\"", 20 + 5 * i, 20);
+  home.errors.codes.clear();
+  Pick(tool, 231, 80);
+  Pick(tool, 250, 150);
+  Name(tool, "K\"");
+  Name(tool, "L\"");
+  EXPECT_EQ(home.errors.codes, std::vector<int>{1});
+  ASSERT_NE(Point("K\""), nullptr);
+  EXPECT_EQ(Point("K\"")->y, 1900000);
+  EXPECT_EQ(Point("L\""), nullptr);
+  EXPECT_EQ(tool.Step(), 1);
+}
+
+// The second name is checked against the drawing only: the same name twice lets the drawing refuse the
+// second.
 TEST_F(LineCircleToolTest, SameNameTwiceKeepsTheFirstPoint) {
   Pick(tool, 231, 80);
   Pick(tool, 250, 150);

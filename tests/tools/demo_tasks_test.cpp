@@ -258,7 +258,8 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const long double t = (Dot(e - a, e - a) - Dot(c - a, c - a)) / (2 * Dot(dir, e - c));
          return Answer{"K", Along(a, b, t)};
        }},
-      // Cylinder perpendicular to V: the crossing in the frontal view, y along AB; it must lie between the bases.
+      // Cylinder perpendicular to V: the crossing in the frontal view, y along AB; it must lie between the
+      // bases.
       {{5, 4},
        [](Drawing& d) {
          const Vec a = d.Point("A"), b = d.Point("B"), c = d.Frontal("C");

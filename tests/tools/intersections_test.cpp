@@ -22,11 +22,10 @@ struct LinesCase {
   std::string name;
   PixelPoint p1, p2, p3, p4;
   bool parallel;
-  Fixed4 t, x, y;           // when they cross
-  PixelPoint position;      // the height rounded to a whole pixel
+  Fixed4 t, x, y;       // when they cross
+  PixelPoint position;  // the height rounded to a whole pixel
 };
 void PrintTo(const LinesCase& c, std::ostream* os) { *os << c.name; }
-
 
 class CrossLinesCases : public ::testing::TestWithParam<LinesCase> {};
 
@@ -45,6 +44,7 @@ TEST_P(CrossLinesCases, GiveTheWrittenCounts) {
   EXPECT_EQ(crossing->Label(), (PixelPoint{c.x + 50000, c.y}));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, CrossLinesCases,
     ::testing::Values(
@@ -75,6 +75,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinesCase{"HeightHalfRoundsUpToEven", {1000000, 1010000}, {3000000, 1020000}, {2000000, 500000},
                   {2000000, 1500000}, false, 5000, 2000000, 1015000, {2000000, 1020000}}),
     [](const auto& info) { return CaseName(info.param.name); });
+// clang-format on
 
 struct CircleCase {
   std::string name;
@@ -83,7 +84,6 @@ struct CircleCase {
   std::vector<PixelPoint> points;
 };
 void PrintTo(const CircleCase& c, std::ostream* os) { *os << c.name; }
-
 
 class LineCircleCases : public ::testing::TestWithParam<CircleCase> {};
 
@@ -94,6 +94,7 @@ TEST_P(LineCircleCases, GiveTheWrittenCounts) {
 
 const CircleGeometry kCircle{2000000, 2000000, 500000};  // centre (200, 200), radius 50 pixels
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, LineCircleCases,
     ::testing::Values(
@@ -121,6 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {{2000000, 1500000}}},
         CircleCase{"SlopedMisses", {1000000, 1000000}, {1300000, 1100000}, kCircle, {}, {}}),
     [](const auto& info) { return CaseName(info.param.name); });
+// clang-format on
 
 class CircleCircleCases : public ::testing::TestWithParam<CircleCase> {};
 
@@ -129,6 +131,7 @@ TEST_P(CircleCircleCases, GiveTheWrittenCounts) {
   EXPECT_EQ(CrossCircles(c.first, c.second), c.points);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, CircleCircleCases,
     ::testing::Values(
@@ -149,6 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
         CircleCase{"Concentric", {}, {}, {2000000, 2000000, 300000}, {2000000, 2000000, 200000}, {}},
         CircleCase{"SameCircleTwice", {}, {}, {2000000, 2000000, 300000}, {2000000, 2000000, 300000}, {}}),
     [](const auto& info) { return CaseName(info.param.name); });
+// clang-format on
 
 }  // namespace
 }  // namespace epure

@@ -1,5 +1,6 @@
-// Distances and angles come out as the written formulas give them, parallel lines read 0,00 and 180,00, a line
-// without length gives no angle, and values are shown with three significant digits, two decimals and a comma.
+// Distances and angles come out as the written formulas give them, parallel lines read 0,00 and 180,00, a
+// line without length gives no angle, and values are shown with three significant digits, two decimals and a
+// comma.
 #include "tools/measurements.h"
 
 #include <gtest/gtest.h>
@@ -17,7 +18,6 @@ struct DistanceCase {
 };
 void PrintTo(const DistanceCase& c, std::ostream* os) { *os << c.name; }
 
-
 class DistanceCases : public ::testing::TestWithParam<DistanceCase> {};
 
 TEST_P(DistanceCases, GiveTheWrittenCount) {
@@ -26,6 +26,7 @@ TEST_P(DistanceCases, GiveTheWrittenCount) {
   EXPECT_EQ(MeasureDistance(c.second, c.first), c.distance);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, DistanceCases,
     ::testing::Values(DistanceCase{"TwentyPixelsAreTenUnits", {1000000, 1000000}, {1200000, 1000000}, 100000},
@@ -34,6 +35,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DistanceCase{"OffWholePixels", {1234567, 2345678}, {3456789, 1234567}, 1242260},
                       DistanceCase{"SamePlace", {1000000, 1000000}, {1000000, 1000000}, 0}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 struct AngleCase {
   std::string name;
@@ -41,7 +43,6 @@ struct AngleCase {
   Fixed4 angle;
 };
 void PrintTo(const AngleCase& c, std::ostream* os) { *os << c.name; }
-
 
 class AngleCases : public ::testing::TestWithParam<AngleCase> {};
 
@@ -53,6 +54,7 @@ TEST_P(AngleCases, GiveTheWrittenCount) {
   EXPECT_EQ(FormatMeasure(*angle), FormatMeasure(c.angle));
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, AngleCases,
     ::testing::Values(
@@ -70,6 +72,7 @@ INSTANTIATE_TEST_SUITE_P(
         // acos(3/5) = 53,1301°.
         AngleCase{"ThreeFourFive", {0, 0}, {30000, 40000}, {0, 0}, {10000, 0}, 531301}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 TEST(Angle, LineWithoutLengthGivesNoValue) {
   EXPECT_FALSE(MeasureAngle({1000000, 1000000}, {1000000, 1000000}, {0, 0}, {10000, 0}));
@@ -96,11 +99,11 @@ struct FormatCase {
 };
 void PrintTo(const FormatCase& c, std::ostream* os) { *os << c.name; }
 
-
 class FormatCases : public ::testing::TestWithParam<FormatCase> {};
 
 TEST_P(FormatCases, ShowTheValue) { EXPECT_EQ(FormatMeasure(GetParam().value), GetParam().text); }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Table, FormatCases,
     ::testing::Values(FormatCase{"TwoDigitsKeepOneDecimal", 123456, "12,30"},
@@ -118,6 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FormatCase{"Negative", -12450, "-1,25"},
                       FormatCase{"NegativeRoundingToZero", -40, "0,00"}),
     [](const auto& info) { return info.param.name; });
+// clang-format on
 
 }  // namespace
 }  // namespace epure

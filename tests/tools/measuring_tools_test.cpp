@@ -1,5 +1,6 @@
 // The distance and angle tools write their result into the prompt, followed by the first prompt, refuse
-// elements of different planes with error 10, never show a number for a line without length and store nothing.
+// elements of different planes with error 10, never show a number for a line without length and store
+// nothing.
 #include "tool_fixture.h"
 #include "tools/b3_distance.h"
 #include "tools/c3_corner.h"

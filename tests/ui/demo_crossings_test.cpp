@@ -151,7 +151,8 @@ TEST_F(DemoCrossings, SphereThroughAPointWithTheDistanceCircleAndLineCircleWindo
   ExpectAccepted("E");
 }
 
-// E4: A"B" meets the cylinder's frontal projection where the line enters; its plan lies on A'B' on its link line.
+// E4: A"B" meets the cylinder's frontal projection where the line enters; its plan lies on A'B' on its link
+// line.
 TEST_F(DemoCrossings, LineIntoACylinderThroughTheLineCircleWindow) {
   StartTask(5, 4);
   OpenToolWindow(context, 11);
@@ -163,8 +164,8 @@ TEST_F(DemoCrossings, LineIntoACylinderThroughTheLineCircleWindow) {
   const FoundPoint a = context.model.FindPoint("A'"), b = context.model.FindPoint("B'");
   const Fixed4 dx = context.model.FindPoint("D\"").x;
   const long double t = (static_cast<long double>(dx) - a.x) / (static_cast<long double>(b.x) - a.x);
-  TypeHorizontalProjection("D\"", ToReal(PixelToModelY(a.y)) + t * (ToReal(PixelToModelY(b.y)) -
-                                                                   ToReal(PixelToModelY(a.y))));
+  TypeHorizontalProjection(
+      "D\"", ToReal(PixelToModelY(a.y)) + t * (ToReal(PixelToModelY(b.y)) - ToReal(PixelToModelY(a.y))));
   ExpectAccepted("D");
 }
 

@@ -1,6 +1,6 @@
-// The intersection and measuring windows work as a student meets them: clicks on the drawing pick the elements,
-// the "..." button names the new points, Enter builds them, and a measured value stands in the prompt with the
-// field pushed right of it.
+// The intersection and measuring windows work as a student meets them: clicks on the drawing pick the
+// elements, the "..." button names the new points, Enter builds them, and a measured value stands in the
+// prompt with the field pushed right of it.
 #include <QLabel>
 #include <QPushButton>
 
