@@ -1,13 +1,12 @@
 #include "tools/b2_crosslines.h"
 
+#include "model/elements.h"
 #include "model/projection.h"
 
 namespace epure {
 namespace {
 
 enum Step { kFirstLine = 1, kSecondLine = 2, kName = 3 };
-
-constexpr int kPlanesDifferError = 10;
 
 }  // namespace
 
@@ -21,7 +20,7 @@ const std::vector<StepSpec>& CrossLinesTool::Steps() const {
 }
 
 void CrossLinesTool::OnEnter(const std::string& text) {
-  const auto line = LookUpLine(Model(), text);
+  const auto line = LookUpLine(Drawing(), text);
   ClearText();
   if (!line) return;
   if (Step() == kFirstLine) {
@@ -30,7 +29,7 @@ void CrossLinesTool::OnEnter(const std::string& text) {
     return;
   }
   if (!PlanesCompatible(first_.plane, line->plane)) {
-    Model().Errors().ShowError(kPlanesDifferError);
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   second_ = *line;

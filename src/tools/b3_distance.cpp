@@ -1,5 +1,6 @@
 #include "tools/b3_distance.h"
 
+#include "model/elements.h"
 #include "model/projection.h"
 #include "tools/picked_elements.h"
 
@@ -7,8 +8,6 @@ namespace epure {
 namespace {
 
 enum Step { kFirstPoint = 1, kSecondPoint = 2 };
-
-constexpr int kPlanesDifferError = 10;
 constexpr std::string_view kFirstPrompt = "Укажите первую точку: ";
 
 }  // namespace
@@ -26,7 +25,7 @@ const std::vector<StepSpec>& DistanceTool::Steps() const {
 }
 
 void DistanceTool::OnEnter(const std::string& name) {
-  const auto point = LookUpPoint(Model(), name);
+  const auto point = LookUpPoint(Drawing(), name);
   ClearText();
   if (!point) return;
   const int plane = PointPlane(name, point->x, point->y);
@@ -38,7 +37,7 @@ void DistanceTool::OnEnter(const std::string& name) {
     return;
   }
   if (!PlanesCompatible(firstPlane_, plane)) {
-    Model().Errors().ShowError(kPlanesDifferError);
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   result_ = DistanceText(firstName_, name, MeasureDistance(first_, *point));

@@ -1,13 +1,12 @@
 #include "tools/b5_crosslincir.h"
 
+#include "model/elements.h"
 #include "model/projection.h"
 
 namespace epure {
 namespace {
 
 enum Step { kLine = 1, kCircle = 2, kFirstName = 3, kSecondName = 4 };
-
-constexpr int kPlanesDifferError = 10;
 
 }  // namespace
 
@@ -26,16 +25,16 @@ void CrossLineCircleTool::OnEnter(const std::string& text) {
   // The field holds what the latest captured click picked.
   const Fixed4 clickY = ToFixed(State().PickY);
   if (Step() == kLine) {
-    const auto line = LookUpLine(Model(), text);
+    const auto line = LookUpLine(Drawing(), text);
     if (!line) return;
     lineName_ = text;
     lineFrontal_ = IsFrontalPoint(line->firstEnd, line->first.x, clickY);
     GoTo(kCircle);
     return;
   }
-  if (!LookUpCircle(Model(), text)) return;
+  if (!LookUpCircle(Drawing(), text)) return;
   if (IsFrontalPoint(text, 0, clickY) != lineFrontal_) {
-    Model().Errors().ShowError(kPlanesDifferError);
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   circleName_ = text;
@@ -49,8 +48,9 @@ void CrossLineCircleTool::OnNameAccepted(const std::string& name) {
     return;
   }
   ClearText();
-  const auto line = LookUpLine(Model(), lineName_);
-  const auto circle = LookUpCircle(Model(), circleName_);
+  const DrawingRecord drawing = Drawing();
+  const auto line = LookUpLine(drawing, lineName_);
+  const auto circle = LookUpCircle(drawing, circleName_);
   if (line && circle) {
     const std::vector<PixelPoint> points = CrossLineCircle(line->first, line->second, *circle);
     const std::string names[] = {firstNewName_, name};

@@ -1,11 +1,11 @@
 #include "tools/b6_crosscircir.h"
 
+#include "model/elements.h"
+
 namespace epure {
 namespace {
 
 enum Step { kFirstCircle = 1, kSecondCircle = 2, kFirstName = 3, kSecondName = 4 };
-
-constexpr int kPlanesDifferError = 10;
 
 }  // namespace
 
@@ -21,15 +21,16 @@ const std::vector<StepSpec>& CrossCirclesTool::Steps() const {
 
 void CrossCirclesTool::OnEnter(const std::string& text) {
   ClearText();
-  if (!LookUpCircle(Model(), text)) return;
+  const DrawingRecord drawing = Drawing();
+  if (!LookUpCircle(drawing, text)) return;
   if (Step() == kFirstCircle) {
     firstCircle_ = text;
-    frontal_ = Model().CircleIsFrontal(text);
+    frontal_ = CircleIsFrontal(drawing, text);
     GoTo(kSecondCircle);
     return;
   }
-  if (Model().CircleIsFrontal(text) != frontal_) {
-    Model().Errors().ShowError(kPlanesDifferError);
+  if (CircleIsFrontal(drawing, text) != frontal_) {
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   secondCircle_ = text;
@@ -43,8 +44,9 @@ void CrossCirclesTool::OnNameAccepted(const std::string& name) {
     return;
   }
   ClearText();
-  const auto first = LookUpCircle(Model(), firstCircle_);
-  const auto second = LookUpCircle(Model(), secondCircle_);
+  const DrawingRecord drawing = Drawing();
+  const auto first = LookUpCircle(drawing, firstCircle_);
+  const auto second = LookUpCircle(drawing, secondCircle_);
   if (first && second) {
     const std::vector<PixelPoint> points = CrossCircles(*first, *second);
     const std::string names[] = {firstNewName_, name};

@@ -1,13 +1,12 @@
 #include "tools/c3_corner.h"
 
+#include "model/elements.h"
 #include "model/projection.h"
 
 namespace epure {
 namespace {
 
 enum Step { kFirstLine = 1, kSecondLine = 2 };
-
-constexpr int kPlanesDifferError = 10;
 constexpr std::string_view kFirstPrompt = "Укажите первую прямую: ";
 
 }  // namespace
@@ -29,7 +28,7 @@ const std::vector<StepSpec>& CornerTool::Steps() const {
 }
 
 void CornerTool::OnEnter(const std::string& text) {
-  const auto line = LookUpLine(Model(), text);
+  const auto line = LookUpLine(Drawing(), text);
   ClearText();
   if (!line) return;
   if (Step() == kFirstLine) {
@@ -38,7 +37,7 @@ void CornerTool::OnEnter(const std::string& text) {
     return;
   }
   if (!PlanesCompatible(first_.plane, line->plane)) {
-    Model().Errors().ShowError(kPlanesDifferError);
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   result_ = AngleText(first_, *line);

@@ -3,7 +3,7 @@
 #include <optional>
 #include <string>
 
-#include "model/drawing_model.h"
+#include "model/drawing_record.h"
 #include "tools/intersections.h"
 
 namespace epure {
@@ -20,12 +20,12 @@ struct PickedLine {
 // The line of that name through the positions of its two end points, or
 // nothing when the name splits into no two points of the drawing (a name
 // picked before an undo took a point away).
-std::optional<PickedLine> LookUpLine(DrawingModel& model, const std::string& lineName);
+std::optional<PickedLine> LookUpLine(const DrawingRecord& drawing, const std::string& lineName);
 
 // The circle of that name, or nothing when the drawing has none.
-std::optional<CircleGeometry> LookUpCircle(DrawingModel& model, const std::string& circleName);
+std::optional<CircleGeometry> LookUpCircle(const DrawingRecord& drawing, const std::string& circleName);
 
 // The position of the point of that name, or nothing when there is none.
-std::optional<PixelPoint> LookUpPoint(DrawingModel& model, const std::string& pointName);
+std::optional<PixelPoint> LookUpPoint(const DrawingRecord& drawing, const std::string& pointName);
 
 }  // namespace epure

@@ -1,6 +1,9 @@
 // The intersection tools add the crossings of two clicked lines, of a line and a circle and of two circles as
 // named points of the solution, refuse elements of different planes with error 10 and add nothing, silently,
 // where nothing meets.
+#include <optional>
+
+#include "model/elements.h"
 #include "tool_fixture.h"
 #include "tools/b2_crosslines.h"
 #include "tools/b5_crosslincir.h"
@@ -14,12 +17,12 @@ const std::string kHint = "Для выбора имени нажмите на к
 class CrossingToolTest : public ToolTest {
  protected:
   void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
-    if (home.model.PointNameFree(a)) GivenPoint(a, ax, ay);
-    if (home.model.PointNameFree(b)) GivenPoint(b, bx, by);
+    if (PointNameFree(Drawing(), a)) GivenPoint(a, ax, ay);
+    if (PointNameFree(Drawing(), b)) GivenPoint(b, bx, by);
     home.model.AddLine(a, b, true, ToFixed(ax), ToFixed(ay), ToFixed(bx), ToFixed(by), 0, 1);
   }
   void GivenCircle(const std::string& name, const std::string& centre, int cx, int cy, int radius) {
-    if (home.model.PointNameFree(centre)) GivenPoint(centre, cx, cy);
+    if (PointNameFree(Drawing(), centre)) GivenPoint(centre, cx, cy);
     home.model.AddCircle(true, name, centre, ToFixed(cx), ToFixed(cy), ToFixed(radius), ToFixed(cx + 40),
                          ToFixed(cy), 0, 1);
   }
@@ -32,11 +35,11 @@ class CrossingToolTest : public ToolTest {
     ChooseName(tool, name);
     Type(tool, "\n");
   }
-  const PointRec* Point(const std::string& name) {
-    const auto& d = Drawing();
+  std::optional<PointRec> Point(const std::string& name) {
+    const DrawingRecord d = Drawing();
     for (int i = 0; i < d.pointCount; ++i)
-      if (d.points[i].name.str() == name) return &d.points[i];
-    return nullptr;
+      if (d.points[i].name.str() == name) return d.points[i];
+    return std::nullopt;
   }
   int PointCount() { return Drawing().pointCount; }
 };
@@ -73,8 +76,8 @@ TEST_F(CrossLinesToolTest, AddsTheCrossingAtAWholePixelHeightWithItsLabelAtTheEx
 
   Name(tool, "K\"");
   EXPECT_EQ(pickers.frontalAsked, std::vector<bool>{true});
-  const PointRec* k = Point("K\"");
-  ASSERT_NE(k, nullptr);
+  const auto k = Point("K\"");
+  ASSERT_TRUE(k);
   EXPECT_EQ(k->x, 2000000);
   EXPECT_EQ(k->y, 1000000);  // 100,5 rounded to the even row
   EXPECT_EQ(k->labelX, 2050000);
@@ -127,7 +130,7 @@ TEST_F(CrossLinesToolTest, CrossingOutsideTheFieldIsRefusedByTheDrawing) {
   Pick(tool, 405, 25);
   Name(tool, "K\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{2});
-  EXPECT_TRUE(Point("K\"") == nullptr);
+  EXPECT_FALSE(Point("K\""));
   EXPECT_EQ(tool.Step(), 1);
 }
 
@@ -186,8 +189,8 @@ TEST_F(LineCircleToolTest, VerticalLineGivesTheLowerCrossingTheFirstName) {
 
   Name(tool, "L\"");
   EXPECT_EQ(pickers.frontalAsked, (std::vector<bool>{true, true}));
-  const PointRec* k = Point("K\"");
-  const PointRec* l = Point("L\"");
+  const auto k = Point("K\"");
+  const auto l = Point("L\"");
   ASSERT_TRUE(k && l);
   EXPECT_EQ(k->x, 2300000);
   EXPECT_EQ(k->y, 1900000);
@@ -209,11 +212,11 @@ TEST_F(LineCircleToolTest, TangentAddsOnlyTheFirstName) {
   Pick(tool, 250, 150);
   Name(tool, "K\"");
   Name(tool, "L\"");
-  const PointRec* k = Point("K\"");
-  ASSERT_NE(k, nullptr);
+  const auto k = Point("K\"");
+  ASSERT_TRUE(k);
   EXPECT_EQ(k->x, 2000000);
   EXPECT_EQ(k->y, 1000000);
-  EXPECT_EQ(Point("L\""), nullptr);
+  EXPECT_FALSE(Point("L\""));
   EXPECT_TRUE(home.errors.codes.empty());
 }
 
@@ -277,9 +280,9 @@ TEST_F(LineCircleToolTest, ThirtyNinePointsTakeTheFirstCrossingAndRefuseTheSecon
   Name(tool, "K\"");
   Name(tool, "L\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{1});
-  ASSERT_NE(Point("K\""), nullptr);
+  ASSERT_TRUE(Point("K\""));
   EXPECT_EQ(Point("K\"")->y, 1900000);
-  EXPECT_EQ(Point("L\""), nullptr);
+  EXPECT_FALSE(Point("L\""));
   EXPECT_EQ(tool.Step(), 1);
 }
 
@@ -291,7 +294,7 @@ TEST_F(LineCircleToolTest, SameNameTwiceKeepsTheFirstPoint) {
   Name(tool, "K\"");
   Name(tool, "K\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{3});
-  ASSERT_NE(Point("K\""), nullptr);
+  ASSERT_TRUE(Point("K\""));
   EXPECT_EQ(Point("K\"")->y, 1900000);
   EXPECT_EQ(PointCount(), 9);
 }
@@ -323,8 +326,8 @@ TEST_F(CirclesToolTest, SecondCentreToTheRightGivesTheUpperCrossingTheFirstName)
   EXPECT_EQ(view.prompt, "Введите имя второй новой точки: ");
   Name(tool, "L\"");
   EXPECT_EQ(pickers.frontalAsked, (std::vector<bool>{true, true}));
-  const PointRec* k = Point("K\"");
-  const PointRec* l = Point("L\"");
+  const auto k = Point("K\"");
+  const auto l = Point("L\"");
   ASSERT_TRUE(k && l);
   // d = 30, p = 15, h = round(√1375 · 10000) = 370810.
   EXPECT_EQ(k->x, 2150000);

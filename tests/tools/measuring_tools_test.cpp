@@ -1,6 +1,7 @@
 // The distance and angle tools write their result into the prompt, followed by the first prompt, refuse
 // elements of different planes with error 10, never show a number for a line without length and store
 // nothing.
+#include "model/elements.h"
 #include "tool_fixture.h"
 #include "tools/b3_distance.h"
 #include "tools/c3_corner.h"
@@ -28,7 +29,7 @@ class MeasuringToolTest : public ToolTest {
     home.errors.codes.clear();
   }
   void Line(const std::string& a, const std::string& b) {
-    const FoundPoint p = home.model.FindPoint(a), q = home.model.FindPoint(b);
+    const FoundPoint p = FindPoint(Drawing(), a), q = FindPoint(Drawing(), b);
     home.model.AddLine(a, b, true, p.x, p.y, q.x, q.y, 0, 1);
   }
   void Pick(Tool& tool, int x, int y) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <cstdlib>
 
+#include "model/elements.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "tools_fixture.h"
@@ -48,7 +49,7 @@ class DemoCrossings : public ToolWindowTest {
   }
   // Clicks on a drawn point, wherever the task put it.
   void PickPoint(const std::string& name) {
-    const FoundPoint p = context.model.FindPoint(name);
+    const FoundPoint p = FindPoint(context.model.ReadSessionDrawing(), name);
     Pick(RoundToPixel(p.x), RoundToPixel(p.y), name);
   }
   // The base name at (row, column) of the name picker, chosen through "...", then Enter.
@@ -61,7 +62,7 @@ class DemoCrossings : public ToolWindowTest {
   }
   // The other projection of a point, typed into the point tool: x from the projection that is there.
   void TypeHorizontalProjection(const std::string& frontal, long double y) {
-    const long double x = ToReal(PixelToModelX(context.model.FindPoint(frontal).x));
+    const long double x = ToReal(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), frontal).x));
     OpenToolWindow(context, 1);
     QTest::keyClicks(Edit(), QString::fromStdString(Typed(x) + "\r" + Typed(y) + "\r"));
     Name(BaseCell(frontal).first, BaseCell(frontal).second);
@@ -69,16 +70,16 @@ class DemoCrossings : public ToolWindowTest {
   }
   // The solution test on the point's two projections.
   void ExpectAccepted(const std::string& base) {
-    ASSERT_FALSE(context.model.PointNameFree(base + kFrontalMark));
-    ASSERT_FALSE(context.model.PointNameFree(base + kHorizontalMark));
-    const FoundPoint f = context.model.FindPoint(base + kFrontalMark);
-    const FoundPoint h = context.model.FindPoint(base + kHorizontalMark);
+    ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), base + kFrontalMark));
+    ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), base + kHorizontalMark));
+    const FoundPoint f = FindPoint(context.model.ReadSessionDrawing(), base + kFrontalMark);
+    const FoundPoint h = FindPoint(context.model.ReadSessionDrawing(), base + kHorizontalMark);
     const Fixed4 x = PixelToModelX(f.x), y = PixelToModelY(h.y), z = PixelToModelZ(f.y);
     EXPECT_TRUE(CheckAnswer(store_->path() / "ANSWER_files" / "answer.dat", section_, task_, x, y, z))
         << ToReal(x) << " " << ToReal(y) << " " << ToReal(z);
   }
   long double ModelY(const std::string& horizontal) {
-    return ToReal(PixelToModelY(context.model.FindPoint(horizontal).y));
+    return ToReal(PixelToModelY(FindPoint(context.model.ReadSessionDrawing(), horizontal).y));
   }
 
   // A number as the student types it: at most two decimals, with a comma.
@@ -118,7 +119,7 @@ TEST_F(DemoCrossings, TwoSpheresThroughTheCirclesWindow) {
   Name(2, 0);              // C: the first crossing, left of A" → B", is the upper one
   Name(0, 6);              // 1
   ASSERT_TRUE(errors.codes.empty());
-  ASSERT_LT(context.model.FindPoint("C\"").y, context.model.FindPoint("1\"").y);
+  ASSERT_LT(FindPoint(context.model.ReadSessionDrawing(), "C\"").y, FindPoint(context.model.ReadSessionDrawing(), "1\"").y);
   TypeHorizontalProjection("C\"", ModelY("A'"));
   ExpectAccepted("C");
 }
@@ -139,7 +140,7 @@ TEST_F(DemoCrossings, SphereThroughAPointWithTheDistanceCircleAndLineCircleWindo
   PickPoint("A\"");
   QTest::keyClicks(Edit(), radius + "\r");
   Name(0, 0);  // R1"
-  ASSERT_FALSE(context.model.CircleNameFree("R1\""));
+  ASSERT_FALSE(CircleNameFree(context.model.ReadSessionDrawing(), "R1\""));
 
   OpenToolWindow(context, 11);
   Pick(100, 90, "C\"D\"");
@@ -161,8 +162,8 @@ TEST_F(DemoCrossings, LineIntoACylinderThroughTheLineCircleWindow) {
   Name(0, 6);              // 1: the crossing further right, farther from A
   Name(0, 1);              // D: the entry, nearer A
   ASSERT_TRUE(errors.codes.empty());
-  const FoundPoint a = context.model.FindPoint("A'"), b = context.model.FindPoint("B'");
-  const Fixed4 dx = context.model.FindPoint("D\"").x;
+  const FoundPoint a = FindPoint(context.model.ReadSessionDrawing(), "A'"), b = FindPoint(context.model.ReadSessionDrawing(), "B'");
+  const Fixed4 dx = FindPoint(context.model.ReadSessionDrawing(), "D\"").x;
   const long double t = (static_cast<long double>(dx) - a.x) / (static_cast<long double>(b.x) - a.x);
   TypeHorizontalProjection(
       "D\"", ToReal(PixelToModelY(a.y)) + t * (ToReal(PixelToModelY(b.y)) - ToReal(PixelToModelY(a.y))));

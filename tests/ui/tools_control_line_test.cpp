@@ -29,7 +29,12 @@ TEST_F(ToolWindowTest, OpensOverTheBottomStrip) {
     int iconSize;
   } cases[] = {{1, "PIXEL_FORM", "Введите координату Х: ", 34},
                {2, "LINE_FORM", "Укажите первую точку прямой: ", 33},
-               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: ", 33}};
+               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: ", 33},
+               {8, "CROSSLINES_FORM", "Укажите первую прямую: ", 33},
+               {9, "DISTANCE_FORM", "Укажите первую точку: ", 33},
+               {11, "CROSSLINCIR_FORM", "Укажите прямую: ", 33},
+               {12, "CROSSCIRCIR_FORM", "Укажите первую окружность: ", 33},
+               {14, "CORNER_FORM", "Укажите первую прямую: ", 33}};
   for (const auto& c : cases) {
     OpenToolWindow(context, c.number);
     QWidget* window = Window();
@@ -107,7 +112,6 @@ TEST_F(ToolWindowTest, SeveralPointsUnderTheClickOpenTheCandidatePicker) {
   ClickDrawing(101, 100);
   EXPECT_TRUE(WaitFor([&] { return Edit()->text() == "B\""; }));
   EXPECT_TRUE(shown);
-  EXPECT_EQ(context.state.PickedName, "B\"");
 }
 
 TEST_F(ToolWindowTest, KeysPassOnlyThroughTheTool) {
@@ -169,7 +173,6 @@ TEST_F(ToolWindowTest, PointByTypingAndNamingThroughThePicker) {
 }
 
 TEST_F(ToolWindowTest, PickerClosedWithoutChoiceLeavesTheHint) {
-  context.state.PickedName = "C'";
   OpenToolWindow(context, 1);
   QTest::keyClicks(Edit(), "10\r20\r");
   WhenModal([](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Escape); });
@@ -180,10 +183,9 @@ TEST_F(ToolWindowTest, PickerClosedWithoutChoiceLeavesTheHint) {
 }
 
 TEST_F(ToolWindowTest, CtrlClickStartsAtTheClickWithAReadOnlyField) {
-  context.state.CtrlClick = true;
   context.state.PickX = 137;
   context.state.PickY = 321;
-  OpenToolWindow(context, 1);
+  OpenToolWindow(context, 1, /*ctrlClick=*/true);
   EXPECT_TRUE(Edit()->isReadOnly());
   EXPECT_TRUE(Window()->findChild<QPushButton*>("nameButton")->isVisible());
   EXPECT_FALSE(context.state.PickPending);

@@ -3,6 +3,9 @@
 // prompt with the field pushed right of it.
 #include <QLabel>
 #include <QPushButton>
+#include <optional>
+
+#include "model/elements.h"
 
 #include "tools_fixture.h"
 
@@ -14,12 +17,12 @@ QLabel* Prompt(QWidget* window) { return window->findChild<QLabel*>("prompt"); }
 class CrossingWindowTest : public ToolWindowTest {
  protected:
   void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
-    if (context.model.PointNameFree(a)) GivenPoint(a, ax, ay);
-    if (context.model.PointNameFree(b)) GivenPoint(b, bx, by);
+    if (PointNameFree(context.model.ReadSessionDrawing(), a)) GivenPoint(a, ax, ay);
+    if (PointNameFree(context.model.ReadSessionDrawing(), b)) GivenPoint(b, bx, by);
     context.model.AddLine(a, b, true, ToFixed(ax), ToFixed(ay), ToFixed(bx), ToFixed(by), 0, 1);
   }
   void GivenCircle(const std::string& name, const std::string& centre, int cx, int cy, int radius) {
-    if (context.model.PointNameFree(centre)) GivenPoint(centre, cx, cy);
+    if (PointNameFree(context.model.ReadSessionDrawing(), centre)) GivenPoint(centre, cx, cy);
     context.model.AddCircle(true, name, centre, ToFixed(cx), ToFixed(cy), ToFixed(radius), ToFixed(cx + 40),
                             ToFixed(cy), 0, 1);
   }
@@ -38,11 +41,11 @@ class CrossingWindowTest : public ToolWindowTest {
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::keyClick(Edit(), Qt::Key_Return);
   }
-  const PointRec* Point(const std::string& name) {
-    const auto& d = context.model.ReadSessionDrawing();
+  std::optional<PointRec> Point(const std::string& name) {
+    const DrawingRecord d = context.model.ReadSessionDrawing();
     for (int i = 0; i < d.pointCount; ++i)
-      if (d.points[i].name.str() == name) return &d.points[i];
-    return nullptr;
+      if (d.points[i].name.str() == name) return d.points[i];
+    return std::nullopt;
   }
   void ExpectFieldRightOfThePrompt() {
     const QLabel* prompt = Prompt(Window());
@@ -62,8 +65,8 @@ TEST_F(CrossingWindowTest, CrossLinesWindowAddsTheNamedCrossing) {
   Pick(201, 70, "C\"D\"");
   EXPECT_EQ(Prompt(Window())->text(), "Введите имя новой точки: ");
   NameThroughThePicker(0, 2);  // A1
-  const PointRec* point = Point("A1\"");
-  ASSERT_NE(point, nullptr);
+  const auto point = Point("A1\"");
+  ASSERT_TRUE(point);
   EXPECT_EQ(point->x, ToFixed(200));
   EXPECT_EQ(point->y, ToFixed(100));
   EXPECT_EQ(Prompt(Window())->text(), "Укажите первую прямую: ");
@@ -110,8 +113,8 @@ TEST_F(CrossingWindowTest, LineCircleWindowNamesBothCrossings) {
   NameThroughThePicker(0, 1);  // D
   EXPECT_EQ(Prompt(Window())->text(), "Введите имя второй новой точки: ");
   NameThroughThePicker(1, 1);  // E
-  const PointRec* lower = Point("D\"");
-  const PointRec* upper = Point("E\"");
+  const auto lower = Point("D\"");
+  const auto upper = Point("E\"");
   ASSERT_TRUE(lower && upper);
   EXPECT_EQ(lower->x, ToFixed(230));
   EXPECT_EQ(lower->y, ToFixed(190));
@@ -129,8 +132,8 @@ TEST_F(CrossingWindowTest, CirclesWindowNamesBothCrossings) {
   Pick(270, 350, "R2'");
   NameThroughThePicker(2, 0);  // C
   NameThroughThePicker(0, 6);  // 1
-  const PointRec* upper = Point("C'");
-  const PointRec* lower = Point("1'");
+  const auto upper = Point("C'");
+  const auto lower = Point("1'");
   ASSERT_TRUE(upper && lower);
   EXPECT_EQ(upper->x, 2150000);
   EXPECT_EQ(upper->y, 3129190);

@@ -3,8 +3,6 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include "tools/tool_registry.h"
-
 namespace epure {
 namespace {
 
@@ -116,25 +114,15 @@ QPixmap DrawLineArt(std::string_view svg, int size) {
   return pixmap;
 }
 
-std::string_view ToolIconSvg(int toolNumber) {
-  switch (toolNumber) {
-    case kPointTool:
-      return kPointIcon;
-    case kLineTool:
-      return kLineIcon;
-    case kCircleTool:
-      return kCircleIcon;
-    case kCrossLinesTool:
-      return kCrossLinesIcon;
-    case kDistanceTool:
-      return kDistanceIcon;
-    case kLineCircleTool:
-      return kLineCircleIcon;
-    case kCirclesTool:
-      return kCirclesIcon;
-    case kAngleTool:
-      return kAngleIcon;
-  }
+std::string_view ToolIconSvg(std::string_view icon) {
+  if (icon == "point") return kPointIcon;
+  if (icon == "line") return kLineIcon;
+  if (icon == "circle") return kCircleIcon;
+  if (icon == "cross_lines") return kCrossLinesIcon;
+  if (icon == "distance") return kDistanceIcon;
+  if (icon == "line_circle") return kLineCircleIcon;
+  if (icon == "circles") return kCirclesIcon;
+  if (icon == "angle") return kAngleIcon;
   return {};
 }
 
