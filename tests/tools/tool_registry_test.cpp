@@ -24,7 +24,13 @@ TEST_F(ToolRegistryTest, NumbersTitlesAndFirstPrompts) {
                {9, "DISTANCE_FORM", "Укажите первую точку: "},
                {11, "CROSSLINCIR_FORM", "Укажите прямую: "},
                {12, "CROSSCIRCIR_FORM", "Укажите первую окружность: "},
-               {14, "CORNER_FORM", "Укажите первую прямую: "}};
+               {14, "CORNER_FORM", "Укажите первую прямую: "},
+               {4, "PARALEL_FORM", "Укажите точку: "},
+               {5, "PERPENDICULAR_FORM", "Укажите точку: "},
+               {61, "VERTICALCROSS_FORM", "Укажите точку: "},
+               {62, "VERTICALCROSSCIRCLE_FORM", "Укажите точку: "},
+               {71, "GORIZONTCROSS_FORM", "Укажите точку: "},
+               {72, "GORIZONTCROSSCIRCLE_FORM", "Укажите точку: "}};
   for (const auto& c : cases) {
     const ToolEntry* entry = FindToolEntry(c.number);
     ASSERT_NE(entry, nullptr) << c.number;
