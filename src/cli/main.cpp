@@ -86,8 +86,7 @@ std::string ModelTriple(epure::Fixed4 x, epure::Fixed4 y, epure::Fixed4 z) {
 }
 
 // Runs the solution of every source that has one and compares its answer with the store's.
-std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath,
-                                        const std::filesystem::path& source) {
+std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, const std::filesystem::path& source) {
   namespace tasks = epure::tasks;
   std::vector<std::string> problems;
   const std::filesystem::path answerFile = epure::AnswerFilePath(dataPath.u8string());

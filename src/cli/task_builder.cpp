@@ -187,8 +187,7 @@ class TaskRunner {
     const Fixed4 py = PixelRow(point);
     const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
     const PointRec p = NewPoint(condition, point.name, px, py, label.x, label.y);
-    if (auto codes = CheckPoint(drawing_, p); !codes.empty())
-      return Refused(point.line, "точка " + point.name, codes);
+    if (auto codes = CheckPoint(drawing_, p); !codes.empty()) return Refused(point.line, "точка " + point.name, codes);
     AppendPoint(drawing_, p);
   }
 
@@ -200,15 +199,13 @@ class TaskRunner {
     const std::string what = "прямая " + line.from + line.to;
     if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
       return Refused(line.line, what, {refusal::kPlanesDiffer});
-    const LineRec l =
-        NewLine(line.from, line.to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
+    const LineRec l = NewLine(line.from, line.to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
     if (auto codes = CheckLine(drawing_, l); !codes.empty()) return Refused(line.line, what, codes);
     AppendLine(drawing_, l);
   }
 
   void Circle(const SourceCircle& circle, bool condition) {
-    if (PointNameFree(drawing_, circle.centre))
-      return Missing(circle.line, "центр " + circle.centre + " не задан");
+    if (PointNameFree(drawing_, circle.centre)) return Missing(circle.line, "центр " + circle.centre + " не задан");
     const FoundPoint centre = FindPoint(drawing_, circle.centre);
     const Fixed4 radius = 2 * circle.radius;
     const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
@@ -233,8 +230,8 @@ class TaskRunner {
       return;
     }
     if (!outcome.createdSomething)
-      result_.notes.push_back(Place(task_.file, statement.line) +
-                              ": nothing created: " + std::string(def->nothingReason));
+      result_.notes.push_back(Place(task_.file, statement.line) + ": nothing created: " +
+                              std::string(def->nothingReason));
   }
 
   void Answer() {
