@@ -1,6 +1,6 @@
 // The demo tasks that need the intersection and measuring tools are solved through the tool windows as a
-// student solves them: the construction gives the answer's projection, the other projection is typed with the
-// point tool, and the solution test accepts the point.
+// student solves them: the construction gives the answer's frontal projection, the link-line tool carries it
+// down to the horizontal projection, and the solution test accepts the point.
 #include <QLabel>
 #include <QPushButton>
 #include <cstdlib>
@@ -8,6 +8,7 @@
 #include "model/elements.h"
 #include "model/projection.h"
 #include "session/answers.h"
+#include "tools/tool_table.h"
 #include "tools_fixture.h"
 
 namespace epure::testing {
@@ -60,11 +61,21 @@ class DemoCrossings : public ToolWindowTest {
     QTest::mouseClick(button, Qt::LeftButton);
     QTest::keyClick(Edit(), Qt::Key_Return);
   }
-  // The other projection of a point, typed into the point tool: x from the projection that is there.
-  void TypeHorizontalProjection(const std::string& frontal, long double y) {
-    const long double x = ToReal(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), frontal).x));
-    OpenToolWindow(context, 1);
-    QTest::keyClicks(Edit(), QString::fromStdString(Typed(x) + "\r" + Typed(y) + "\r"));
+  // Clicks the middle of a line and presses Enter.
+  void PickLine(const std::string& a, const std::string& b) {
+    const DrawingRecord drawing = context.model.ReadSessionDrawing();
+    const FoundPoint p = FindPoint(drawing, a), q = FindPoint(drawing, b);
+    Pick(RoundToPixel((p.x + q.x) / 2), RoundToPixel((p.y + q.y) / 2), a + b);
+  }
+  // The horizontal projection of a frontal point, carried down its link line onto the line AB with the
+  // vertical link-line menu and tool.
+  void LinkDown(const std::string& frontal, const std::string& a, const std::string& b) {
+    OpenToolWindow(context, kVerticalMenu);
+    ASSERT_NE(OpenLinkMenuWidget(), nullptr);
+    QTest::keyClicks(OpenLinkMenuWidget()->findChild<QLineEdit*>("entry"), "1");
+    ASSERT_NE(Window(), nullptr) << "the menu opened no tool";
+    PickPoint(frontal);
+    PickLine(a, b);
     Name(BaseCell(frontal).first, BaseCell(frontal).second);
     ASSERT_TRUE(errors.codes.empty()) << "error " << errors.codes.front();
   }
@@ -78,20 +89,7 @@ class DemoCrossings : public ToolWindowTest {
     EXPECT_TRUE(CheckAnswer(store_->path() / "ANSWER_files" / "answer.dat", section_, task_, x, y, z))
         << ToReal(x) << " " << ToReal(y) << " " << ToReal(z);
   }
-  long double ModelY(const std::string& horizontal) {
-    return ToReal(PixelToModelY(FindPoint(context.model.ReadSessionDrawing(), horizontal).y));
-  }
 
-  // A number as the student types it: at most two decimals, with a comma.
-  static std::string Typed(long double value) {
-    const long long hundredths = std::llround(value * 100);
-    std::string text = std::to_string(hundredths / 100);
-    if (hundredths % 100 != 0) {
-      const int rest = static_cast<int>(hundredths % 100);
-      text += ',' + std::to_string(rest / 10) + std::to_string(rest % 10);
-    }
-    return text;
-  }
   // The picker cell of a point's base name (the grid reads down its columns).
   static std::pair<int, int> BaseCell(const std::string& name) {
     static const char* const kBases[] = {"A",  "B",  "C",  "D",  "E",  "F",  "A1", "B1", "C1",
@@ -119,8 +117,12 @@ TEST_F(DemoCrossings, TwoSpheresThroughTheCirclesWindow) {
   Name(2, 0);              // C: the first crossing, left of A" → B", is the upper one
   Name(0, 6);              // 1
   ASSERT_TRUE(errors.codes.empty());
-  ASSERT_LT(FindPoint(context.model.ReadSessionDrawing(), "C\"").y, FindPoint(context.model.ReadSessionDrawing(), "1\"").y);
-  TypeHorizontalProjection("C\"", ModelY("A'"));
+  ASSERT_LT(FindPoint(context.model.ReadSessionDrawing(), "C\"").y,
+            FindPoint(context.model.ReadSessionDrawing(), "1\"").y);
+  OpenToolWindow(context, kLineTool);
+  PickPoint("A'");
+  PickPoint("B'");
+  LinkDown("C\"", "A'", "B'");
   ExpectAccepted("C");
 }
 
@@ -148,7 +150,7 @@ TEST_F(DemoCrossings, SphereThroughAPointWithTheDistanceCircleAndLineCircleWindo
   Name(0, 6);              // 1: the crossing further right
   Name(1, 1);              // E: the other one, larger x
   ASSERT_TRUE(errors.codes.empty());
-  TypeHorizontalProjection("E\"", ModelY("A'"));
+  LinkDown("E\"", "A'", "B'");
   ExpectAccepted("E");
 }
 
@@ -162,11 +164,7 @@ TEST_F(DemoCrossings, LineIntoACylinderThroughTheLineCircleWindow) {
   Name(0, 6);              // 1: the crossing further right, farther from A
   Name(0, 1);              // D: the entry, nearer A
   ASSERT_TRUE(errors.codes.empty());
-  const FoundPoint a = FindPoint(context.model.ReadSessionDrawing(), "A'"), b = FindPoint(context.model.ReadSessionDrawing(), "B'");
-  const Fixed4 dx = FindPoint(context.model.ReadSessionDrawing(), "D\"").x;
-  const long double t = (static_cast<long double>(dx) - a.x) / (static_cast<long double>(b.x) - a.x);
-  TypeHorizontalProjection(
-      "D\"", ToReal(PixelToModelY(a.y)) + t * (ToReal(PixelToModelY(b.y)) - ToReal(PixelToModelY(a.y))));
+  LinkDown("D\"", "A'", "B'");
   ExpectAccepted("D");
 }
 
