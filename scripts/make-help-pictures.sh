@@ -142,15 +142,17 @@ point 131.75 99.34 "K'" "$built"
 point 131.75 140.66 "M'" "$built"
 save circles
 
-reset  # line at an angle
-line 230 70 40 70 "$given"
-point 230 70 'A"' "$given"
-point 40 70 'B"' "$given"
-point 200 50 'P"' "$given"
-dashed 200 50 60 50 "$link"
-line 200 50 140 15.4 "$built"
-point 140 15.4 'Q"' "$built"
-label 168 46 "α" "$built"
+reset  # line at an angle: 45 degrees from A"B", the new point towards the line
+line 40 70 230 70 "$given"
+point 40 70 'A"' "$given"
+point 230 70 'B"' "$given"
+point 150 25 'P"' "$given"
+dashed 121.7 53.3 105 70 "$link"
+line 150 25 121.7 53.3 "$built"
+draw+=(-stroke "$built" -strokewidth 1 -fill white -draw "circle 121.7,53.3 124.7,53.3")
+label 100 50 'Q"' "$built"
+draw+=(-stroke "$built" -strokewidth 1 -fill none -draw "arc 85,50 125,90 315,360")
+label 128 66 "α" "$built"
 save angleline
 
 reset  # angle between two lines

@@ -273,6 +273,17 @@ const std::vector<StatementDef>& ConstructionStatements() {
        "окружности не пересекаются, одна лежит внутри другой или у них общий центр"},
       {"distance", kDistanceTool, {K::kPoint, K::kPoint}, "distance A B", "", true},
       {"angle", kAngleTool, {K::kLine, K::kLine}, "angle A B C D", "", true},
+      {"segment",
+       kSegmentTool,
+       {K::kNewPoint, K::kPoint, K::kPoint, K::kNumber},
+       "segment НОВАЯ A B ДЛИНА",
+       ""},
+      {"angle-line",
+       kAngleLineTool,
+       {K::kNewPoint, K::kPoint, K::kLine, K::kNumber},
+       "angle-line НОВАЯ P A B УГОЛ",
+       "угол не между 0 и 180° или равен 90°, слишком мал, концы прямой совпадают либо новой точке нет места "
+       "в поле"},
   };
   return statements;
 }

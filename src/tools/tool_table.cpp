@@ -12,6 +12,8 @@
 #include "tools/c3_corner.h"
 #include "tools/a4_paralel.h"
 #include "tools/a5_perpendicular.h"
+#include "tools/b4_otrezok.h"
+#include "tools/c1_cornerline.h"
 #include "tools/link_cross_tools.h"
 
 namespace epure {
@@ -75,7 +77,7 @@ const std::vector<ToolEntry>& ToolTable() {
        "Раcстояние между точками@CTRL+D",
        "Определить расстояние между заданными одноимёнными проекциями двух точек.",
        "tools"},
-      {10, "OTREZOK_FORM", nullptr, "segment", 33, 344,
+      {10, "OTREZOK_FORM", &Make<SegmentTool>, "segment", 33, 344,
        {11, 2, 4}, {"N11", "Построение отрезка", "Ctrl+F", ""},
        "Построение отрезка@CTRL+F",
        "На заданной проекции прямой линии отложить в заданном направлении отрезок заданной длины.",
@@ -90,7 +92,7 @@ const std::vector<ToolEntry>& ToolTable() {
        "Пересечение двух окружностей@CTRL+H",
        "Определить проекции точек пересечения двух заданных окружностей.",
        "tools"},
-      {13, "CORNERLINE_FORM", nullptr, "angle_line", 33, 344,
+      {13, "CORNERLINE_FORM", &Make<AngleLineTool>, "angle_line", 33, 344,
        {14, 3, 1}, {"N14", "Построение прямой под углом", "Ctrl+Alt+Z", ""},
        "Построение прямой линии под углом",
        "Построить проекцию прямой, составляющей с заданной прямой заданный угол.",

@@ -33,6 +33,8 @@ enum ToolNumber {
   kVerticalCrossCircleTool = 62,
   kHorizontalCrossTool = 71,
   kHorizontalCrossCircleTool = 72,
+  kSegmentTool = 10,
+  kAngleLineTool = 13,
 };
 
 // A large palette button: SpeedButton<button> at a 1-based column and row.

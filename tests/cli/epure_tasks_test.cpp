@@ -391,7 +391,8 @@ TEST(Cli, ExplainsItselfAndRefusesUnknownCommands) {
   EXPECT_EQ(help.status, 0);
   for (const char* piece : {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z", "run [--counts]",
                             "show [--counts]", "answer ИМЯ", "solution", "parallel НОВАЯ P A B CX CY",
-                            "vcross-circle НОВАЯ1 НОВАЯ2 P R", "hcross НОВАЯ P A B", "nothing created"})
+                            "vcross-circle НОВАЯ1 НОВАЯ2 P R", "hcross НОВАЯ P A B", "segment НОВАЯ A B ДЛИНА",
+                            "angle-line НОВАЯ P A B УГОЛ", "nothing created"})
     EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
   EXPECT_EQ(RunCli({"frobnicate"}).status, 2);
   EXPECT_EQ(RunCli({"check"}).status, 2);
@@ -476,6 +477,47 @@ TEST(RunSource, RefusalsCarryTheProgramsMessageAndNothingCreatedIsOnlyNoted) {
   const CliResult quiet = RunCli({"run", source.string()});
   EXPECT_EQ(quiet.status, 0) << quiet.output;
   EXPECT_NE(quiet.output.find(":9: nothing created: "), std::string::npos) << quiet.output;
+}
+
+// The segment and line-at-angle statements run their tools: the counts the tools store (the tools' tables of
+// cases give the same numbers), and the tools' refusals and silences at their lines.
+TEST(RunSource, SegmentAndAngleLineBuildWhatTheirToolsBuild) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source,
+             "section 1\ntask 1\ncondition У\n"
+             "point A\" 212.5 25\npoint B\" 62.5 25\nline A\" B\"\npoint P\" 162.5 75\n"
+             "angle-line K\" P\" A\" B\" 45\n"  // 45 degrees, 50 pixels from P" towards A"B"
+             "segment C\" A\" B\" 40\n"         // 40 units = 80 pixels from A" towards B"
+             "segment D\" B\" A\" -12.5\n"      // 25 pixels beyond B", away from A"
+             "answer 1 1 1\n");
+  const CliResult result = RunCli({"run", "--counts", source.string()});
+  EXPECT_EQ(result.status, 0) << result.output;
+  for (const char* line :
+       {"point K\" 1646447 1353553 1696447 1353553\n", "line P\" K\" 2000000 1000000 1646447 1353553\n",
+        "point C\" 1800000 2000000 1850000 2000000\n", "point D\" 4250000 2000000 4300000 2000000\n"})
+    EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
+}
+
+TEST(RunSource, SegmentAndAngleLineRefusalsAndSilencesCarryTheirLines) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source,
+             "section 1\ntask 1\ncondition У\n"
+             "point A\" 212.5 25\npoint B\" 62.5 25\nline A\" B\"\npoint P\" 162.5 75\npoint Q' 162.5 40\n"
+             "segment C\" A\" A\" 10\n"         // line 9: one point twice
+             "angle-line K\" P\" A\" B\" 90\n"  // line 10: a right angle builds nothing
+             "segment E\" A\" Q' 10\n"          // line 11: two planes
+             "answer 1 1 1\n");
+  const CliResult result = RunCli({"run", "--counts", source.string()});
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find(source.string() + ":9: " + ErrorMessage(13) + "\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find(source.string() + ":10: nothing created: "), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find(source.string() + ":11: " + ErrorMessage(10) + "\n"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("point K\""), std::string::npos) << result.output;
 }
 
 TEST(RunSource, ShowCountsPrintsADrawingFileTheSameWay) {

@@ -126,6 +126,31 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const Vec c = d.Point("C"), e = d.Point("D");
          return Answer{"N", Along(c, e, -c.y / (e.y - c.y))};
        }},
+      // A frontal line shows its true length in the frontal projection: C is 40 along AB from A.
+      {{1, 6},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B");
+         EXPECT_EQ(a.y, b.y) << "AB is no frontal line";
+         const Vec ab = b - a;
+         return Answer{"C", Along(a, b, 40 / std::sqrt(Dot(ab, ab)))};
+       }},
+      // Two horizontal lines meet at their true angle in plan: AB turned by 30 degrees about A towards V.
+      {{1, 7},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B");
+         EXPECT_EQ(a.z, b.z) << "AB is no horizontal line";
+         const Vec ab = b - a;
+         const Vec unit = (1 / std::sqrt(Dot(ab, ab))) * ab;
+         const long double turn = 3.14159265358979323846L / 6;
+         for (const long double sign : {1.0L, -1.0L}) {
+           const Vec dir{unit.x * std::cos(sign * turn) - unit.y * std::sin(sign * turn),
+                         unit.x * std::sin(sign * turn) + unit.y * std::cos(sign * turn), 0};
+           const Vec c = a + 30 * dir;
+           if (c.y < a.y) return Answer{"C", c};
+         }
+         ADD_FAILURE() << "no turn brings C nearer to V";
+         return Answer{"C", a};
+       }},
       // K in plane ABC from K": solve K" = A" + u(B" - A") + v(C" - A").
       {{2, 1},
        [](Drawing& d) {

@@ -30,7 +30,9 @@ TEST_F(ToolRegistryTest, NumbersTitlesAndFirstPrompts) {
                {61, "VERTICALCROSS_FORM", "Укажите точку: "},
                {62, "VERTICALCROSSCIRCLE_FORM", "Укажите точку: "},
                {71, "GORIZONTCROSS_FORM", "Укажите точку: "},
-               {72, "GORIZONTCROSSCIRCLE_FORM", "Укажите точку: "}};
+               {72, "GORIZONTCROSSCIRCLE_FORM", "Укажите точку: "},
+               {10, "OTREZOK_FORM", "Укажите первую точку: "},
+               {13, "CORNERLINE_FORM", "Укажите точку: "}};
   for (const auto& c : cases) {
     const ToolEntry* entry = FindToolEntry(c.number);
     ASSERT_NE(entry, nullptr) << c.number;

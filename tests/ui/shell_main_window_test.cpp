@@ -173,6 +173,31 @@ TEST_F(MainWindow, MenuShortcutsAreTheWindows) {
   }
 }
 
+TEST_F(MainWindow, SegmentAndAngleLineOpenFromTheirButtonsAndKeys) {
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  const struct {
+    int button;
+    QKeySequence keys;
+    int tool;
+    const char* title;
+  } cases[] = {{11, QKeySequence("Ctrl+F"), 10, "OTREZOK_FORM"},
+               {14, QKeySequence("Ctrl+Alt+Z"), 13, "CORNERLINE_FORM"}};
+  for (const auto& c : cases) {
+    QTest::mouseClick(window->SpeedButton(c.button), Qt::LeftButton);
+    ASSERT_NE(OpenToolWindowWidget(), nullptr) << c.title;
+    EXPECT_EQ(OpenToolWindowWidget()->windowTitle(), c.title);
+    EXPECT_EQ(State().ActiveTool, c.tool);
+    CloseToolWindows(home.context);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keySequence(window.get(), c.keys);
+    ASSERT_NE(OpenToolWindowWidget(), nullptr) << c.title;
+    EXPECT_EQ(OpenToolWindowWidget()->windowTitle(), c.title);
+    CloseToolWindows(home.context);
+  }
+}
+
 TEST_F(MainWindow, CalculatorKeyStartsTheCalculator) {
   int started = 0;
   home.context.startCalculator = [&] { ++started; };

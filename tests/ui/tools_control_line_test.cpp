@@ -34,7 +34,9 @@ TEST_F(ToolWindowTest, OpensOverTheBottomStrip) {
                {9, "DISTANCE_FORM", "Укажите первую точку: ", 33},
                {11, "CROSSLINCIR_FORM", "Укажите прямую: ", 33},
                {12, "CROSSCIRCIR_FORM", "Укажите первую окружность: ", 33},
-               {14, "CORNER_FORM", "Укажите первую прямую: ", 33}};
+               {14, "CORNER_FORM", "Укажите первую прямую: ", 33},
+               {10, "OTREZOK_FORM", "Укажите первую точку: ", 33},
+               {13, "CORNERLINE_FORM", "Укажите точку: ", 33}};
   for (const auto& c : cases) {
     OpenToolWindow(context, c.number);
     QWidget* window = Window();

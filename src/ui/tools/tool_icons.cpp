@@ -106,6 +106,23 @@ constexpr std::string_view kHorizontalCrossCircleIcon = R"(<svg xmlns="http://ww
   <circle cx="26.5" cy="21" r="2.5" stroke="#0000ff" stroke-width="2" fill="#000000"/>
 </svg>)";
 
+// A length laid off from A towards B: a grey guide, the new point in blue.
+constexpr std::string_view kSegmentIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <line x1="5" y1="27" x2="28" y2="6" stroke="#808080" stroke-width="1"/>
+  <line x1="5" y1="27" x2="18" y2="15" stroke="#0000ff" stroke-width="2"/>
+  <circle cx="5" cy="27" r="3" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+  <circle cx="28" cy="6" r="3" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+  <circle cx="18" cy="15" r="3" stroke="#0000ff" stroke-width="2" fill="#000000"/>
+</svg>)";
+
+// A line through P at an angle to a given line.
+constexpr std::string_view kAngleLineIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <line x1="2" y1="27" x2="31" y2="27" stroke="#ffffff" stroke-width="1"/>
+  <line x1="8" y1="27" x2="26" y2="7" stroke="#0000ff" stroke-width="2"/>
+  <line x1="17" y1="27" x2="14.5" y2="21" stroke="#808080" stroke-width="1"/>
+  <circle cx="26" cy="7" r="3" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+</svg>)";
+
 double Number(const QXmlStreamAttributes& attributes, const char* name) {
   return attributes.value(QLatin1String(name)).toDouble();
 }
@@ -169,6 +186,8 @@ std::string_view ToolIconSvg(std::string_view icon) {
   if (icon == "vertical_cross_circle") return kVerticalCrossCircleIcon;
   if (icon == "horizontal_cross") return kHorizontalCrossIcon;
   if (icon == "horizontal_cross_circle") return kHorizontalCrossCircleIcon;
+  if (icon == "segment") return kSegmentIcon;
+  if (icon == "angle_line") return kAngleLineIcon;
   return {};
 }
 

@@ -1,0 +1,98 @@
+#include "tools/b4_otrezok.h"
+
+#include "model/projection.h"
+#include "tools/geometry/segment.h"
+
+namespace epure {
+namespace {
+
+enum Step { kFirst = 1, kSecond = 2, kLength = 3, kName = 4 };
+
+constexpr int kSamePointError = 13;      // the segment tool's own message
+constexpr Fixed4 kLabelOffsetX = 50000;  // 5 pixels right of the point
+constexpr std::string_view kSecondPrompt = "Укажите вторую точку: ";
+
+}  // namespace
+
+std::string SamePlacePrompt(const std::string& a, const std::string& b) {
+  return "Точки " + a + " и " + b + " совпадают. " + std::string(kSecondPrompt);
+}
+
+const std::vector<StepSpec>& SegmentTool::Steps() const {
+  static const std::vector<StepSpec> steps = {
+      {kFirst, "Укажите первую точку: ", StepInput::kNone, StepClick::kPoint},
+      {kSecond, kSecondPrompt, StepInput::kNone, StepClick::kPoint},
+      {kLength, "Введите длину отрезка: ", StepInput::kSignedNumber, StepClick::kFocus},
+      {kName, kNewPointNamePrompt, StepInput::kPointName, StepClick::kFocus},
+  };
+  return steps;
+}
+
+bool SegmentTool::NameIsFrontal() const {
+  const int plane = firstPlane_ == kAxisPlane ? secondPlane_ : firstPlane_;
+  return plane == kFrontalPlane;
+}
+
+void SegmentTool::OnEnter(const std::string& text) {
+  switch (Step()) {
+    case kFirst:
+      TakeFirst(text);
+      return;
+    case kSecond:
+      TakeSecond(text);
+      return;
+    case kLength:
+      if (const auto length = ReadNumber(text)) {
+        length_ = *length;
+        BeginNaming(kName);
+      }
+      return;
+  }
+}
+
+void SegmentTool::TakeFirst(const std::string& name) {
+  ClearText();
+  // A name that is no point of the drawing (undone since it was picked) has no position.
+  const DrawingRecord drawing = Drawing();
+  if (PointNameFree(drawing, name)) return;
+  firstName_ = name;
+  first_ = FindPoint(drawing, name);
+  firstPlane_ = PointPlane(name, first_.x, first_.y);
+  GoTo(kSecond);
+}
+
+void SegmentTool::TakeSecond(const std::string& name) {
+  ClearText();
+  const DrawingRecord drawing = Drawing();
+  if (PointNameFree(drawing, name)) return;
+  secondName_ = name;
+  second_ = FindPoint(drawing, name);
+  secondPlane_ = PointPlane(name, second_.x, second_.y);
+  if (name == firstName_) {
+    Errors().ShowError(kSamePointError);
+    return;
+  }
+  if (!PlanesCompatible(firstPlane_, secondPlane_)) {
+    Errors().ShowError(refusal::kPlanesDiffer);
+    return;
+  }
+  if (first_.x == second_.x && first_.y == second_.y) {
+    View().SetPrompt(SamePlacePrompt(firstName_, secondName_));
+    return;
+  }
+  Arm(false);
+  GoTo(kLength);
+}
+
+void SegmentTool::OnNameAccepted(const std::string& name) {
+  ClearText();
+  const auto end = SegmentEnd({first_.x, first_.y}, {second_.x, second_.y}, length_);
+  if (end) {
+    State().SnapshotPending = true;
+    Model().AddPoint(false, name, end->x, end->y, end->x + kLabelOffsetX, end->y);
+  }
+  Arm(true);
+  GoTo(kFirst);
+}
+
+}  // namespace epure

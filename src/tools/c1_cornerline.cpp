@@ -1,0 +1,113 @@
+#include "tools/c1_cornerline.h"
+
+#include "model/projection.h"
+
+namespace epure {
+namespace {
+
+enum Step { kPoint = 1, kLine = 2, kAngle = 3, kName = 4 };
+
+constexpr Fixed4 kLabelOffsetX = 50000;  // 5 pixels right of the point
+constexpr int kSolidPen = 0;
+constexpr int kPenWidth = 1;
+constexpr std::string_view kFirstPrompt = "Укажите точку: ";
+
+}  // namespace
+
+std::string AngleLineRefusal(AngleLineOutcome outcome) {
+  switch (outcome) {
+    case AngleLineOutcome::kAngleTooSmall:
+      return "Угол слишком мал, прямая не построена.";
+    case AngleLineOutcome::kNoRoom:
+      return "Нет места для новой точки в поле чертежа.";
+    case AngleLineOutcome::kNoDirection:
+      return "Концы прямой совпадают, угол не от чего отложить.";
+    case AngleLineOutcome::kNoRule:
+      return "Точка лежит по другую сторону оси.";
+    case AngleLineOutcome::kPlaced:
+    case AngleLineOutcome::kAngleOutOfRange:
+      break;
+  }
+  return {};
+}
+
+const std::vector<StepSpec>& AngleLineTool::Steps() const {
+  static const std::vector<StepSpec> steps = {
+      {kPoint, kFirstPrompt, StepInput::kNone, StepClick::kPoint},
+      {kLine, "Укажите прямую: ", StepInput::kNone, StepClick::kLine},
+      {kAngle, "Введите угол: ", StepInput::kNumber, StepClick::kFocus},
+      {kName, kNewPointNamePrompt, StepInput::kPointName, StepClick::kFocus},
+  };
+  return steps;
+}
+
+bool AngleLineTool::NameIsFrontal() const {
+  const int plane = pointPlane_ == kAxisPlane ? linePlane_ : pointPlane_;
+  return plane == kFrontalPlane;
+}
+
+void AngleLineTool::OnEnter(const std::string& text) {
+  switch (Step()) {
+    case kPoint:
+      TakePoint(text);
+      return;
+    case kLine:
+      TakeLine(text);
+      return;
+    case kAngle:
+      if (const auto angle = ReadNumber(text)) {
+        angle_ = *angle;
+        BeginNaming(kName);
+      }
+      return;
+  }
+}
+
+void AngleLineTool::TakePoint(const std::string& name) {
+  ClearText();
+  // A name that is no point of the drawing (undone since it was picked) has no position.
+  const DrawingRecord drawing = Drawing();
+  if (PointNameFree(drawing, name)) return;
+  pointName_ = name;
+  point_ = FindPoint(drawing, name);
+  pointPlane_ = PointPlane(name, point_.x, point_.y);
+  GoTo(kLine);
+}
+
+void AngleLineTool::TakeLine(const std::string& name) {
+  ClearText();
+  const std::string name1 = SplitLineName(name, 1);
+  const std::string name2 = SplitLineName(name, 2);
+  const DrawingRecord drawing = Drawing();
+  if (name1.empty() || name2.empty() || PointNameFree(drawing, name1) || PointNameFree(drawing, name2))
+    return;
+  end1_ = FindPoint(drawing, name1);
+  end2_ = FindPoint(drawing, name2);
+  linePlane_ = SegmentPlane(name1, name2, end1_.y, end2_.y);
+  if (!PlanesCompatible(pointPlane_, linePlane_)) {
+    Errors().ShowError(refusal::kPlanesDiffer);
+    return;
+  }
+  Arm(false);
+  GoTo(kAngle);
+}
+
+void AngleLineTool::OnNameAccepted(const std::string& name) {
+  ClearText();
+  const AngleLineResult built = BuildAngleLine(
+      {{end1_.x, end1_.y}, {end2_.x, end2_.y}, linePlane_, {point_.x, point_.y}, angle_, NameIsFrontal()});
+  if (built.outcome == AngleLineOutcome::kPlaced) {
+    const PixelPoint p = built.point;
+    State().SnapshotPending = true;
+    Model().AddPoint(false, name, p.x, p.y, p.x + kLabelOffsetX, p.y);
+    if (!PointNameFree(Drawing(), name)) {
+      Model().AddLine(pointName_, name, false, point_.x, point_.y, p.x, p.y, kSolidPen, kPenWidth);
+    }
+  }
+  Arm(true);
+  GoTo(kPoint);
+  const std::string refusal = AngleLineRefusal(built.outcome);
+  if (!refusal.empty()) View().SetPrompt(refusal + " " + std::string(kFirstPrompt));
+}
+
+}  // namespace epure
