@@ -7,13 +7,9 @@
 #include <vector>
 
 #include "model/fixed4.h"
+#include "tools/geometry/pixel_point.h"
 
 namespace epure {
-
-struct PixelPoint {
-  Fixed4 x = 0;
-  Fixed4 y = 0;
-};
 
 // The crossing of two infinite lines, the first through (x1, y1), (x2, y2),
 // the second through (x3, y3), (x4, y4).

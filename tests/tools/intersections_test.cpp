@@ -10,7 +10,6 @@
 
 namespace epure {
 
-bool operator==(PixelPoint a, PixelPoint b) { return a.x == b.x && a.y == b.y; }
 void PrintTo(PixelPoint p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
 namespace {
