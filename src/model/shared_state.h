@@ -53,10 +53,6 @@ struct SharedState {
   int ViewerTask = 0;
 
   bool LastAnswerRight = false;
-
-  // Corrections.
-  bool RepairMode = false;
-  std::string RepairOldName;
 };
 
 }  // namespace epure

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 
+#include "model/colour.h"
 #include "model/settings_store.h"
 
 namespace epure {
@@ -55,5 +56,18 @@ void WriteShowHint(SettingsStore& settings, int value);
 
 // The task on the drawing: Today/Razdel, Today/Task, Today/Num, in that order.
 void WriteCurrentTask(SettingsStore& settings, int section, int task, int index);
+
+// The four colours of the drawing area, section Color: Fon, Line, Uslovie,
+// Reshenie; white, red, black and blue when absent.
+struct DrawingColours {
+  Colour background = colours::kWhite;
+  Colour axis = colours::kRed;
+  Colour condition = colours::kBlack;
+  Colour solution = colours::kBlue;
+};
+// Throws ConversionError naming the key when a value is no colour.
+DrawingColours ReadDrawingColours(const SettingsStore& settings);
+// Writes the four keys in that order, each a standard name or "$00BBGGRR".
+void WriteDrawingColours(SettingsStore& settings, const DrawingColours& colours);
 
 }  // namespace epure

@@ -24,6 +24,11 @@ void RecordEndOfSession(AppContext& context);
 void ShowHelpBrowser(AppContext& context, const QString& topic);
 void ShowHints(AppContext& context);
 
+// Drawing information, corrections and the drawing colours.
+void ShowInformation(AppContext& context);
+void ShowCorrections(AppContext& context);
+void ShowColourSettings(AppContext& context);
+
 // The exit question; answers whether the program is ending.
 bool AskExit(AppContext& context);
 

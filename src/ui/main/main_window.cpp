@@ -338,12 +338,21 @@ void TDRAW_FORM::Run(int number) {
     case Command::Hints:
       ShowHints(context_);
       break;
+    case Command::Information:
+      ShowInformation(context_);
+      ResetScreenCursor();
+      break;
+    case Command::Corrections:
+      ShowCorrections(context_);
+      ResetScreenCursor();
+      break;
+    case Command::ColourSettings:
+      ShowColourSettings(context_);
+      ResetScreenCursor();
+      break;
     case Command::Exit:
       AskExit(context_);
       break;
-    case Command::Information:
-    case Command::Corrections:
-    case Command::ColourSettings:
     case Command::Calculator:
     case Command::About:
       break;

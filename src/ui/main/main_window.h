@@ -40,11 +40,6 @@ class DrawingImage : public QWidget {
 class TDRAW_FORM : public QWidget {
   Q_OBJECT
  public:
-  // Palette numbers of the buttons whose windows are not part of the program yet.
-  static constexpr int kInformationButton = 16;
-  static constexpr int kCorrectionsButton = 17;
-  static constexpr int kSettingsButton = 25;
-
   TDRAW_FORM(AppContext& context, QWidget* parent = nullptr);
   ~TDRAW_FORM() override;
 

@@ -66,7 +66,7 @@ struct MenuEntry {
   bool inToolsMenu;
 };
 
-inline constexpr std::array<MenuEntry, 16> kCommandMenuEntries{{
+inline constexpr std::array<MenuEntry, 17> kCommandMenuEntries{{
     {"N16", "Информация об элементах чертежа", "Ctrl+C", 16, Command::Information, false},
     {"N17", "Внести исправления в чертёж", "Ctrl+V", 17, Command::Corrections, false},
     {"N18", "Стереть всё", "Ctrl+B", 18, Command::EraseAll, false},
@@ -76,6 +76,7 @@ inline constexpr std::array<MenuEntry, 16> kCommandMenuEntries{{
     {"N29", "Время", "F3", 22, Command::Time, false},
     {"N20", "Решённые задачи", "F4", 19, Command::Results, false},
     {"N30", "Совет", "F5", 24, Command::Hints, false},
+    {"N34", "Настройки", "", 25, Command::ColourSettings, false},
     {"N31", "Калькулятор", "F10", 0, Command::Calculator, false},
     {"N25", nullptr, "", 0, Command::Tool, false},
     {"N33", "Отменить действие", "Ctrl+Z", 26, Command::Undo, false},
