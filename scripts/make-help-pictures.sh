@@ -115,7 +115,7 @@ reset  # distance between points
 point 210 100 "A'" "$given"
 point 90 140 "B'" "$given"
 dashed 210 100 90 140 "$built"
-label 140 112 "L = 63,2" "$built"
+label 128 112 "63,20" "$built"
 save distance
 
 reset  # segment of a given length
@@ -131,8 +131,8 @@ circle 130 120 30 "$given"
 line 40 100 230 135 "$given"
 point 40 100 "A'" "$given"
 point 230 135 "B'" "$given"
-point 101.3 111.3 "K'" "$built"
-point 159.9 122.1 "M'" "$built"
+point 159.9 122.1 "K'" "$built"
+point 101.3 111.3 "M'" "$built"
 save linecircle
 
 reset  # two circles
@@ -163,4 +163,5 @@ point 60 30 'B"' "$given"
 point 200 20 'C"' "$given"
 point 80 75 'D"' "$given"
 label 150 44 "α" "$built"
+label 8 150 "Угол между A\"B\" и C\"D\" = 38,70" "$built"
 save angle

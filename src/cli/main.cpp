@@ -41,7 +41,8 @@ const char* const kUsage = R"(Использование:
   epure-tasks run [--counts] ФАЙЛ.task
       Выполняет файл задачи, ничего не записывая, и печатает все элементы
       чертежа — заданные и построенные (вместе с частью solution) — в формате
-      show, а затем ответ. С --counts каждый элемент печатается одной строкой
+      show, затем то, что показали измерения (distance, angle), по строке на
+      каждое, и ответ. С --counts каждый элемент печатается одной строкой
       в отсчётах чертежа (1/10000 пикселя изображения, y вниз):
         point ИМЯ X Y LX LY          точка и место её подписи
         line ИМЯ1 ИМЯ2 X1 Y1 X2 Y2   прямая
@@ -202,6 +203,7 @@ int Run(const std::filesystem::path& file, bool counts) {
   const tasks::TaskSource task = tasks::ParseTaskSource(file);
   const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
   std::cout << (counts ? tasks::ListDrawingCounts(run.fullDrawing) : tasks::ListDrawing(run.fullDrawing));
+  for (const std::string& measure : run.measures) std::cout << measure << '\n';
   if (run.answerFound) {
     if (counts) {
       std::cout << "answer " << run.answerX << ' ' << run.answerY << ' ' << run.answerZ << '\n';

@@ -6,6 +6,7 @@
 #include "model/elements.h"
 #include "model/projection.h"
 #include "tools/control_line.h"
+#include "tools/measurements.h"
 #include "tools/tool_table.h"
 
 namespace epure::tasks {
@@ -103,6 +104,8 @@ class Driver {
     }
     if (outcome_.errors.empty() && outcome_.failure.empty() && tool->Step() != 1)
       outcome_.failure = "инструменту не хватило данных";
+    if (const auto* measuring = dynamic_cast<const MeasuringTool*>(tool.get()))
+      outcome_.result = measuring->LastResult();
     tool->Close();
     state.ActiveTool = 0;
     outcome_.createdSomething = ElementCount(model.ReadSessionDrawing()) > before;
@@ -257,6 +260,19 @@ const std::vector<StatementDef>& ConstructionStatements() {
        {K::kNewPoint, K::kNewPoint, K::kPoint, K::kCircle},
        "hcross-circle НОВАЯ1 НОВАЯ2 P R",
        "горизонталь не пересекает окружность"},
+      {"cross", kCrossLinesTool, {K::kNewPoint, K::kLine, K::kLine}, "cross НОВАЯ A B C D", "прямые параллельны"},
+      {"cross-line-circle",
+       kLineCircleTool,
+       {K::kNewPoint, K::kNewPoint, K::kLine, K::kCircle},
+       "cross-line-circle НОВАЯ1 НОВАЯ2 A B R",
+       "прямая не пересекает окружность"},
+      {"cross-circles",
+       kCirclesTool,
+       {K::kNewPoint, K::kNewPoint, K::kCircle, K::kCircle},
+       "cross-circles НОВАЯ1 НОВАЯ2 R1 R2",
+       "окружности не пересекаются, одна лежит внутри другой или у них общий центр"},
+      {"distance", kDistanceTool, {K::kPoint, K::kPoint}, "distance A B", "", true},
+      {"angle", kAngleTool, {K::kLine, K::kLine}, "angle A B C D", "", true},
       {"segment",
        kSegmentTool,
        {K::kNewPoint, K::kPoint, K::kPoint, K::kNumber},

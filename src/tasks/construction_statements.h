@@ -29,6 +29,7 @@ struct StatementDef {
   std::vector<ArgKind> args;
   std::string_view usage;          // for messages and --help
   std::string_view nothingReason;  // why the tool may create nothing
+  bool measures = false;           // the tool only measures: it creates nothing and tells its result
 };
 
 const std::vector<StatementDef>& ConstructionStatements();
@@ -41,6 +42,7 @@ struct ConstructionOutcome {
   std::vector<int> errors;  // refusals the tool or the drawing reported, in order
   std::string failure;      // a statement the tool could not be fed (unknown element, ...)
   bool createdSomething = false;
+  std::string result;  // what a measuring tool showed ("Расстояние от A" до B" = 10,00")
 };
 
 // Runs the statement's tool on the scratch drawing with `words` (their count

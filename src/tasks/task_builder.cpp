@@ -225,6 +225,10 @@ class TaskRunner {
     drawing_ = scratch_->Read();
     if (!outcome.failure.empty()) return Missing(statement.line, statement.keyword + ": " + outcome.failure);
     if (!outcome.errors.empty()) return Refused(statement.line, statement.keyword, outcome.errors);
+    if (def->measures) {
+      result_.measures.push_back(outcome.result);
+      return;
+    }
     if (!outcome.createdSomething)
       result_.notes.push_back(Place(task_.file, statement.line) + ": nothing created: " +
                               std::string(def->nothingReason));

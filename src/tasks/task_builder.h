@@ -24,6 +24,8 @@ struct TaskRun {
   // "FILE:LINE: ..." line each; `refusals` holds the refusals alone.
   std::vector<std::string> notes;
   std::vector<std::string> refusals;
+  // What the measuring statements found, in file order, one line each.
+  std::vector<std::string> measures;
   bool refused = false;  // a statement was refused or the answer point is missing
   bool answerFound = false;
   Fixed4 answerX = 0, answerY = 0, answerZ = 0;  // model units as counts

@@ -5,6 +5,11 @@
 #include "tools/a1_pixel.h"
 #include "tools/a2_line.h"
 #include "tools/a3_circle.h"
+#include "tools/b2_crosslines.h"
+#include "tools/b3_distance.h"
+#include "tools/b5_crosslincir.h"
+#include "tools/b6_crosscircir.h"
+#include "tools/c3_corner.h"
 #include "tools/a4_paralel.h"
 #include "tools/a5_perpendicular.h"
 #include "tools/b4_otrezok.h"
@@ -62,12 +67,12 @@ const std::vector<ToolEntry>& ToolTable() {
        "Пересечение с горизонтальной прямой@CTRL+A",
        "Определить проекцию точки пересечения горизонтальной прямой линии, проходящей через заданную проекцию точки с одноимённой проекцией заданной прямой линии.",
        "tools"},
-      {8, "CROSSLINES_FORM", nullptr, "cross_lines", 33, 344,
+      {8, "CROSSLINES_FORM", &Make<CrossLinesTool>, "cross_lines", 33, 344,
        {9, 2, 2}, {"N9", "Пересечение прямых", "Ctrl+S", ""},
        "Пересечение прямых линий@CTRL+S",
        "Определить точку пересечения одноимённых заданных проекций двух прямых линий.",
        "tools"},
-      {9, "DISTANCE_FORM", nullptr, "distance", 33, 344,
+      {9, "DISTANCE_FORM", &Make<DistanceTool>, "distance", 33, 352,
        {10, 2, 3}, {"N10", "Расстояние между точками", "Ctrl+D", ""},
        "Раcстояние между точками@CTRL+D",
        "Определить расстояние между заданными одноимёнными проекциями двух точек.",
@@ -77,12 +82,12 @@ const std::vector<ToolEntry>& ToolTable() {
        "Построение отрезка@CTRL+F",
        "На заданной проекции прямой линии отложить в заданном направлении отрезок заданной длины.",
        "tools"},
-      {11, "CROSSLINCIR_FORM", nullptr, "line_circle", 33, 344,
+      {11, "CROSSLINCIR_FORM", &Make<CrossLineCircleTool>, "line_circle", 33, 344,
        {12, 2, 5}, {"N12", "Пересечение окружности с прямой", "Ctrl+G", ""},
        "Пересечение прямой и окружности@CTRL+G",
        "Определить проекции точек пересечения заданных проекций прямой и окружности.",
        "tools"},
-      {12, "CROSSCIRCIR_FORM", nullptr, "circles", 33, 344,
+      {12, "CROSSCIRCIR_FORM", &Make<CrossCirclesTool>, "circles", 33, 344,
        {7, 2, 6}, {"N13", "Пересечение двух окружностей", "Ctrl+H", "N27"},
        "Пересечение двух окружностей@CTRL+H",
        "Определить проекции точек пересечения двух заданных окружностей.",
@@ -92,7 +97,7 @@ const std::vector<ToolEntry>& ToolTable() {
        "Построение прямой линии под углом",
        "Построить проекцию прямой, составляющей с заданной прямой заданный угол.",
        "tools"},
-      {14, "CORNER_FORM", nullptr, "angle", 33, 344,
+      {14, "CORNER_FORM", &Make<CornerTool>, "angle", 33, 344,
        {15, 3, 2}, {"N15", "Угол между прямыми", "Ctrl+X", ""},
        "Определение угла между прямыми@CTRL+X",
        "Определить угол между двумя заданными проекциями прямых.",

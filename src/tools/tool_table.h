@@ -19,6 +19,11 @@ enum ToolNumber {
   kCircleTool = 3,
   kParallelTool = 4,
   kPerpendicularTool = 5,
+  kCrossLinesTool = 8,
+  kDistanceTool = 9,
+  kLineCircleTool = 11,
+  kCirclesTool = 12,
+  kAngleTool = 14,
   // The link-line menus: the numbers while a menu is open, and where a
   // link-line tool returns when it closes. Their rows have no step machine;
   // the window factory opens the menu, and the menu opens a link-line tool.
@@ -52,9 +57,9 @@ struct ToolEntry {
   int number = 0;          // the ActiveTool value and the palette description number
   std::string_view title;  // the window title, the tool window's identity
   std::unique_ptr<Tool> (*make)(const ToolServices& services) = nullptr;  // the step machine
-  std::string_view icon;   // picture name: palette icons/<icon>.png and the control line's line art
-  int iconSize = 33;       // the control line's picture, square
-  int editLeft = 344;      // the control line's edit field before the first prompt lays it out
+  std::string_view icon;  // picture name: palette icons/<icon>.png and the control line's line art
+  int iconSize = 33;      // the control line's picture, square
+  int editLeft = 344;     // the control line's edit field before the first prompt lays it out
   ToolPalettePlace palette;
   ToolMenuItem menu;
   std::string_view hint;         // palette tooltip, UTF-8; '@' breaks the line before the shortcut

@@ -597,3 +597,87 @@ TEST(CheckStore, WithTheSourcesReRunsSolutionsAndReportsAStaleAnswer) {
 
 }  // namespace
 }  // namespace epure
+
+namespace epure {
+namespace {
+
+// --- the intersection and measuring statements ---
+
+// Frontal projections: A"B" along row 130, C"D" down column 325, circles R1" (centre E" (265, 110), 40 pixels)
+// and R2" (centre F" (325, 110), 50 pixels).
+constexpr const char* kCrossings =
+    "section 3\ntask 1\ncondition Найдите K.\n"
+    "point A 150 30 60\npoint B 50 30 60\nline A\" B\"\nline A' B'\n"
+    "point C\" 100 100\npoint D\" 100 20\nline C\" D\"\n"
+    "point E\" 130 70\npoint F\" 100 70\ncircle R1\" E\" 20\ncircle R2\" F\" 25\n"
+    "solution\n"
+    "cross K\" A\" B\" C\" D\"\n"
+    "cross-line-circle 1\" 2\" A\" B\" R2\"\n"
+    "cross-circles 3\" 4\" R1\" R2\"\n"
+    "distance A\" B\"\n"
+    "angle A\" B\" C\" D\"\n"
+    "vcross K' K\" A' B'\n"
+    "answer K\n";
+
+TEST(CrossingStatements, RunTheToolsAndPrintTheMeasures) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source, kCrossings);
+  const CliResult result = RunCli({"run", "--counts", source.string()});
+  EXPECT_EQ(result.status, 0) << result.output;
+  for (const char* line : {
+           "point K\" 3250000 1300000 3300000 1300000\n",
+           // The line along row 130 meets R2": x = 325 ± √(2500 - 400), the right crossing first.
+           "point 1\" 3708258 1300000 3758258 1300000\n",
+           "point 2\" 2791742 1300000 2841742 1300000\n",
+           // d = 60, p = 22,5, h = round(√(1600 - 506,25) · 10000): the upper crossing first.
+           "point 3\" 2875000 769281 2925000 769281\n",
+           "point 4\" 2875000 1430719 2925000 1430719\n",
+           "Расстояние от A\" до B\" = 100,00\n",
+           "Угол между A\"B\" и C\"D\" = 90,00\n",
+           "answer 1000000 300000 600000\n",
+       })
+    EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
+  EXPECT_LT(result.output.find("Расстояние"), result.output.find("Угол")) << result.output;
+  EXPECT_EQ(result.output.find("nothing created"), std::string::npos) << result.output;
+}
+
+TEST(CrossingStatements, RefusalsAndEmptyCrossingsNameTheirLine) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source,
+             "section 3\ntask 1\ncondition У\n"
+             "point A 150 30 60\npoint B 50 30 60\nline A\" B\"\nline A' B'\n"  // lines 4 to 7
+             "point E\" 130 70\ncircle R1\" E\" 20\npoint F\" 20 100\ncircle R2\" F\" 20\n"
+             "cross K\" A\" B\" A' B'\n"                  // 12: lines of different planes
+             "cross K\" A\" B\" A\" B\"\n"                // 13: the same line twice
+             "cross-line-circle 1\" 2\" A\" B\" R2\"\n"  // 14: the line misses R2"
+             "cross-circles 3\" 4\" R1\" R2\"\n"         // 15: circles apart
+             "distance A\" B'\n"                         // 16: points of different planes
+             "angle A\" B\" A\" B\"\n"                   // 17: a measure, never "nothing created"
+             "answer 1 1 1\n");
+  const CliResult result = RunCli({"run", source.string()});
+  EXPECT_EQ(result.status, 1) << result.output;
+  const std::string at = source.string() + ":";
+  EXPECT_NE(result.output.find(at + "12: " + ErrorMessage(10) + "\n"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find(at + "13: nothing created: прямые параллельны\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find(at + "14: nothing created: прямая не пересекает окружность\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find(at + "15: nothing created: окружности не пересекаются"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find(at + "16: " + ErrorMessage(10) + "\n"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find(at + "17:"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("Угол между A\"B\" и A\"B\" = 0,00\n"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("point K\""), std::string::npos) << result.output;
+}
+
+TEST(CrossingStatements, HelpNamesThem) {
+  const CliResult help = RunCli({"--help"});
+  for (const char* piece : {"cross НОВАЯ A B C D", "cross-line-circle НОВАЯ1 НОВАЯ2 A B R",
+                            "cross-circles НОВАЯ1 НОВАЯ2 R1 R2", "distance A B", "angle A B C D"})
+    EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
+}
+
+}  // namespace
+}  // namespace epure

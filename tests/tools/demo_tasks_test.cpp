@@ -233,6 +233,30 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const long double gap = distance - cylinder;
          return Answer{"K", {near.x, near.y, o.z + std::sqrt(sphere * sphere - gap * gap)}};
        }},
+      // Two spheres with a common frontal plane of symmetry: the upper crossing of their frontal outlines.
+      {{3, 4},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B");
+         const long double ra = d.Radius("R1\""), rb = d.Radius("R3\"");
+         EXPECT_EQ(a.y, b.y);
+         const Vec along = b - a;
+         const long double distance = std::sqrt(Dot(along, along));
+         const long double p = (ra * ra - rb * rb + distance * distance) / (2 * distance);
+         const long double h = std::sqrt(ra * ra - p * p);
+         const Vec middle = a + (p / distance) * along;
+         const Vec up{-along.z / distance, 0, along.x / distance};
+         return Answer{"C", middle + (up.z > 0 ? h : -h) * up};
+       }},
+      // Sphere through B, cut by the level plane of C"D": the radius is the true length of the frontal AB.
+      {{3, 5},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B");
+         const long double z = d.Frontal("C").z;
+         EXPECT_EQ(z, d.Frontal("D").z);
+         EXPECT_EQ(a.y, b.y) << "AB is no frontal";
+         const long double radius = std::sqrt(Dot(b - a, b - a));
+         return Answer{"E", {a.x + std::sqrt(radius * radius - (z - a.z) * (z - a.z)), a.y, z}};
+       }},
       {{4, 1},
        [](Drawing& d) {
          return Answer{"K",
@@ -288,6 +312,18 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const Vec dir = b - a;
          const long double t = (Dot(e - a, e - a) - Dot(c - a, c - a)) / (2 * Dot(dir, e - c));
          return Answer{"K", Along(a, b, t)};
+       }},
+      // Cylinder perpendicular to V: the crossing in the frontal view, y along AB; it must lie between the
+      // bases.
+      {{5, 4},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Frontal("C");
+         const Vec flatA{a.x, 0, a.z}, flatB{b.x, 0, b.z};
+         const Vec front = LineMeetsSphereFromA(flatA, flatB, {c.x, 0, c.z}, d.Radius("R1\""));
+         const Vec k = Along(a, b, (front.x - a.x) / (b.x - a.x));
+         EXPECT_GT(k.y, d.Horizontal("A1").y);
+         EXPECT_LT(k.y, d.Horizontal("B1").y);
+         return Answer{"D", k};
        }},
   };
   return solvers;

@@ -30,6 +30,11 @@ TEST_F(ToolWindowTest, OpensOverTheBottomStrip) {
   } cases[] = {{1, "PIXEL_FORM", "Введите координату Х: ", 34},
                {2, "LINE_FORM", "Укажите первую точку прямой: ", 33},
                {3, "CIRCLE_FORM", "Укажите точку - центр окружности: ", 33},
+               {8, "CROSSLINES_FORM", "Укажите первую прямую: ", 33},
+               {9, "DISTANCE_FORM", "Укажите первую точку: ", 33},
+               {11, "CROSSLINCIR_FORM", "Укажите прямую: ", 33},
+               {12, "CROSSCIRCIR_FORM", "Укажите первую окружность: ", 33},
+               {14, "CORNER_FORM", "Укажите первую прямую: ", 33},
                {10, "OTREZOK_FORM", "Укажите первую точку: ", 33},
                {13, "CORNERLINE_FORM", "Укажите точку: ", 33}};
   for (const auto& c : cases) {

@@ -5,14 +5,9 @@
 #include <optional>
 
 #include "model/fixed4.h"
+#include "tools/geometry/pixel_point.h"
 
 namespace epure {
-
-struct PixelPoint {
-  Fixed4 x = 0;
-  Fixed4 y = 0;
-  friend bool operator==(const PixelPoint& a, const PixelPoint& b) { return a.x == b.x && a.y == b.y; }
-};
 
 // The point `length` model units from A on the ray from A through B (beyond A,
 // away from B, for a negative length); nothing when A and B share one

@@ -26,6 +26,46 @@ constexpr std::string_view kCircleIcon = R"(<svg xmlns="http://www.w3.org/2000/s
   <circle cx="16.5" cy="16.5" r="2.5" stroke="#ffffff" stroke-width="1" fill="#000000"/>
 </svg>)";
 
+constexpr std::string_view kCrossLinesIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <line x1="4" y1="28" x2="29" y2="8" stroke="#0000ff" stroke-width="2"/>
+  <line x1="4" y1="6" x2="29" y2="28" stroke="#0000ff" stroke-width="2"/>
+  <circle cx="16.6" cy="17.3" r="3" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+</svg>)";
+
+constexpr std::string_view kDistanceIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <circle cx="6" cy="22" r="3" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+  <circle cx="27" cy="22" r="3" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+  <line x1="6" y1="12" x2="27" y2="12" stroke="#0000ff" stroke-width="2"/>
+  <line x1="6" y1="12" x2="10" y2="9" stroke="#0000ff" stroke-width="2"/>
+  <line x1="6" y1="12" x2="10" y2="15" stroke="#0000ff" stroke-width="2"/>
+  <line x1="27" y1="12" x2="23" y2="9" stroke="#0000ff" stroke-width="2"/>
+  <line x1="27" y1="12" x2="23" y2="15" stroke="#0000ff" stroke-width="2"/>
+  <line x1="6" y1="7" x2="6" y2="18" stroke="#808080" stroke-width="1"/>
+  <line x1="27" y1="7" x2="27" y2="18" stroke="#808080" stroke-width="1"/>
+</svg>)";
+
+constexpr std::string_view kLineCircleIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <circle cx="18" cy="16.5" r="10" stroke="#0000ff" stroke-width="2" fill="none"/>
+  <line x1="2" y1="28" x2="31" y2="8" stroke="#0000ff" stroke-width="2"/>
+  <circle cx="9.4" cy="22.9" r="2.5" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+  <circle cx="27.1" cy="10.7" r="2.5" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+</svg>)";
+
+constexpr std::string_view kCirclesIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <circle cx="12" cy="16.5" r="9" stroke="#0000ff" stroke-width="2" fill="none"/>
+  <circle cx="21" cy="16.5" r="9" stroke="#0000ff" stroke-width="2" fill="none"/>
+  <circle cx="16.5" cy="8.7" r="2.5" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+  <circle cx="16.5" cy="24.3" r="2.5" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+</svg>)";
+
+constexpr std::string_view kAngleIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <line x1="4" y1="27" x2="30" y2="27" stroke="#0000ff" stroke-width="2"/>
+  <line x1="4" y1="27" x2="26" y2="6" stroke="#0000ff" stroke-width="2"/>
+  <line x1="16" y1="27" x2="15.5" y2="23" stroke="#808080" stroke-width="1"/>
+  <line x1="15.5" y1="23" x2="13.6" y2="19.5" stroke="#808080" stroke-width="1"/>
+  <line x1="13.6" y1="19.5" x2="12.7" y2="18.6" stroke="#808080" stroke-width="1"/>
+</svg>)";
+
 constexpr std::string_view kParallelIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
   <line x1="3" y1="20" x2="20" y2="3" stroke="#808080" stroke-width="2"/>
   <line x1="12" y1="30" x2="30" y2="12" stroke="#0000ff" stroke-width="2"/>
@@ -135,6 +175,11 @@ std::string_view ToolIconSvg(std::string_view icon) {
   if (icon == "point") return kPointIcon;
   if (icon == "line") return kLineIcon;
   if (icon == "circle") return kCircleIcon;
+  if (icon == "cross_lines") return kCrossLinesIcon;
+  if (icon == "distance") return kDistanceIcon;
+  if (icon == "line_circle") return kLineCircleIcon;
+  if (icon == "circles") return kCirclesIcon;
+  if (icon == "angle") return kAngleIcon;
   if (icon == "parallel") return kParallelIcon;
   if (icon == "perpendicular") return kPerpendicularIcon;
   if (icon == "vertical_cross") return kVerticalCrossIcon;

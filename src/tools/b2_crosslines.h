@@ -1,0 +1,25 @@
+#pragma once
+// The line intersection tool: the point where two lines of one projection
+// meet, taken as infinite lines, as a new named point.
+#include "tools/control_line.h"
+#include "tools/picked_elements.h"
+
+namespace epure {
+
+class CrossLinesTool : public Tool {
+ public:
+  using Tool::Tool;
+
+  const std::vector<StepSpec>& Steps() const override;
+
+ protected:
+  void OnEnter(const std::string& text) override;
+  void OnNameAccepted(const std::string& name) override;
+  bool NameIsFrontal() const override;
+
+ private:
+  PickedLine first_;
+  PickedLine second_;
+};
+
+}  // namespace epure
