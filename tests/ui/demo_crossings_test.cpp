@@ -8,6 +8,7 @@
 #include "model/elements.h"
 #include "model/projection.h"
 #include "session/answers.h"
+#include "session/session_drawing.h"
 #include "tools/tool_table.h"
 #include "tools_fixture.h"
 
@@ -35,7 +36,7 @@ class DemoCrossings : public ToolWindowTest {
     task_ = task;
     const fs::path drawing = store_->path() / "DRAW_files" / ("Razdel_" + std::to_string(section)) /
                              (std::string(1, "ABCDE"[section - 1]) + std::to_string(task) + ".vlk");
-    context.model.RedrawDrawing(ReadDrawingFile(drawing));
+    RedrawSessionDrawing(context.Services(), ReadDrawingFile(drawing));
     ASSERT_TRUE(errors.codes.empty());
   }
 
