@@ -61,6 +61,8 @@ int Check(const std::filesystem::path& dataPath) {
   const epure::tasks::StoreReport report = epure::tasks::CheckStore(dataPath);
   for (const auto& problem : report.problems)
     std::cout << problem.file.string() << ": " << problem.message << '\n';
+  for (const auto& warning : report.warnings)
+    std::cout << warning.file.string() << ": предупреждение: " << warning.message << '\n';
   if (!report.problems.empty()) {
     std::cout << "Найдено ошибок: " << report.problems.size() << ".\n";
     return kExitProblems;

@@ -76,6 +76,7 @@ class DrawingModel {
 
   // Picking: x, y are pixels of the image as counts.
   std::string PickPoint(Fixed4 x, Fixed4 y);  // fills State().PointHits
+  // The two stored end names (code page 1251), as SplitLineName takes them.
   std::string PickLine(Fixed4 x, Fixed4 y);
   std::string PickCircle(Fixed4 x, Fixed4 y);
 
@@ -100,7 +101,8 @@ class DrawingModel {
   bool redrawing_ = false;
 };
 
-// The names of a line's two end points from the line's name; part is 1 or 2.
+// The names of a line's two end points from the line's name (stored code
+// page 1251 bytes, one byte a character); part is 1 or 2.
 std::string SplitLineName(std::string_view lineName, int part);
 
 }  // namespace epure

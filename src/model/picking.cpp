@@ -57,7 +57,7 @@ std::string DrawingModel::PickLine(Fixed4 x, Fixed4 y) {
   const DrawingRecord& record = ReadSessionDrawing();
   for (int i = record.lineCount - 1; i >= 0; --i) {
     const LineRec& l = record.lines[i];
-    if (LineNear(l, x, y)) return l.name1.text() + l.name2.text();
+    if (LineNear(l, x, y)) return l.name1.str() + l.name2.str();
   }
   return {};
 }

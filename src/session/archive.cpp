@@ -138,6 +138,8 @@ void ReopenArchivedSolution(DrawingModel& model, int recordNumber) {
   }
   const int index = FindTaskIndex(home, record.section, record.task);
   WriteCurrentTask(model.Settings(), record.section, record.task, index);
+  // A corrected task counts as the one started: a right answer now marks it solved.
+  model.State().ChosenTaskIndex = index;
   CopyReplacing(archived, home.SessionDrawing());
   model.RebuildSessionDrawing();
 }

@@ -1,8 +1,11 @@
 #include "session/solution_image.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <system_error>
 
 #include "model/colour.h"
+#include "model/cp1251.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "session/archive.h"
@@ -17,6 +20,19 @@ namespace {
 std::string TimeText(const QTime& now) { return TimeOfDayText(now.msecsSinceStartOfDay() / 1000); }
 
 int TodayValue(DrawingModel& model, const char* key) { return model.Settings().ReadInteger("Today", key, 0); }
+
+// A picture whose record could not be written is removed again: no picture
+// without a record.
+void AppendKeepingPictureOnlyWithRecord(ResultAppender& results, const ResultRecord& record,
+                                        const std::filesystem::path& picture) {
+  try {
+    results.Append(record);
+  } catch (const std::runtime_error&) {
+    std::error_code ignored;
+    std::filesystem::remove(picture, ignored);
+    throw;
+  }
+}
 
 }  // namespace
 
@@ -42,50 +58,61 @@ std::filesystem::path SaveSolutionImage(DrawingModel& model, const QImage& image
   return file;
 }
 
-bool RunSolutionTest(DrawingModel& model, const QImage& image, const std::string& base, const QTime& now) {
+SolutionTestOutcome RunSolutionTest(DrawingModel& model, const QImage& image, const std::string& base,
+                                    const QTime& now) {
   SharedState& state = model.State();
   const HomeFolder& home = model.Home();
-  const FoundPoint frontal = model.FindPoint(base + kFrontalMark);
-  const FoundPoint horizontal = model.FindPoint(base + kHorizontalMark);
+  // The base is the stored name; the model's lookups take program text.
+  const std::string name = Cp1251ToUtf8(base);
+  const FoundPoint frontal = model.FindPoint(name + kFrontalMark);
+  const FoundPoint horizontal = model.FindPoint(name + kHorizontalMark);
   const Fixed4 x = PixelToModelX(frontal.x);
   const Fixed4 y = PixelToModelY(horizontal.y);
   const Fixed4 z = PixelToModelZ(frontal.y);
   const int section = TodayValue(model, "Razdel");
   const int task = TodayValue(model, "Task");
 
-  // Everything that can fail on a bad file is read before anything is
-  // written, so a failed test leaves no picture or archive without a record.
-  ReadResults(home.Results());
-  const bool right = CheckAnswer(AnswerFilePath(state.DataPath), section, task, x, y, z);
+  // The results file is opened for appending and the answer read before
+  // anything is made, so a failed test leaves no picture or archive without
+  // a record.
+  ResultAppender results(home.Results());
+  SolutionTestOutcome outcome;
+  outcome.right = CheckAnswer(AnswerFilePath(state.DataPath), section, task, x, y, z);
 
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  record.imagePath = SaveSolutionImage(model, image, section, task, now).u8string();
-  record.right = right;
-  if (right) {
+  const std::filesystem::path picture = SaveSolutionImage(model, image, section, task, now);
+  record.imagePath = StoredImagePath(home.Root(), picture);
+  record.right = outcome.right;
+  if (outcome.right) {
     if (!state.AutomaticMode) {
       const std::string index = std::to_string(state.ChosenTaskIndex);
       state.SolvedTasks += (index.size() < 2 ? "0" + index : index) + "/";
     }
   } else {
-    ArchiveSolution(home, section, task, 0);
+    try {
+      ArchiveSolution(home, section, task, 0);
+    } catch (const std::runtime_error& failure) {
+      outcome.archiveFailure = failure.what();
+    }
   }
-  AppendResult(home.Results(), record);
-  state.LastAnswerRight = right;
-  return right;
+  AppendKeepingPictureOnlyWithRecord(results, record, picture);
+  state.LastAnswerRight = outcome.right;
+  return outcome;
 }
 
 void RecordAbandonedTask(DrawingModel& model, const QImage& image, const QTime& now) {
   if (!model.State().AutomaticMode) return;
   const int section = TodayValue(model, "Razdel");
   const int task = TodayValue(model, "Task");
-  ReadResults(model.Home().Results());
+  ResultAppender results(model.Home().Results());
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  record.imagePath = SaveSolutionImage(model, image, section, task, now).u8string();
-  AppendResult(model.Home().Results(), record);
+  const std::filesystem::path picture = SaveSolutionImage(model, image, section, task, now);
+  record.imagePath = StoredImagePath(model.Home().Root(), picture);
+  AppendKeepingPictureOnlyWithRecord(results, record, picture);
 }
 
 void ClearDrawingArea(DrawingModel& model, Colour outline) {

@@ -53,6 +53,8 @@ QComboBox* NumberList(const QStringList& items, const QString& text, QWidget* pa
   auto* list = new QComboBox(parent);
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed is what is stored: no completion from the items ("6" is not "60").
+  list->setCompleter(nullptr);
   list->addItems(items);
   list->setEditText(text);
   list->lineEdit()->setValidator(new TypedLengthLimit(kTypedNumberLength, list));
@@ -230,7 +232,17 @@ void TForm3::BeginSession() {
   sessionBegun_ = true;
   hide();
 
-  if (!OpenMainWindow(context_)) return;
+  bool taskStoreUnusable = false;
+  if (!OpenMainWindow(context_, &taskStoreUnusable)) {
+    // The message has said what is wrong with the store: the teacher may
+    // choose another data path, and the student registers again.
+    if (taskStoreUnusable) {
+      sessionBegun_ = false;
+      ShowDataPathChooser(context_);
+      show();
+    }
+    return;
+  }
   if (ReadShowHint(context_.settings)) ShowHints(context_);
   ShowTaskSelection(context_);
 }

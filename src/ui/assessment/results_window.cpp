@@ -27,6 +27,7 @@ const QString kCaption = QStringLiteral(" Результаты решения з
 const QString kRightMark = QStringLiteral("        +");
 const QString kWrongMark = QStringLiteral("        -");
 const QString kNumberPad = QStringLiteral("   ");
+const QString kUnknownFigure = QStringLiteral("—");
 const std::string kHelpTopic = "Menu";
 
 // A caption and, after it, the label that shows its figure.
@@ -108,23 +109,35 @@ TMENU_FORM::TMENU_FORM(AppContext& context, QWidget* parent)
 }
 
 void TMENU_FORM::FillFromResults() {
-  std::vector<ResultRecord> records;
+  ReadableResults readable;
+  QString problem;
+  bool unreadable = false;
   try {
-    records = ReadResults(context_.home.Results());
+    readable = ReadWholeResults(context_.home.Results());
+    if (readable.damaged) problem = QString::fromStdString(DamagedResultsMessage(context_.home.Results(), readable.records.size()));
   } catch (const FileError& error) {
     // The window is also the screen that ends a session: it must open even
     // when the file cannot be read.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok, this);
+    problem = QString::fromUtf8(error.what());
+    unreadable = true;
+  }
+  if (!problem.isEmpty()) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), problem, QMessageBox::Ok, this);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
   }
+  const std::vector<ResultRecord>& records = readable.records;
   grid_->setRowCount(static_cast<int>(records.size()));
   for (int row = 0; row < grid_->rowCount(); ++row) {
     const ResultRecord& record = records[row];
     grid_->setItem(row, 0, Cell(kNumberPad + QString::number(record.section)));
     grid_->setItem(row, 1, Cell(kNumberPad + QString::number(record.task)));
     grid_->setItem(row, 2, Cell(record.right ? kRightMark : kWrongMark));
+  }
+  if (unreadable) {
+    // Nothing was read: no figure may pretend to be a count.
+    for (QLabel* figure : {total_, right_, grade_}) figure->setText(kUnknownFigure);
+    return;
   }
   const int total = static_cast<int>(records.size());
   const int right = CountRight(records);
