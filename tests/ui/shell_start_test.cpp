@@ -314,9 +314,10 @@ TEST(SessionProgramme, TypedTimeIsNotCompletedFromTheList) {
     ShellHome home;
     TSEANSPROGRAM_FORM programme(home.context);
     programme.show();
-    programme.TimeField()->lineEdit()->clear();
+    // Typed over the whole text, as a student does.
+    programme.TimeField()->lineEdit()->selectAll();
     QTest::keyClicks(programme.TimeField()->lineEdit(), QString::fromUtf8(typed));
-    programme.CountField(1)->lineEdit()->clear();
+    programme.CountField(1)->lineEdit()->selectAll();
     QTest::keyClicks(programme.CountField(1)->lineEdit(), QString::fromUtf8(typed));
     EXPECT_EQ(programme.TimeField()->currentText(), QString::fromUtf8(typed));
     programme.ApplyButton()->click();
