@@ -242,7 +242,7 @@ TEST_F(Registration, UnusableTaskStoreLeadsBackToTheChooserAndRegistration) {
     EXPECT_FALSE(message.isEmpty()) << c.name;
     EXPECT_EQ(home.context.mainWindow, nullptr) << c.name;
     EXPECT_FALSE(start->SessionBegun()) << c.name;
-    EXPECT_TRUE(start->isVisible()) << c.name;
+    EXPECT_TRUE(start->TakeRegistrationAgain()) << c.name;
     EXPECT_TRUE(background.isVisible()) << c.name;
   }
   home.context.backgroundWindow = nullptr;
@@ -314,11 +314,14 @@ TEST(SessionProgramme, TypedTimeIsNotCompletedFromTheList) {
     ShellHome home;
     TSEANSPROGRAM_FORM programme(home.context);
     programme.show();
-    // Typed over the whole text, as a student does.
-    programme.TimeField()->lineEdit()->selectAll();
-    QTest::keyClicks(programme.TimeField()->lineEdit(), QString::fromUtf8(typed));
-    programme.CountField(1)->lineEdit()->selectAll();
-    QTest::keyClicks(programme.CountField(1)->lineEdit(), QString::fromUtf8(typed));
+    programme.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&programme));
+    // Typed over the whole text into the focused field, as a student does.
+    for (QComboBox* field : {programme.TimeField(), programme.CountField(1)}) {
+      field->setFocus();
+      field->lineEdit()->selectAll();
+      QTest::keyClicks(field->lineEdit(), QString::fromUtf8(typed));
+    }
     EXPECT_EQ(programme.TimeField()->currentText(), QString::fromUtf8(typed));
     programme.ApplyButton()->click();
     EXPECT_EQ(home.Setting("Work", "Time"), typed);
@@ -329,7 +332,11 @@ TEST(SessionProgramme, TypedTimeIsNotCompletedFromTheList) {
 TEST_F(Registration, TypedMinutesAreNotCompletedFromTheList) {
   home.context.settings.Write("Hint", "ShowHint", "0");
   Fill("", "", "ИС-21", "Иванов");
+  start->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(start.get()));
+  start->ComputerField()->setFocus();
   QTest::keyClicks(start->ComputerField()->lineEdit(), QStringLiteral("4"));
+  start->MinutesField()->setFocus();
   QTest::keyClicks(start->MinutesField()->lineEdit(), QStringLiteral("6"));
   EXPECT_EQ(start->MinutesField()->currentText(), QStringLiteral("6"));
   ModalDriver driver;

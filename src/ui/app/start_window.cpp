@@ -236,10 +236,11 @@ void TForm3::BeginSession() {
   if (!OpenMainWindow(context_, &taskStoreUnusable)) {
     // The message has said what is wrong with the store: the teacher may
     // choose another data path, and the student registers again.
+    // Hiding ended this window's modal loop; its opener shows it again.
     if (taskStoreUnusable) {
       sessionBegun_ = false;
+      registrationAgain_ = true;
       ShowDataPathChooser(context_);
-      show();
     }
     return;
   }
