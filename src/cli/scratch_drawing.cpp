@@ -3,8 +3,6 @@
 #include <random>
 #include <utility>
 
-#include "model/errors.h"
-
 namespace epure::tasks {
 namespace {
 
@@ -22,7 +20,7 @@ std::filesystem::path FreshTemporaryFolder() {
 ScratchDrawing::ScratchDrawing() : root_(FreshTemporaryFolder()), home_(root_) {
   home_.CreateFolders();
   model_ = std::make_unique<DrawingModel>(state_, home_, canvas_, errors_, settings_);
-  Reset();
+  Write(EmptyDrawing());
 }
 
 ScratchDrawing::~ScratchDrawing() {
@@ -30,15 +28,15 @@ ScratchDrawing::~ScratchDrawing() {
   std::filesystem::remove_all(root_, ignored);
 }
 
-void ScratchDrawing::Reset() {
-  EmptyDrawingFile(home_.SessionDrawing());
-  state_.SnapshotPending = false;
-  errors_.codes.clear();
-}
-
 std::vector<int> ScratchDrawing::TakeErrors() { return std::exchange(errors_.codes, {}); }
 
 DrawingRecord ScratchDrawing::Read() const { return ReadDrawingFile(home_.SessionDrawing()); }
+
+void ScratchDrawing::Write(const DrawingRecord& record) {
+  WriteDrawingFile(home_.SessionDrawing(), record);
+  state_.SnapshotPending = false;
+  errors_.codes.clear();
+}
 
 std::optional<std::string> ScratchDrawing::MemorySettings::Read(const std::string& section,
                                                                 const std::string& key) const {
@@ -50,15 +48,6 @@ std::optional<std::string> ScratchDrawing::MemorySettings::Read(const std::strin
 void ScratchDrawing::MemorySettings::Write(const std::string& section, const std::string& key,
                                            const std::string& value) {
   values_[section + "/" + key] = value;
-}
-
-std::string DescribeErrors(const std::vector<int>& codes) {
-  std::string text;
-  for (int code : codes) {
-    if (!text.empty()) text += "; ";
-    text += "ошибка " + std::to_string(code) + ": " + ErrorMessage(code);
-  }
-  return text;
 }
 
 }  // namespace epure::tasks

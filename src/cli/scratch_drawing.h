@@ -1,8 +1,9 @@
 #pragma once
-// A throw-away session drawing in a temporary folder, with a drawing model
-// that draws nowhere and records the numbered refusals instead of showing
-// them. Task drawings are built and checked on it through the same
-// AddPoint, AddLine and AddCircle that build the student's drawing.
+// A throw-away session drawing in a temporary folder, for the construction
+// statements of task sources: a tool's step machine works on the drawing
+// model's file shell, as in the program, so the drawing built so far is
+// written here, the tool runs on it, and the result is read back. The model
+// draws nowhere and records the numbered refusals instead of showing them.
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -21,12 +22,14 @@ class ScratchDrawing {
   ScratchDrawing(const ScratchDrawing&) = delete;
   ScratchDrawing& operator=(const ScratchDrawing&) = delete;
 
-  // Empties the drawing and forgets recorded refusals.
-  void Reset();
   DrawingModel& Model() { return *model_; }
+  SharedState& State() { return state_; }
+  ErrorSink& Errors() { return errors_; }
   // The refusals since the last call, oldest first.
   std::vector<int> TakeErrors();
   DrawingRecord Read() const;
+  // Replaces the drawing with `record` and forgets recorded refusals.
+  void Write(const DrawingRecord& record);
 
  private:
   class NullCanvas : public Canvas {
@@ -65,8 +68,5 @@ class ScratchDrawing {
   MemorySettings settings_;
   std::unique_ptr<DrawingModel> model_;
 };
-
-// The refusals as one line: "ошибка 2: <message>; ошибка 3: <message>".
-std::string DescribeErrors(const std::vector<int>& codes);
 
 }  // namespace epure::tasks

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/scratch_drawing.h"
+#include "cli/refusals.h"
 #include "model/drawing_record.h"
 
 namespace epure::tasks {
@@ -31,8 +31,8 @@ StoreReport CheckStore(const std::filesystem::path& dataPath);
 // holds no projection of it. "AB" names the two points A and B.
 std::vector<std::string> NamesThePickerCannotMake(const std::string& condition, const DrawingRecord& drawing);
 
-// Problems of one drawing: elements the model refuses when the drawing is
-// put on the screen, and elements not marked as part of the condition.
-std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing, ScratchDrawing& scratch);
+// Problems of one drawing: elements the drawing's checks refuse when the
+// drawing is put on the screen, and elements not marked as part of the condition.
+std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing);
 
 }  // namespace epure::tasks

@@ -19,7 +19,7 @@ namespace {
 
 std::string TimeText(const QTime& now) { return TimeOfDayText(now.msecsSinceStartOfDay() / 1000); }
 
-int TodayValue(DrawingModel& model, const char* key) { return model.Settings().ReadInteger("Today", key, 0); }
+int TodayValue(const SessionServices& services, const char* key) { return services.settings.ReadInteger("Today", key, 0); }
 
 // A picture whose record could not be written is removed again: no picture
 // without a record.
@@ -46,31 +46,32 @@ std::string SolutionImageName(int section, int task, const QTime& now) {
          ".jpg";
 }
 
-std::filesystem::path SaveSolutionImage(DrawingModel& model, const QImage& image, int section, int task,
+std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section, int task,
                                         const QTime& now) {
-  const std::filesystem::path file = model.Home().ImagesDir() / SolutionImageName(section, task, now);
-  Canvas& canvas = model.GetCanvas();
+  const std::filesystem::path file = services.home.ImagesDir() / SolutionImageName(section, task, now);
+  Canvas& canvas = services.canvas;
   canvas.SetFontSize(kImageTextFontSize);
-  canvas.SetFontColour(ColourFromText(model.Settings().ReadString("Color", "Uslovie", "clBlack")));
+  canvas.SetFontColour(ColourFromText(services.settings.ReadString("Color", "Uslovie", "clBlack")));
   canvas.Text(kImageTextX, kImageTimeY, TimeText(now));
-  canvas.Text(kImageTextX, kImageSurnameY, model.State().StudentSurname);
+  canvas.Text(kImageTextX, kImageSurnameY, services.state.StudentSurname);
   EncodeJpeg(image, file, kImageJpegQuality);
   return file;
 }
 
-SolutionTestOutcome RunSolutionTest(DrawingModel& model, const QImage& image, const std::string& base,
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
                                     const QTime& now) {
-  SharedState& state = model.State();
-  const HomeFolder& home = model.Home();
-  // The base is the stored name; the model's lookups take program text.
+  SharedState& state = services.state;
+  const HomeFolder& home = services.home;
+  const DrawingRecord drawing = services.model.ReadSessionDrawing();
+  // The base is the stored name; the lookups take program text.
   const std::string name = Cp1251ToUtf8(base);
-  const FoundPoint frontal = model.FindPoint(name + kFrontalMark);
-  const FoundPoint horizontal = model.FindPoint(name + kHorizontalMark);
+  const FoundPoint frontal = FindPoint(drawing, name + kFrontalMark);
+  const FoundPoint horizontal = FindPoint(drawing, name + kHorizontalMark);
   const Fixed4 x = PixelToModelX(frontal.x);
   const Fixed4 y = PixelToModelY(horizontal.y);
   const Fixed4 z = PixelToModelZ(frontal.y);
-  const int section = TodayValue(model, "Razdel");
-  const int task = TodayValue(model, "Task");
+  const int section = TodayValue(services, "Razdel");
+  const int task = TodayValue(services, "Task");
 
   // The results file is opened for appending and the answer read before
   // anything is made, so a failed test leaves no picture or archive without
@@ -82,7 +83,7 @@ SolutionTestOutcome RunSolutionTest(DrawingModel& model, const QImage& image, co
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  const std::filesystem::path picture = SaveSolutionImage(model, image, section, task, now);
+  const std::filesystem::path picture = SaveSolutionImage(services, image, section, task, now);
   record.imagePath = StoredImagePath(home.Root(), picture);
   record.right = outcome.right;
   if (outcome.right) {
@@ -102,22 +103,22 @@ SolutionTestOutcome RunSolutionTest(DrawingModel& model, const QImage& image, co
   return outcome;
 }
 
-void RecordAbandonedTask(DrawingModel& model, const QImage& image, const QTime& now) {
-  if (!model.State().AutomaticMode) return;
-  const int section = TodayValue(model, "Razdel");
-  const int task = TodayValue(model, "Task");
-  ResultAppender results(model.Home().Results());
+void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now) {
+  if (!services.state.AutomaticMode) return;
+  const int section = TodayValue(services, "Razdel");
+  const int task = TodayValue(services, "Task");
+  ResultAppender results(services.home.Results());
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  const std::filesystem::path picture = SaveSolutionImage(model, image, section, task, now);
-  record.imagePath = StoredImagePath(model.Home().Root(), picture);
+  const std::filesystem::path picture = SaveSolutionImage(services, image, section, task, now);
+  record.imagePath = StoredImagePath(services.home.Root(), picture);
   AppendKeepingPictureOnlyWithRecord(results, record, picture);
 }
 
-void ClearDrawingArea(DrawingModel& model, Colour outline) {
-  Canvas& canvas = model.GetCanvas();
-  const Colour background = model.State().BackgroundColour;
+void ClearDrawingArea(const SessionServices& services, Colour outline) {
+  Canvas& canvas = services.canvas;
+  const Colour background = services.state.BackgroundColour;
   canvas.SetBrush(background);
   canvas.FillRect(0, 0, kImageWidth, kImageHeight);
   canvas.SetPen(outline, 1, PenStyle::Solid);
@@ -127,7 +128,7 @@ void ClearDrawingArea(DrawingModel& model, Colour outline) {
   canvas.Line(kRight, 0, kRight, kBottom);
   canvas.Line(kRight, kBottom, 0, kBottom);
   canvas.Line(0, kBottom, 0, 0);
-  model.DrawAxes();
+  services.model.DrawAxes();
 }
 
 }  // namespace epure

@@ -14,14 +14,14 @@
 #include "session/results.h"
 #include "session/solution_image.h"
 #include "session/task_store.h"
-#include "support/test_home.h"
+#include "support/session_home.h"
 #include "support/unwritable.h"
 
 namespace epure {
 namespace {
 
 using testing::StoreBuilder;
-using testing::TestHome;
+using testing::SessionHome;
 
 std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -43,7 +43,7 @@ class RoadArchive : public ::testing::Test {
     store.AddTask(1, "A1.vlk");
     store.AddTask(2, "B7.vlk");
     for (int n = 1; n <= 6; ++n) store.AddTask(2, "B" + std::to_string(n) + ".vlk");
-    ResetSessionFiles(t.model, t.state.DataPath);
+    ResetSessionFiles(t.Services(), t.state.DataPath);
     ClearArchive(t.home);
     BuildTaskIndex(t.home, t.state);
   }
@@ -54,7 +54,7 @@ class RoadArchive : public ::testing::Test {
     t.model.AddPoint(false, base + "'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
   }
 
-  TestHome t;
+  SessionHome t;
   StoreBuilder store;
   QImage image{kImageWidth, kImageHeight, QImage::Format_RGB32};
   const QTime nine{9, 5, 0};
@@ -95,12 +95,12 @@ TEST_F(RoadArchive, ReopeningWritesTodayWithTheTaskIndex) {
   ArchiveSolution(t.home, 2, 7, 0);
   EmptyDrawingFile(t.home.SessionDrawing());
   t.settings.values["Today/Num"] = "0";
-  ReopenArchivedSolution(t.model, 0);
+  ReopenArchivedSolution(t.Services(), 0);
   EXPECT_EQ(t.settings.values["Today/Razdel"], "2");
   EXPECT_EQ(t.settings.values["Today/Task"], "7");
   EXPECT_EQ(t.settings.values["Today/Num"], "7");
   EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 2);
-  EXPECT_THROW(ReopenArchivedSolution(t.model, 1), FileFormatError);
+  EXPECT_THROW(ReopenArchivedSolution(t.Services(), 1), FileFormatError);
 }
 
 TEST_F(RoadArchive, ResetEmptiesTheSessionFilesAndReportsAMissingAnswerFile) {
@@ -108,14 +108,14 @@ TEST_F(RoadArchive, ResetEmptiesTheSessionFilesAndReportsAMissingAnswerFile) {
   AppendResult(t.home.Results(), {1, 1, true, ""});
   std::ofstream(t.home.ImagesDir() / "1_1_9_05_00.jpg") << "x";
   std::ofstream(t.home.ImagesDir() / "keep.png") << "x";
-  EXPECT_TRUE(ResetSessionFiles(t.model, t.state.DataPath));  // no answer file yet
+  EXPECT_TRUE(ResetSessionFiles(t.Services(), t.state.DataPath));  // no answer file yet
   EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 0);
   EXPECT_EQ(std::filesystem::file_size(t.home.SessionDrawing()), 5800u);
   EXPECT_EQ(std::filesystem::file_size(t.home.Results()), 0u);
   EXPECT_EQ(JpegCount(t.home), 0);
   EXPECT_TRUE(std::filesystem::exists(t.home.ImagesDir() / "keep.png"));
   store.SetAnswers({});
-  EXPECT_FALSE(ResetSessionFiles(t.model, t.state.DataPath));
+  EXPECT_FALSE(ResetSessionFiles(t.Services(), t.state.DataPath));
 }
 
 TEST(RoadImageNames, ColonsBecomeUnderscores) {
@@ -128,7 +128,7 @@ TEST(RoadImageNames, ColonsBecomeUnderscores) {
 TEST_F(RoadArchive, PictureCarriesTimeAndSurnameAndIsAJpegOfTheDrawing) {
   t.settings.values["Color/Uslovie"] = "clMaroon";
   t.canvas.Clear();
-  const auto file = SaveSolutionImage(t.model, image, 2, 7, nine);
+  const auto file = SaveSolutionImage(t.Services(), image, 2, 7, nine);
   EXPECT_EQ(file, t.home.ImagesDir() / "2_7_9_05_00.jpg");
   EXPECT_EQ(t.canvas.calls, (std::vector<std::string>{"fontsize 10", "fontcolour 000080",
                                                       "text 10 450 9:05:00", "text 10 470 Иванов"}));
@@ -137,9 +137,9 @@ TEST_F(RoadArchive, PictureCarriesTimeAndSurnameAndIsAJpegOfTheDrawing) {
 
 TEST_F(RoadArchive, RightAnswerIsRecordedAndNotArchived) {
   store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
-  StartChosenTask(t.model, 7);
+  StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 30);
-  ASSERT_TRUE(RunSolutionTest(t.model, image, "A", nine).right);
+  ASSERT_TRUE(RunSolutionTest(t.Services(), image, "A", nine).right);
   EXPECT_TRUE(t.state.LastAnswerRight);
   EXPECT_EQ(t.state.SolvedTasks, "07/");
   const auto results = ReadResults(t.home.Results());
@@ -155,18 +155,18 @@ TEST_F(RoadArchive, RightAnswerIsRecordedAndNotArchived) {
 // A task drawing may name its points in Cyrillic; the candidate's stored name still finds both projections.
 TEST_F(RoadArchive, CyrillicCandidateIsReadOffBothProjections) {
   store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
-  StartChosenTask(t.model, 7);
+  StartChosenTask(t.Services(), 7);
   AddAnswerPoint("ГЁ", 20, 15, 30);
   const std::vector<std::string> candidates = ListCandidates(t.model.ReadSessionDrawing());
   ASSERT_EQ(candidates, std::vector<std::string>{Utf8ToCp1251("ГЁ")});
-  EXPECT_TRUE(RunSolutionTest(t.model, image, candidates[0], nine).right);
+  EXPECT_TRUE(RunSolutionTest(t.Services(), image, candidates[0], nine).right);
 }
 
 TEST_F(RoadArchive, WrongAnswerIsRecordedAndArchived) {
   store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
-  StartChosenTask(t.model, 7);
+  StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 32);
-  ASSERT_FALSE(RunSolutionTest(t.model, image, "A", nine).right);
+  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine).right);
   EXPECT_FALSE(t.state.LastAnswerRight);
   EXPECT_EQ(t.state.SolvedTasks, "");
   const auto results = ReadResults(t.home.Results());
@@ -177,12 +177,12 @@ TEST_F(RoadArchive, WrongAnswerIsRecordedAndArchived) {
 }
 
 TEST_F(RoadArchive, FailedTestLeavesNeitherPictureNorRecord) {
-  StartChosenTask(t.model, 7);
+  StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 30);
-  EXPECT_THROW(RunSolutionTest(t.model, image, "A", nine), FileError);  // no answer file
+  EXPECT_THROW(RunSolutionTest(t.Services(), image, "A", nine), FileError);  // no answer file
   store.SetAnswers({});
   std::ofstream(t.home.Results(), std::ios::binary) << "short";
-  EXPECT_THROW(RunSolutionTest(t.model, image, "A", nine), FileFormatError);
+  EXPECT_THROW(RunSolutionTest(t.Services(), image, "A", nine), FileFormatError);
   EXPECT_EQ(JpegCount(t.home), 0);
   EXPECT_TRUE(ReadArchiveIndex(t.home).empty());
 }
@@ -190,11 +190,11 @@ TEST_F(RoadArchive, FailedTestLeavesNeitherPictureNorRecord) {
 TEST_F(RoadArchive, AbandoningCountsOnlyInAutomaticMode) {
   t.settings.values["Today/Razdel"] = "1";
   t.settings.values["Today/Task"] = "1";
-  RecordAbandonedTask(t.model, image, nine);
+  RecordAbandonedTask(t.Services(), image, nine);
   EXPECT_TRUE(ReadResults(t.home.Results()).empty());
   EXPECT_EQ(JpegCount(t.home), 0);
   t.state.AutomaticMode = true;
-  RecordAbandonedTask(t.model, image, nine);
+  RecordAbandonedTask(t.Services(), image, nine);
   const auto results = ReadResults(t.home.Results());
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].section, 1);
@@ -204,11 +204,11 @@ TEST_F(RoadArchive, AbandoningCountsOnlyInAutomaticMode) {
 
 TEST_F(RoadArchive, WrongAnswerIsRecordedEvenWhenTheArchiveCannotTakeIt) {
   store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
-  StartChosenTask(t.model, 7);
+  StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 32);
   testing::Unwritable archive(t.home.ArchiveDir());
   if (!archive.Holds()) GTEST_SKIP() << "the archive folder stays writable here";
-  const SolutionTestOutcome outcome = RunSolutionTest(t.model, image, "A", nine);
+  const SolutionTestOutcome outcome = RunSolutionTest(t.Services(), image, "A", nine);
   EXPECT_FALSE(outcome.right);
   EXPECT_NE(outcome.archiveFailure.find("Не удаётся скопировать чертёж"), std::string::npos)
       << outcome.archiveFailure;
@@ -221,16 +221,16 @@ TEST_F(RoadArchive, WrongAnswerIsRecordedEvenWhenTheArchiveCannotTakeIt) {
 
 TEST_F(RoadArchive, ResultsFileThatCannotBeWrittenStopsTheTestBeforeThePicture) {
   store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
-  StartChosenTask(t.model, 7);
+  StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 32);
   t.canvas.Clear();
   {
     testing::Unwritable results(t.home.Results());
     if (!results.Holds()) GTEST_SKIP() << "the results file stays writable here";
-    EXPECT_THROW(RunSolutionTest(t.model, image, "A", nine), FileError);
+    EXPECT_THROW(RunSolutionTest(t.Services(), image, "A", nine), FileError);
     t.state.AutomaticMode = true;
     t.settings.values["Today/Razdel"] = "2";
-    EXPECT_THROW(RecordAbandonedTask(t.model, image, nine), FileError);
+    EXPECT_THROW(RecordAbandonedTask(t.Services(), image, nine), FileError);
   }
   EXPECT_EQ(JpegCount(t.home), 0);
   EXPECT_TRUE(t.canvas.calls.empty()) << "the drawing was stamped";
@@ -240,14 +240,14 @@ TEST_F(RoadArchive, ResultsFileThatCannotBeWrittenStopsTheTestBeforeThePicture) 
 
 TEST_F(RoadArchive, CorrectedTaskAnsweredRightIsTheOneMarkedSolved) {
   store.SetAnswers({{2, 3, ToFixed(20), ToFixed(15), ToFixed(30)}});
-  StartChosenTask(t.model, 3);  // index 3: section 2, task 3 (A1 is index 0)
+  StartChosenTask(t.Services(), 3);  // index 3: section 2, task 3 (A1 is index 0)
   AddAnswerPoint("A", 20, 15, 32);
-  ASSERT_FALSE(RunSolutionTest(t.model, image, "A", nine).right);
-  StartChosenTask(t.model, 5);  // another task started from the list meanwhile
-  ReopenArchivedSolution(t.model, 0);
+  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine).right);
+  StartChosenTask(t.Services(), 5);  // another task started from the list meanwhile
+  ReopenArchivedSolution(t.Services(), 0);
   EXPECT_EQ(t.state.ChosenTaskIndex, 3);
   AddAnswerPoint("B", 20, 15, 30);
-  ASSERT_TRUE(RunSolutionTest(t.model, image, "B", nine).right);
+  ASSERT_TRUE(RunSolutionTest(t.Services(), image, "B", nine).right);
   EXPECT_EQ(t.state.SolvedTasks, "03/");
 }
 

@@ -59,15 +59,15 @@ class Drawing {
     return {ToReal(PixelToModelX(p.x)), ToReal(PixelToModelY(p.y)), 0};
   }
   long double Radius(const std::string& circle) {
-    const FoundCircle c = model_.FindCircle(circle);
+    const FoundCircle c = FindCircle(model_.ReadSessionDrawing(), circle);
     EXPECT_GT(c.radius, 0) << "no circle " << circle;
     return ToReal(c.radius) / 2;
   }
 
  private:
   FoundPoint Find(const std::string& name) {
-    EXPECT_FALSE(model_.PointNameFree(name)) << "no point " << name;
-    return model_.FindPoint(name);
+    EXPECT_FALSE(PointNameFree(model_.ReadSessionDrawing(), name)) << "no point " << name;
+    return FindPoint(model_.ReadSessionDrawing(), name);
   }
   DrawingModel& model_;
 };
@@ -162,6 +162,22 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const long double r = d.Radius("R1\"");
          return Answer{"A", {k.x, k.y, o.z + std::sqrt(r * r - (k.x - o.x) * (k.x - o.x))}};
        }},
+      // Plane of the parallel lines AB and CD: E on the plane's horizontal at E's height.
+      {{2, 5},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), e = d.Point("D"), k = d.Frontal("E");
+         const Vec ab = b - a, dc = e - c;
+         EXPECT_NEAR(ab.x * dc.z - ab.z * dc.x, 0, 1e-9) << "A\"B\" and C\"D\" not parallel";
+         const Vec one = Along(a, b, (k.z - a.z) / ab.z), two = Along(c, e, (k.z - c.z) / dc.z);
+         return Answer{"E", Along(one, two, (k.x - one.x) / (two.x - one.x))};
+       }},
+      // Vertical cylinder: E' on the base circle, in front (larger y) since E is visible.
+      {{2, 6},
+       [](Drawing& d) {
+         const Vec a = d.Horizontal("A"), k = d.Frontal("E");
+         const long double r = d.Radius("R1'");
+         return Answer{"E", {k.x, a.y + std::sqrt(r * r - (k.x - a.x) * (k.x - a.x)), k.z}};
+       }},
       // Two planes cut by the level plane z = 40.
       {{3, 1},
        [](Drawing& d) {
@@ -213,6 +229,20 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          EXPECT_GT(k.z, 0);
          EXPECT_LT(k.z, d.Frontal("U").z);
          return Answer{"C", k};
+       }},
+      // Horizontal plane of level through C" and D": z fixed.
+      {{4, 4},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Frontal("C");
+         EXPECT_EQ(c.z, d.Frontal("D").z);
+         return Answer{"E", Along(a, b, (c.z - a.z) / (b.z - a.z))};
+       }},
+      // Frontal plane of level through C' and D': y fixed.
+      {{4, 5},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Horizontal("C");
+         EXPECT_EQ(c.y, d.Horizontal("D").y);
+         return Answer{"E", Along(a, b, (c.y - a.y) / (b.y - a.y))};
        }},
       // The foot of the perpendicular from D.
       {{5, 1},
@@ -291,7 +321,7 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     const std::string frontal = answer.base + kFrontalMark, horizontal = answer.base + kHorizontalMark;
     for (const auto& [name, row] :
          {std::make_pair(frontal, ModelZToPixel(z)), std::make_pair(horizontal, ModelYToPixel(y))}) {
-      if (!home.model.PointNameFree(name)) continue;  // given by the task
+      if (!PointNameFree(home.model.ReadSessionDrawing(), name)) continue;  // given by the task
       home.state.SnapshotPending = true;
       home.model.AddPoint(false, name, ModelXToPixel(x), row, ModelXToPixel(x) + 50000, row);
       ASSERT_TRUE(home.errors.codes.empty()) << name << " refused with error " << home.errors.codes.front();
@@ -301,7 +331,7 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     const DrawingRecord& session = home.model.ReadSessionDrawing();
     const std::vector<std::string> candidates = ListCandidates(session);
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), answer.base), candidates.end());
-    const FoundPoint f = home.model.FindPoint(frontal), h = home.model.FindPoint(horizontal);
+    const FoundPoint f = FindPoint(session, frontal), h = FindPoint(session, horizontal);
     const Fixed4 ax = PixelToModelX(f.x), ay = PixelToModelY(h.y), az = PixelToModelZ(f.y);
     EXPECT_TRUE(CheckAnswer(AnswerFile(), record.section, record.task, ax, ay, az))
         << "worked out " << ToReal(ax) << " " << ToReal(ay) << " " << ToReal(az) << ", stored "

@@ -125,7 +125,6 @@ TEST_F(PixelToolTest, HintOrAnythingButAPickerNameIsNoName) {
 // a choice, it leaves that choice in the field.
 TEST_F(PixelToolTest, PickerClosedWithoutChoiceWritesTheEmptyNameOnlyOverTheHint) {
   GivenPoint("B'", 300, 300);
-  home.state.PickedName = "C'";  // left over from an earlier choice
   tool.Start();
   Type(tool, "10\n20\n");
   tool.NameButton();  // closed without a choice
@@ -134,7 +133,6 @@ TEST_F(PixelToolTest, PickerClosedWithoutChoiceWritesTheEmptyNameOnlyOverTheHint
   Type(tool, "\n");
   EXPECT_EQ(Drawing().pointCount, 1);
   EXPECT_EQ(tool.Step(), 3);
-  EXPECT_EQ(home.state.PickedName, "C'");
   ChooseName(tool, "A'");
   tool.NameButton();  // opened again and closed without a choice
   EXPECT_EQ(view.text, "A'");
@@ -237,11 +235,9 @@ class PixelQuickStart : public PixelToolTest, public ::testing::WithParamInterfa
 
 TEST_P(PixelQuickStart, LandsExactlyOnTheClickedPixel) {
   const auto [x, y, frontal] = GetParam();
-  home.state.CtrlClick = true;
   home.state.PickX = x;
   home.state.PickY = y;
-  tool.Start();
-  EXPECT_FALSE(home.state.CtrlClick);
+  tool.Start(/*ctrlClick=*/true);
   EXPECT_EQ(tool.Step(), 3);
   EXPECT_EQ(view.prompt, "Введите имя проекции точки: ");
   EXPECT_EQ(view.text, "Для выбора имени нажмите на кнопку [...]");

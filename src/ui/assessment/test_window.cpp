@@ -63,7 +63,7 @@ void TTEST_FORM::DoneClick() {
   if (row < 0 || !list_->currentItem()->isSelected()) return;
   SolutionTestOutcome outcome;
   try {
-    outcome = RunSolutionTest(context_.model, context_.image, bases_[row], context_.time->Now());
+    outcome = RunSolutionTest(context_.Services(), context_.image, bases_[row], context_.time->Now());
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);
