@@ -265,6 +265,8 @@ std::vector<std::string> NamesThePickerCannotMake(const std::string& condition, 
     if (at + 1 < condition.size() && (condition[at + 1] == '"' || condition[at + 1] == '\''))
       mark = condition[++at];
     if (PickerOffersBase(base)) continue;
+    // H, V and W without a mark are the planes of projection, not points.
+    if (mark.empty() && (base == "H" || base == "V" || base == "W")) continue;
     const bool given = mark.empty() ? bases.count(base) > 0 : projections.count(base + mark) > 0;
     const std::string name = base + mark;
     if (!given && std::find(asked.begin(), asked.end(), name) == asked.end()) asked.push_back(name);

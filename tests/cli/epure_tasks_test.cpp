@@ -130,7 +130,7 @@ TEST_F(BundledStore, ConditionAskingForANameThePickerCannotMakeIsAWarning) {
   const fs::path copy = Copy();
   const fs::path story = copy / "STORY_files" / "Razdel_1" / "A1.txt";
   WriteBytes(story, Utf8ToCp1251("Постройте проекции точки K на отрезке AB, точку M' под точкой A2\" "
-                                 "и точку C, равноудалённую от A и B."));
+                                 "и точку C, равноудалённую от A и B, на плоскости H."));
   const CliResult result = RunCli({"check", copy.string()});
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_NE(result.output.find("A1.txt: предупреждение: условие просит точку K,"), std::string::npos)
@@ -139,6 +139,7 @@ TEST_F(BundledStore, ConditionAskingForANameThePickerCannotMakeIsAWarning) {
   EXPECT_EQ(result.output.find("точку A"), std::string::npos) << result.output;
   EXPECT_EQ(result.output.find("точку B"), std::string::npos) << result.output;
   EXPECT_EQ(result.output.find("точку C"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("точку H"), std::string::npos) << result.output;
 }
 
 struct StoreFault {
