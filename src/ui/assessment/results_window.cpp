@@ -8,8 +8,10 @@
 
 #include "model/file_error.h"
 #include "session/results.h"
+#include "session/session_report.h"
 #include "ui/app_context.h"
 #include "ui/assessment/show_picture.h"
+#include "ui/common/error_window.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/common/window_drag.h"
@@ -114,7 +116,8 @@ void TMENU_FORM::FillFromResults() {
   bool unreadable = false;
   try {
     readable = ReadWholeResults(context_.home.Results());
-    if (readable.damaged) problem = QString::fromStdString(DamagedResultsMessage(context_.home.Results(), readable.records.size()));
+    if (readable.damaged)
+      problem = QString::fromStdString(DamagedResultsMessage(context_.home.Results(), readable.records.size()));
   } catch (const FileError& error) {
     // The window is also the screen that ends a session: it must open even
     // when the file cannot be read.
@@ -145,6 +148,19 @@ void TMENU_FORM::FillFromResults() {
   right_->setText(QString::number(right));
   grade_->setText(
       QString::number(total > 0 ? ComputeGrade(total, right, context_.state.RequiredTaskCount) : 0));
+  // Figures from a damaged file are shown, not kept for the class report.
+  if (!readable.damaged && (context_.state.TimeOver || context_.state.SessionFinished))
+    RecordShownFigures(records);
+}
+
+void TMENU_FORM::RecordShownFigures(const std::vector<ResultRecord>& records) {
+  const int required = context_.state.RequiredTaskCount;
+  try {
+    RecordSessionEnd(context_.settings, FiguresOf(records, required), required, context_.time->Now());
+  } catch (const std::exception& error) {
+    ShowFailureBox(QStringLiteral("Итоги сеанса не записаны для отчёта преподавателя: %1")
+                       .arg(QString::fromUtf8(error.what())));
+  }
 }
 
 void TMENU_FORM::ViewClick() {
@@ -162,6 +178,15 @@ void TMENU_FORM::reject() {
     if (!ending) return;
   }
   QDialog::reject();
+}
+
+void RecordEndOfSession(AppContext& context) {
+  try {
+    RecordSessionEnd(context.settings, context.home, context.state.RequiredTaskCount, context.time->Now());
+  } catch (const std::exception& error) {
+    ShowFailureBox(QStringLiteral("Итоги сеанса не записаны для отчёта преподавателя: %1")
+                       .arg(QString::fromUtf8(error.what())));
+  }
 }
 
 void ShowResults(AppContext& context) {

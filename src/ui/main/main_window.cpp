@@ -457,6 +457,9 @@ void TDRAW_FORM::keyReleaseEvent(QKeyEvent* event) {
 void TDRAW_FORM::closeEvent(QCloseEvent* event) {
   clock_.stop();
   CloseToolWindows(context_);
+  // The results window has recorded a session that ended by time or by tasks.
+  if (!answerFileMissing_ && !context_.state.TimeOver && !context_.state.SessionFinished)
+    RecordEndOfSession(context_);
   event->accept();
   // A task store that cannot be used sends the teacher back to registration, with the background kept.
   if (context_.backgroundWindow && !taskStoreUnusable_) context_.backgroundWindow->close();
