@@ -122,7 +122,7 @@ int main(int argc, char** argv) {
   if (!arguments.isEmpty()) arguments.removeFirst();
   context.arguments = arguments.join(' ');
   context.setTaskBarShown = [](bool shown) { shown ? ShowTaskBar() : HideTaskBar(); };
-  context.startCalculator = [] { StartCalculator(); };
+  context.startCalculator = [] { return StartCalculator(); };
 
   WindowActivation activation(context);
   app.installEventFilter(&activation);

@@ -20,24 +20,22 @@ void SetTaskBarShown(bool shown) {
 void HideTaskBar() { SetTaskBarShown(false); }
 void ShowTaskBar() { SetTaskBarShown(true); }
 
-void StartCalculator() { QProcess::startDetached(QStringLiteral("calc"), {}); }
+bool StartCalculator() { return QProcess::startDetached(QStringLiteral("calc"), {}); }
 
 #else
 
 void HideTaskBar() {}
 void ShowTaskBar() {}
 
-void StartCalculator() {
+bool StartCalculator() {
   const QStringList calculators = {QStringLiteral("gnome-calculator"), QStringLiteral("kcalc"),
                                    QStringLiteral("mate-calc"), QStringLiteral("galculator"),
                                    QStringLiteral("xcalc")};
   for (const QString& name : calculators) {
     const QString program = QStandardPaths::findExecutable(name);
-    if (!program.isEmpty()) {
-      QProcess::startDetached(program, {});
-      return;
-    }
+    if (!program.isEmpty() && QProcess::startDetached(program, {})) return true;
   }
+  return false;
 }
 
 #endif

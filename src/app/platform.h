@@ -10,6 +10,7 @@ void ShowTaskBar();
 
 // Starts the calculator and returns at once: "calc" on Windows, elsewhere the
 // first calculator found in PATH. Nothing happens when there is none.
-void StartCalculator();
+// Whether a calculator program was found and started.
+bool StartCalculator();
 
 }  // namespace epure

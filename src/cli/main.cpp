@@ -147,6 +147,8 @@ int Check(const std::filesystem::path& dataPath, const std::filesystem::path* so
   const epure::tasks::StoreReport report = epure::tasks::CheckStore(dataPath);
   for (const auto& problem : report.problems)
     std::cout << problem.file.string() << ": " << problem.message << '\n';
+  for (const auto& warning : report.warnings)
+    std::cout << warning.file.string() << ": предупреждение: " << warning.message << '\n';
   std::vector<std::string> solutionProblems;
   if (sources) solutionProblems = CheckSolutions(dataPath, *sources);
   for (const std::string& problem : solutionProblems) std::cout << problem << '\n';

@@ -52,10 +52,10 @@ bool ProjectionXAgreesIn(const DrawingRecord& record, const ElementName& name, F
   if (!text.empty() && text.back() == kAxisMark) return true;
   const std::string other = OtherProjectionName(text);
   if (other.empty()) return true;
-  const ElementName otherName = ElementName::From(other);
+  // Compared as stored bytes: a code page 1251 name may also read as UTF-8.
   for (int i = 0; i < record.pointCount; ++i) {
     const PointRec& p = record.points[i];
-    if (p.name == otherName && std::llabs(x - p.x) > kProjectionXTolerance) return false;
+    if (p.name.str() == other && std::llabs(x - p.x) > kProjectionXTolerance) return false;
   }
   return true;
 }

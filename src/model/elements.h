@@ -74,11 +74,13 @@ struct PointPick {
 
 // Hit tests at a pixel of the image (x, y as counts); the highest slot wins.
 PointPick PickPoint(const DrawingRecord& drawing, Fixed4 x, Fixed4 y);
-// The line's name: its first end's name followed by its second end's.
+// The line's name: its first end's stored name followed by its second end's
+// (code page 1251 bytes, as SplitLineName takes them).
 std::string PickLine(const DrawingRecord& drawing, Fixed4 x, Fixed4 y);
 std::string PickCircle(const DrawingRecord& drawing, Fixed4 x, Fixed4 y);
 
-// The names of a line's two end points from the line's name; part is 1 or 2.
+// The names of a line's two end points from the line's name (stored code
+// page 1251 bytes, one byte a character); part is 1 or 2.
 std::string SplitLineName(std::string_view lineName, int part);
 
 }  // namespace epure

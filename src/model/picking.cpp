@@ -54,7 +54,7 @@ PointPick PickPoint(const DrawingRecord& drawing, Fixed4 x, Fixed4 y) {
 std::string PickLine(const DrawingRecord& drawing, Fixed4 x, Fixed4 y) {
   for (int i = drawing.lineCount - 1; i >= 0; --i) {
     const LineRec& l = drawing.lines[i];
-    if (LineNear(l, x, y)) return l.name1.text() + l.name2.text();
+    if (LineNear(l, x, y)) return l.name1.str() + l.name2.str();
   }
   return {};
 }

@@ -54,15 +54,17 @@ int SegmentPlane(std::string_view name1, std::string_view name2, Fixed4 py1, Fix
 
 bool PlanesCompatible(int a, int b) { return a == b || a == kAxisPlane || b == kAxisPlane; }
 
-// The products of two counts carry the scale twice; one division by the
-// scale brings them back, all in extended precision on the raw counts.
+// The products of two counts carry the scale twice; the whole raw expression
+// is summed exactly in extended precision (the products stay well inside its
+// 64-bit significand) and divided by the scale once, so one rounding decides,
+// ties to even.
 LineCoefficientsResult LineCoefficients(Fixed4 px1, Fixed4 py1, Fixed4 px2, Fixed4 py2) {
   const long double x1 = px1, y1 = py1, x2 = px2, y2 = py2;
   constexpr long double kScale = kFixedOne;
   LineCoefficientsResult r;
   r.A = RoundFixed(y1 - y2);
   r.B = RoundFixed(x1 - x2);
-  r.C = RoundFixed(500.0L * (x2 - x1) + x1 * y2 / kScale - x2 * y1 / kScale);
+  r.C = RoundFixed(((x2 - x1) * 500.0L * kScale + y2 * x1 - y1 * x2) / kScale);
   return r;
 }
 

@@ -74,6 +74,21 @@ void DrawingModel::DeleteUndoFiles(int last, int first) {
 }
 
 void DrawingModel::TakeUndoSnapshot() {
+  // Snapshots without their index are a history whose numbering is unknown:
+  // a new snapshot could silently replace one of them. The snapshot fails,
+  // and the store starts again empty so that the next command can be undone.
+  // With no snapshot on disk a missing index is simply an empty store.
+  std::error_code missing;
+  if (!fs::exists(home_.UndoIndex(), missing) && fs::is_directory(home_.UndoDir(), missing)) {
+    bool snapshotsLeft = false;
+    for (const auto& entry : fs::directory_iterator(home_.UndoDir(), missing))
+      snapshotsLeft = snapshotsLeft || entry.path().extension() == kSnapshotExtension;
+    if (snapshotsLeft) {
+      ResetUndoStore();
+      throw FileError("Не найден файл " + PathText(home_.UndoIndex()) +
+                      ": прежние шаги построения отменить нельзя. Построение не выполнено, повторите его.");
+    }
+  }
   UndoIndex index = ReadUndoIndex();
   if (index.current < index.count) {
     DeleteUndoFiles(index.count, index.current + 1);
@@ -86,12 +101,16 @@ void DrawingModel::TakeUndoSnapshot() {
   WriteUndoIndex(home_, index);
 }
 
-// A missing snapshot is reported and leaves the index and the drawing as
-// they were, rather than stepping back over a change that is not undone.
+// A snapshot that cannot be copied back is not reported: the index still
+// steps back and the redraw shows the session drawing as it is. The lost
+// snapshot costs that one step, and the steps before it stay reachable.
 void DrawingModel::UndoLastChange(TaskNumber task) {
   UndoIndex index = ReadUndoIndex();
   if (index.current <= 0) return;
-  CopyFileOver(SnapshotFile(home_, index.current), home_.SessionDrawing());
+  try {
+    CopyFileOver(SnapshotFile(home_, index.current), home_.SessionDrawing());
+  } catch (const FileError&) {
+  }
   --index.current;
   WriteUndoIndex(home_, index);
   RebuildSessionDrawing(task);

@@ -132,6 +132,8 @@ void ReopenArchivedSolution(const SessionServices& services, int recordNumber) {
   }
   const int index = FindTaskIndex(home, record.section, record.task);
   WriteCurrentTask(services.settings, record.section, record.task, index);
+  // A corrected task counts as the one started: a right answer now marks it solved.
+  services.state.ChosenTaskIndex = index;
   CopyReplacing(archived, home.SessionDrawing());
   RebuildSessionDrawing(services);
 }

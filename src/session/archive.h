@@ -54,7 +54,7 @@ void ArchiveSolution(const HomeFolder& home, int section, int task, int state);
 int FindTaskIndex(const HomeFolder& home, int section, int task);
 
 // Makes archive record `recordNumber` the session drawing again, writes
-// Today for its task and redraws it.
+// Today for its task, makes it the chosen task and redraws it.
 void ReopenArchivedSolution(const SessionServices& services, int recordNumber);
 
 // One line per archive record: "1. Раздел: 2   Задача: 7".

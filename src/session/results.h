@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -36,9 +37,41 @@ ResultRecord DecodeResult(const std::uint8_t* bytes);
 // unreadable, FileFormatError when its size is not a whole number of records.
 std::vector<ResultRecord> ReadResults(const std::filesystem::path& file);
 
-// Appends one record after the last; throws as ReadResults does and when the
-// file cannot be written.
+// The whole records of a file whose length is not a whole number of records,
+// and whether it was so damaged. Throws FileError when the file is missing or
+// unreadable.
+struct ReadableResults {
+  std::vector<ResultRecord> records;
+  bool damaged = false;
+};
+ReadableResults ReadWholeResults(const std::filesystem::path& file);
+// What the windows say about a damaged results file of which `whole` records could be read.
+std::string DamagedResultsMessage(const std::filesystem::path& file, std::size_t whole);
+
+// The results file opened for appending one attempt. Opening it first, before
+// the attempt's picture is made, means that a file that cannot take the
+// record stops the attempt before anything is left behind. Opening throws as
+// ReadResults does and when the file cannot be written.
+class ResultAppender {
+ public:
+  explicit ResultAppender(const std::filesystem::path& file);
+  // Throws FileError when the write fails.
+  void Append(const ResultRecord& record);
+
+ private:
+  std::filesystem::path file_;
+  std::ofstream out_;
+};
+
+// Appends one record after the last; throws as ResultAppender does.
 void AppendResult(const std::filesystem::path& file, const ResultRecord& record);
+
+// The image path as a result record keeps it: the full path when it fits in
+// the record, otherwise the path relative to the home folder `root` (which
+// always fits, as the image folder lies in it).
+std::string StoredImagePath(const std::filesystem::path& root, const std::filesystem::path& image);
+// The picture a stored image path names: a relative one lies in the home folder `root`.
+std::filesystem::path ImageFileOf(const std::filesystem::path& root, const std::string& stored);
 
 // Creates or truncates the file to no records.
 void CreateEmptyResults(const std::filesystem::path& file);

@@ -1,99 +1,158 @@
 #include "session/settings.h"
 
-#include <QIODevice>
-#include <QSettings>
 #include <QString>
-#include <QStringList>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
 
 #include "model/cp1251.h"
 #include "model/file_error.h"
+#include "model/file_io.h"
 
 namespace epure {
 namespace {
 
 constexpr std::string_view kUtf8Mark = "\xEF\xBB\xBF";
+constexpr std::string_view kWindowsLineEnd = "\r\n";
 
-QString PathText(const std::filesystem::path& file) { return QString::fromStdString(file.u8string()); }
+QString Unicode(const std::string& utf8) { return QString::fromStdString(utf8); }
 
-// The section name of a "[name]" line.
-std::optional<QString> SectionOf(const QString& line) {
-  const QString text = line.trimmed();
-  if (text.size() < 2 || !text.startsWith('[') || !text.endsWith(']')) return std::nullopt;
-  return text.mid(1, text.size() - 2).trimmed();
+std::string Trimmed(std::string_view text) {
+  const auto first = text.find_first_not_of(" \t");
+  if (first == std::string_view::npos) return {};
+  const auto last = text.find_last_not_of(" \t");
+  return std::string(text.substr(first, last - first + 1));
 }
 
-struct Entry {
-  QString key;
-  QString value;
+bool SameName(const std::string& a, const std::string& b) {
+  return Unicode(a).compare(Unicode(b), Qt::CaseInsensitive) == 0;
+}
+
+// One line of the file: its bytes as stored, its ending, and the text read from it (UTF-8).
+struct ProfileLine {
+  std::string stored;
+  std::string ending;
+  std::string text;
 };
 
-std::optional<Entry> EntryOf(const QString& line) {
-  const QString text = line.trimmed();
-  if (text.startsWith(';')) return std::nullopt;
-  const int equals = text.indexOf('=');
-  if (equals <= 0) return std::nullopt;
-  QString value = text.mid(equals + 1).trimmed();
-  if (value.size() >= 2 && value.startsWith('"') && value.endsWith('"'))
-    value = value.mid(1, value.size() - 2);
-  return Entry{text.left(equals).trimmed(), value};
+struct Entry {
+  std::string key;
+  std::string value;
+  bool quoted = false;
+};
+
+std::optional<std::string> SectionOf(const std::string& line) {
+  const std::string text = Trimmed(line);
+  if (text.size() < 2 || text.front() != '[') return std::nullopt;
+  const auto close = text.find(']');
+  if (close == std::string::npos) return std::nullopt;
+  return Trimmed(std::string_view(text).substr(1, close - 1));
 }
 
-// QSettings reads the file through these two functions, so that values stay
-// raw text to the end of the line as Windows writes and reads them (Qt's own
-// INI format would split "Петров, Иван" into a list and eat backslashes).
-bool ReadProfile(QIODevice& device, QSettings::SettingsMap& map) {
-  std::string bytes = device.readAll().toStdString();
-  if (bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) bytes.erase(0, kUtf8Mark.size());
-  if (!IsValidUtf8(bytes)) bytes = Cp1251ToUtf8(bytes);
-  QString section;
-  for (QString line : QString::fromStdString(bytes).split('\n')) {
-    if (line.endsWith('\r')) line.chop(1);
-    if (const auto name = SectionOf(line)) {
-      section = *name;
+std::optional<Entry> EntryOf(const std::string& line) {
+  const std::string text = Trimmed(line);
+  if (text.empty() || text.front() == ';') return std::nullopt;
+  const auto equals = text.find('=');
+  if (equals == std::string::npos || equals == 0) return std::nullopt;
+  Entry entry{Trimmed(std::string_view(text).substr(0, equals)), Trimmed(std::string_view(text).substr(equals + 1))};
+  if (entry.value.size() >= 2 && entry.value.front() == '"' && entry.value.back() == '"') {
+    entry.value = entry.value.substr(1, entry.value.size() - 2);
+    entry.quoted = true;
+  }
+  return entry;
+}
+
+// The file as lines. A file that is valid UTF-8 is read as UTF-8, any other as
+// code page 1251; `cp1251` tells which, so that a rewrite keeps the bytes of the
+// lines it does not touch.
+struct Profile {
+  std::vector<ProfileLine> lines;
+  bool cp1251 = true;
+};
+
+Profile LoadProfile(const std::filesystem::path& file) {
+  Profile profile;
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) return profile;
+  std::ifstream in(file, std::ios::binary);
+  if (!in) throw FileError("Не удалось открыть файл настроек " + PathText(file) + ".");
+  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) {
+    bytes.erase(0, kUtf8Mark.size());
+    profile.cp1251 = false;
+  } else {
+    profile.cp1251 = !IsValidUtf8(bytes);
+  }
+  std::size_t pos = 0;
+  while (pos < bytes.size()) {
+    const auto newline = bytes.find('\n', pos);
+    const std::size_t stop = newline == std::string::npos ? bytes.size() : newline;
+    ProfileLine line;
+    line.stored = bytes.substr(pos, stop - pos);
+    if (newline != std::string::npos) line.ending = "\n";
+    if (!line.stored.empty() && line.stored.back() == '\r') {
+      line.stored.pop_back();
+      line.ending.insert(0, "\r");
+    }
+    line.text = profile.cp1251 ? Cp1251ToUtf8(line.stored) : line.stored;
+    profile.lines.push_back(std::move(line));
+    pos = newline == std::string::npos ? bytes.size() : newline + 1;
+  }
+  return profile;
+}
+
+// Where a key lives: the first section of that name and the first key of that
+// name in it, as Windows finds them.
+struct Place {
+  std::optional<std::size_t> section;
+  std::optional<std::size_t> key;
+  std::size_t sectionEnd = 0;  // after the last non-blank line of the section
+};
+
+Place Find(const Profile& profile, const std::string& section, const std::string& key) {
+  Place place;
+  for (std::size_t i = 0; i < profile.lines.size(); ++i) {
+    const std::string& text = profile.lines[i].text;
+    if (const auto name = SectionOf(text)) {
+      if (place.section) break;
+      if (SameName(*name, section)) {
+        place.section = i;
+        place.sectionEnd = i + 1;
+      }
       continue;
     }
-    const auto entry = EntryOf(line);
-    if (!entry || section.isEmpty()) continue;
-    const QString key = section + '/' + entry->key;
-    if (!map.contains(key)) map.insert(key, entry->value);
+    if (!place.section) continue;
+    if (!Trimmed(text).empty()) place.sectionEnd = i + 1;
+    if (place.key) continue;
+    if (const auto entry = EntryOf(text); entry && SameName(entry->key, key)) place.key = i;
   }
-  return true;
+  return place;
 }
 
-bool WriteProfile(QIODevice& device, const QSettings::SettingsMap& map) {
-  QString text;
-  QString section;
-  for (auto it = map.cbegin(); it != map.cend(); ++it) {
-    const int slash = it.key().indexOf('/');
-    const QString keySection = slash < 0 ? QStringLiteral("General") : it.key().left(slash);
-    if (keySection != section || text.isEmpty()) {
-      if (!text.isEmpty()) text += '\n';
-      text += '[' + keySection + "]\n";
-      section = keySection;
-    }
-    text += it.key().mid(slash + 1) + '=' + it.value().toString() + '\n';
+std::string LineEndOf(const Profile& profile) {
+  for (const ProfileLine& line : profile.lines)
+    if (!line.ending.empty()) return line.ending;
+  return std::string(kWindowsLineEnd);
+}
+
+ProfileLine NewLine(const std::string& text, const std::string& ending) { return {{}, ending, text}; }
+
+// The file's bytes in code page 1251: untouched lines of a code page 1251 file
+// keep their bytes; every other line is converted from its text.
+std::string Serialise(const Profile& profile, const std::vector<bool>& changed) {
+  std::string bytes;
+  for (std::size_t i = 0; i < profile.lines.size(); ++i) {
+    const ProfileLine& line = profile.lines[i];
+    bytes += profile.cp1251 && !changed[i] ? line.stored : Utf8ToCp1251(line.text);
+    bytes += line.ending;
   }
-  const QByteArray bytes = text.toUtf8();
-  return device.write(bytes) == bytes.size();
+  return bytes;
 }
 
-QSettings::Format ProfileFormat() {
-  static const QSettings::Format format = QSettings::registerFormat("ini", ReadProfile, WriteProfile);
-  return format;
-}
-
-// Section and key names match without regard to case, as in a Windows
-// profile: a key already in the file keeps its spelling.
-QString StoredKey(const QSettings& ini, const std::string& section, const std::string& key) {
-  const QString wanted = QString::fromStdString(section) + '/' + QString::fromStdString(key);
-  for (const QString& stored : ini.allKeys())
-    if (stored.compare(wanted, Qt::CaseInsensitive) == 0) return stored;
-  return wanted;
-}
-
-QString OneLine(const std::string& text) {
-  QString value = QString::fromStdString(text);
-  value.replace('\r', ' ').replace('\n', ' ');
+std::string OneLine(std::string value) {
+  for (char& c : value)
+    if (c == '\r' || c == '\n') c = ' ';
   return value;
 }
 
@@ -102,19 +161,40 @@ QString OneLine(const std::string& text) {
 IniSettings::IniSettings(std::filesystem::path file) : file_(std::move(file)) {}
 
 std::optional<std::string> IniSettings::Read(const std::string& section, const std::string& key) const {
-  const QSettings ini(PathText(file_), ProfileFormat());
-  const QVariant value = ini.value(StoredKey(ini, section, key));
-  if (!value.isValid()) return std::nullopt;
-  return value.toString().toStdString();
+  const Profile profile = LoadProfile(file_);
+  const Place place = Find(profile, section, key);
+  if (!place.key) return std::nullopt;
+  return EntryOf(profile.lines[*place.key].text)->value;
 }
 
 void IniSettings::Write(const std::string& section, const std::string& key, const std::string& value) {
-  QSettings ini(PathText(file_), ProfileFormat());
-  ini.setValue(StoredKey(ini, section, key), OneLine(value));
-  ini.sync();
-  if (ini.status() != QSettings::NoError)
-    throw FileError(
-        QStringLiteral("Не удалось записать файл настроек «%1».").arg(PathText(file_)).toStdString());
+  Profile profile = LoadProfile(file_);
+  const std::string ending = LineEndOf(profile);
+  const Place place = Find(profile, section, key);
+  std::vector<bool> changed(profile.lines.size(), false);
+  if (place.key) {
+    ProfileLine& line = profile.lines[*place.key];
+    const Entry old = *EntryOf(line.text);
+    const std::string indent = line.text.substr(0, line.text.find_first_not_of(" \t"));
+    const std::string quote = old.quoted ? "\"" : "";
+    line.text = indent + old.key + '=' + quote + OneLine(value) + quote;
+    changed[*place.key] = true;
+  } else {
+    std::vector<ProfileLine> added;
+    std::size_t at = place.sectionEnd;
+    if (!place.section) {
+      at = profile.lines.size();
+      while (at > 0 && Trimmed(profile.lines[at - 1].text).empty()) --at;
+      if (at > 0) added.push_back(NewLine("", ending));
+      added.push_back(NewLine('[' + section + ']', ending));
+    }
+    added.push_back(NewLine(key + '=' + OneLine(value), ending));
+    if (at > 0 && profile.lines[at - 1].ending.empty()) profile.lines[at - 1].ending = ending;
+    profile.lines.insert(profile.lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+    changed.insert(changed.begin() + static_cast<std::ptrdiff_t>(at), added.size(), true);
+  }
+  const std::string bytes = Serialise(profile, changed);
+  ReplaceFile(file_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 std::string ReadBasePath(const SettingsStore& settings) {

@@ -13,12 +13,14 @@
 
 namespace epure {
 
-// The file is read and written through QSettings in the manner of a Windows
-// private profile: values are raw text to the end of the line (no escapes, no
-// lists), section and key names match without regard to case, a value in
-// double quotes loses them. The file is UTF-8; one written in code page 1251
-// by older installations is read as such. QSettings replaces the file
-// through a temporary beside it.
+// A Windows private profile: values are raw text to the end of the line (no
+// escapes, no lists), section and key names match without regard to case, the
+// first section and key of a name count, and a value in double quotes loses
+// them. The file is code page 1251; one that is valid UTF-8 is read as UTF-8.
+// A write changes only the line of its key (or adds it at the end of its
+// section, or a new section at the end of the file), keeps every other line,
+// comment, quote and line ending, saves the file in code page 1251 and
+// replaces it through a temporary beside it.
 class IniSettings : public SettingsStore {
  public:
   explicit IniSettings(std::filesystem::path file);

@@ -1,8 +1,11 @@
 #include "session/solution_image.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <system_error>
 
 #include "model/colour.h"
+#include "model/cp1251.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "session/archive.h"
@@ -16,6 +19,19 @@ namespace epure {
 namespace {
 
 std::string TimeText(const QTime& now) { return TimeOfDayText(now.msecsSinceStartOfDay() / 1000); }
+
+// A picture whose record could not be written is removed again: no picture
+// without a record.
+void AppendKeepingPictureOnlyWithRecord(ResultAppender& results, const ResultRecord& record,
+                                        const std::filesystem::path& picture) {
+  try {
+    results.Append(record);
+  } catch (const std::runtime_error&) {
+    std::error_code ignored;
+    std::filesystem::remove(picture, ignored);
+    throw;
+  }
+}
 
 }  // namespace
 
@@ -41,12 +57,15 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const Q
   return file;
 }
 
-bool RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base, const QTime& now) {
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
+                                    const QTime& now) {
   SharedState& state = services.state;
   const HomeFolder& home = services.home;
   const DrawingRecord drawing = services.model.ReadSessionDrawing();
-  const FoundPoint frontal = FindPoint(drawing, base + kFrontalMark);
-  const FoundPoint horizontal = FindPoint(drawing, base + kHorizontalMark);
+  // The base is the stored name; the lookups take program text.
+  const std::string name = Cp1251ToUtf8(base);
+  const FoundPoint frontal = FindPoint(drawing, name + kFrontalMark);
+  const FoundPoint horizontal = FindPoint(drawing, name + kHorizontalMark);
   const Fixed4 x = PixelToModelX(frontal.x);
   const Fixed4 y = PixelToModelY(horizontal.y);
   const Fixed4 z = PixelToModelZ(frontal.y);
@@ -54,27 +73,34 @@ bool RunSolutionTest(const SessionServices& services, const QImage& image, const
   const int section = current.section;
   const int task = current.task;
 
-  // Everything that can fail on a bad file is read before anything is
-  // written, so a failed test leaves no picture or archive without a record.
-  ReadResults(home.Results());
-  const bool right = CheckAnswer(AnswerFilePath(state.DataPath), section, task, x, y, z);
+  // The results file is opened for appending and the answer read before
+  // anything is made, so a failed test leaves no picture or archive without
+  // a record.
+  ResultAppender results(home.Results());
+  SolutionTestOutcome outcome;
+  outcome.right = CheckAnswer(AnswerFilePath(state.DataPath), section, task, x, y, z);
 
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  record.imagePath = SaveSolutionImage(services, image, section, task, now).u8string();
-  record.right = right;
-  if (right) {
+  const std::filesystem::path picture = SaveSolutionImage(services, image, section, task, now);
+  record.imagePath = StoredImagePath(home.Root(), picture);
+  record.right = outcome.right;
+  if (outcome.right) {
     if (!state.AutomaticMode) {
       const std::string index = std::to_string(state.ChosenTaskIndex);
       state.SolvedTasks += (index.size() < 2 ? "0" + index : index) + "/";
     }
   } else {
-    ArchiveSolution(home, section, task, 0);
+    try {
+      ArchiveSolution(home, section, task, 0);
+    } catch (const std::runtime_error& failure) {
+      outcome.archiveFailure = failure.what();
+    }
   }
-  AppendResult(home.Results(), record);
-  state.LastAnswerRight = right;
-  return right;
+  AppendKeepingPictureOnlyWithRecord(results, record, picture);
+  state.LastAnswerRight = outcome.right;
+  return outcome;
 }
 
 void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now) {
@@ -82,12 +108,13 @@ void RecordAbandonedTask(const SessionServices& services, const QImage& image, c
   const CurrentTask current = ReadCurrentTask(services.settings);
   const int section = current.section;
   const int task = current.task;
-  ReadResults(services.home.Results());
+  ResultAppender results(services.home.Results());
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  record.imagePath = SaveSolutionImage(services, image, section, task, now).u8string();
-  AppendResult(services.home.Results(), record);
+  const std::filesystem::path picture = SaveSolutionImage(services, image, section, task, now);
+  record.imagePath = StoredImagePath(services.home.Root(), picture);
+  AppendKeepingPictureOnlyWithRecord(results, record, picture);
 }
 
 void ClearDrawingArea(const SessionServices& services, Colour outline) {

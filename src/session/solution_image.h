@@ -30,10 +30,17 @@ std::string SolutionImageName(int section, int task, const QTime& now);
 std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section, int task,
                                         const QTime& now);
 
+struct SolutionTestOutcome {
+  bool right = false;
+  std::string archiveFailure;  // why a wrong drawing could not be archived; empty when it was
+};
+
 // Runs the solution test for the point of base name `base` (code page 1251
 // bytes, as stored in the drawing): judges it, saves the picture, archives a
-// wrong drawing, appends the result and sets LastAnswerRight; returns it.
-bool RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base, const QTime& now);
+// wrong drawing, appends the result and sets LastAnswerRight. The attempt is
+// recorded even when the archive copy fails; the outcome then says why.
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
+                                    const QTime& now);
 
 // Abandoning a task: in automatic mode the attempt counts, so its picture is
 // saved and a wrong result recorded; in list mode nothing is recorded.

@@ -1,5 +1,6 @@
 #include "tasks/store_check.h"
 
+#include "model/picker_names.h"
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -9,6 +10,7 @@
 #include "model/cp1251.h"
 #include "model/elements.h"
 #include "model/file_error.h"
+#include "model/picker_names.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "session/path_case.h"
@@ -97,9 +99,10 @@ class Checker {
                                       ": задачи с большими номерами программа не покажет");
     for (int number : drawings) {
       CheckDrawing(drawFile(number));
-      if (stories.count(number))
+      if (stories.count(number)) {
         CheckStory(storyFile(number));
-      else
+        CheckAskedNames(storyFile(number), drawFile(number));
+      } else
         Problem(storyFile(number), "нет условия задачи");
       tasks_.insert({section, number});
     }
@@ -137,6 +140,20 @@ class Checker {
     }
     const bool wide = std::any_of(first.begin(), first.end(), [](char c) { return c & 0x80; });
     if (wide && IsValidUtf8(first)) Problem(file, "условие записано в UTF-8, а нужна кодировка 1251");
+  }
+
+  void CheckAskedNames(const std::filesystem::path& story, const std::filesystem::path& drawing) {
+    std::ifstream in(story, std::ios::binary);
+    std::string first;
+    if (!std::getline(in, first)) return;
+    try {
+      for (const std::string& name : NamesThePickerCannotMake(first, ReadDrawingFile(drawing)))
+        report_.warnings.push_back(
+            {story, "условие просит точку " + name +
+                        ", а такого имени нет в окне выбора имён (A–F, A1–F2, 1–9): учащийся не сможет её назвать"});
+    } catch (const FileError&) {
+      // The drawing itself is reported by CheckDrawing.
+    }
   }
 
   void CheckAnswers() {
@@ -225,6 +242,36 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
     note(SlotText("точка", p.name.str(), i), codes, p.condition != 0, 0);
   }
   return problems;
+}
+
+std::vector<std::string> NamesThePickerCannotMake(const std::string& condition, const DrawingRecord& drawing) {
+  std::set<std::string> projections;
+  std::set<std::string> bases;
+  for (int i = 0; i < drawing.pointCount; ++i) {
+    const std::string name = drawing.points[static_cast<std::size_t>(i)].name.str();
+    projections.insert(name);
+    if (!name.empty()) bases.insert(name.substr(0, name.size() - 1));
+  }
+  const auto latin = [](char c) { return c >= 'A' && c <= 'Z'; };
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  std::vector<std::string> asked;
+  for (std::size_t at = 0; at < condition.size(); ++at) {
+    const bool startsWord = at == 0 || !(latin(condition[at - 1]) || digit(condition[at - 1]) ||
+                                         (condition[at - 1] >= 'a' && condition[at - 1] <= 'z'));
+    if (!latin(condition[at]) || (!startsWord && !latin(condition[at - 1]))) continue;
+    std::string base(1, condition[at]);
+    while (at + 1 < condition.size() && digit(condition[at + 1])) base += condition[++at];
+    std::string mark;
+    if (at + 1 < condition.size() && (condition[at + 1] == '"' || condition[at + 1] == '\''))
+      mark = condition[++at];
+    if (PickerOffersBase(base)) continue;
+    // H, V and W without a mark are the planes of projection, not points.
+    if (mark.empty() && (base == "H" || base == "V" || base == "W")) continue;
+    const bool given = mark.empty() ? bases.count(base) > 0 : projections.count(base + mark) > 0;
+    const std::string name = base + mark;
+    if (!given && std::find(asked.begin(), asked.end(), name) == asked.end()) asked.push_back(name);
+  }
+  return asked;
 }
 
 StoreReport CheckStore(const std::filesystem::path& dataPath) { return Checker(dataPath).Run(); }

@@ -18,10 +18,19 @@ struct StoreProblem {
 
 struct StoreReport {
   std::vector<StoreProblem> problems;
+  // Not faults of the store, but what a student will stumble over.
+  std::vector<StoreProblem> warnings;
   std::array<int, 5> tasksPerSection{};
 };
 
 StoreReport CheckStore(const std::filesystem::path& dataPath);
+
+// The point names a condition (code page 1251) asks the student to make that
+// the name pickers do not offer. A name with a projection mark is asked for
+// when the drawing lacks that projection; one without a mark when the drawing
+// holds no projection of it. "AB" names the two points A and B; H, V and W
+// without a mark are the planes of projection.
+std::vector<std::string> NamesThePickerCannotMake(const std::string& condition, const DrawingRecord& drawing);
 
 // Problems of one drawing: elements the drawing's checks refuse when the
 // drawing is put on the screen, and elements not marked as part of the condition.

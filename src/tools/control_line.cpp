@@ -143,7 +143,12 @@ void Tool::ShowPicked(const std::string& name) {
 void Tool::NameButton() {
   if (!IsNamingStep()) return;
   const bool PickPointNames = CurrentStep().input == StepInput::kPointName;
-  if (const auto chosen = pickers_.ChooseNewName(NameIsFrontal(), PickPointNames)) view_.SetText(*chosen);
+  if (const auto chosen = pickers_.ChooseNewName(NameIsFrontal(), PickPointNames)) {
+    view_.SetText(*chosen);
+  } else if (view_.Text() == hint_) {
+    // Closed before any choice: the field takes the empty name, and the hint goes.
+    view_.SetText("");
+  }
   view_.FocusEdit();
 }
 

@@ -40,7 +40,7 @@ struct AppContext {
   std::function<void()> repaintDrawing = [] {};             // shows `image` again after the model drew on it
   // The operating system, provided by the program's start (tests record the calls).
   std::function<void(bool)> setTaskBarShown = [](bool) {};
-  std::function<void()> startCalculator = [] {};
+  std::function<bool()> startCalculator = [] { return false; };  // whether a calculator started
 };
 
 }  // namespace epure

@@ -90,6 +90,7 @@ TempDir* BundledStore::built_ = nullptr;
 TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
   const CliResult result = RunCli({"check", Store().string()});
   EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_EQ(result.output.find("предупреждение"), std::string::npos) << result.output;
   const CliResult solved = RunCli({"check", Store().string(), kDemoSources.string()});
   EXPECT_EQ(solved.status, 0) << "the demo solutions no longer give the stored answers:\n" << solved.output;
   for (int section = 1; section <= 5; ++section) {
@@ -122,6 +123,23 @@ TEST_F(BundledStore, HoldsOneAnswerPerTaskInTheFieldAndConditionsInCodePage1251)
     EXPECT_TRUE(InField(true, px, ModelZToPixel(answer.z)) && InField(false, px, ModelYToPixel(answer.y)))
         << story;
   }
+}
+
+// A condition that asks for a point the name picker cannot make is a warning: the store still passes.
+TEST_F(BundledStore, ConditionAskingForANameThePickerCannotMakeIsAWarning) {
+  const fs::path copy = Copy();
+  const fs::path story = copy / "STORY_files" / "Razdel_1" / "A1.txt";
+  WriteBytes(story, Utf8ToCp1251("Постройте проекции точки K на отрезке AB, точку M' под точкой A2\" "
+                                 "и точку C, равноудалённую от A и B, на плоскости H."));
+  const CliResult result = RunCli({"check", copy.string()});
+  EXPECT_EQ(result.status, 0) << result.output;
+  EXPECT_NE(result.output.find("A1.txt: предупреждение: условие просит точку K,"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("просит точку M'"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("точку A"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("точку B"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("точку C"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("точку H"), std::string::npos) << result.output;
 }
 
 struct StoreFault {

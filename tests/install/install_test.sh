@@ -74,7 +74,8 @@ check_home() {
   expect_file "$home_dir/TASKS/DRAW_files/Razdel_1/A1.vlk"
   expect_file "$home_dir/TASKS/STORY_files/Razdel_1/A1.txt"
   "$prefix/bin/epure-tasks" check "$home_dir/TASKS" >/dev/null || fail "the demo store built at the first start has problems"
-  grep -q "^BasePath=\"\\?$home_dir/TASKS\"\\?\$" "$home_dir/USER_RESULT/velkar.ini" ||
+  # The settings file keeps Windows line ends.
+  tr -d '\r' <"$home_dir/USER_RESULT/velkar.ini" | grep -q "^BasePath=\"\\?$home_dir/TASKS\"\\?\$" ||
     { cat "$home_dir/USER_RESULT/velkar.ini" >&2; fail "the settings do not point at the demo store"; }
   grep -q '^Kol=[1-9]' "$home_dir/USER_RESULT/velkar.ini" || fail "the number of hint pages is not set"
 }
@@ -85,11 +86,11 @@ check_home "$tmp/xdg/epure"
 [ ! -e "$prefix/bin/USER_RESULT" ] || fail "the home folder was made in the bin folder"
 
 # The second start keeps what the first one made.
-sed -i 's/^Computer=1$/Computer=17/' "$tmp/xdg/epure/USER_RESULT/velkar.ini"
+sed -i 's/^Computer=1\(\r\?\)$/Computer=17\1/' "$tmp/xdg/epure/USER_RESULT/velkar.ini"
 touch "$tmp/xdg/epure/TASKS/teacher-was-here"
 start_until_home_is_made "$tmp/xdg/epure" HOME="$tmp/user" XDG_DATA_HOME="$tmp/xdg"
 expect_file "$tmp/xdg/epure/TASKS/teacher-was-here"
-grep -q '^Computer=17$' "$tmp/xdg/epure/USER_RESULT/velkar.ini" || fail "the second start changed the settings"
+tr -d '\r' <"$tmp/xdg/epure/USER_RESULT/velkar.ini" | grep -q '^Computer=17$' || fail "the second start changed the settings"
 
 # Without XDG_DATA_HOME the home is ~/.local/share/epure.
 start_until_home_is_made "$tmp/user/.local/share/epure" -u XDG_DATA_HOME HOME="$tmp/user"

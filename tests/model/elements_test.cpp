@@ -132,6 +132,22 @@ TEST_F(Elements, ProjectionXRules) {
     EXPECT_EQ(ProjectionXAgrees(m.ReadSessionDrawing(), c.name, Px(c.x)), c.agrees) << c.name << " " << c.x;
 }
 
+// Names from a task drawing are code page 1251 bytes, some of which also read as UTF-8 ("ГЁ" is C3 A8, "è"
+// in UTF-8): the other projection is still found.
+TEST_F(Elements, OtherProjectionOfACyrillicNameIsFound) {
+  for (const char* base : {"ГЁ", "Ж1", "Яя"}) {
+    m.ResetUndoStore();
+    EmptyDrawingFile(t.home.SessionDrawing());
+    t.errors.codes.clear();
+    const std::string frontal = std::string(base) + "\"", horizontal = std::string(base) + "'";
+    AddPointAt(frontal, 100, 100);
+    ASSERT_TRUE(t.errors.codes.empty()) << base;
+    EXPECT_FALSE(ProjectionXAgrees(m.ReadSessionDrawing(), horizontal, Px(120))) << base;
+    EXPECT_TRUE(ProjectionXAgrees(m.ReadSessionDrawing(), horizontal, Px(100))) << base;
+    ExpectRefused([&] { AddPointAt(horizontal, 120, 300); }, {4});  // projections off one link line
+  }
+}
+
 TEST_F(Elements, LineRules) {
   m.AddLine("P", "Q", false, Px(10), Px(20), Px(30), Px(40), 0, 1);
   ExpectRefused([&] { m.AddLine("X", "Y", false, Px(30), Px(40), Px(10), Px(20), 0, 1); }, {6});

@@ -2,6 +2,7 @@
 // names.
 #include <gtest/gtest.h>
 
+#include "model/cp1251.h"
 #include "model/drawing_model.h"
 #include "support/drawing_fixture.h"
 #include "support/test_home.h"
@@ -87,6 +88,17 @@ TEST_F(Picking, CircleBandInSquarePixels) {
                           {200, 150, "R1"}, {400, 100, "R2"}, {424, 100, "R2"}, {425, 100, ""}};
   for (const Click& c : clicks)
     EXPECT_EQ(PickCircle(Drawing(), Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
+}
+
+// A picked line gives its stored end names, which split by characters whatever their alphabet.
+TEST(SplitLineNameTest, PickedCyrillicLineSplitsIntoItsEnds) {
+  testing::TestHome t;
+  t.model.AddLine("Ж1'", "B'", true, Px(100), Px(300), Px(200), Px(300), 0, 1);
+  const std::string picked = PickLine(t.model.ReadSessionDrawing(), Px(150), Px(300));
+  EXPECT_EQ(picked, Utf8ToCp1251("Ж1'B'"));
+  EXPECT_EQ(SplitLineName(picked, 1), Utf8ToCp1251("Ж1'"));
+  EXPECT_EQ(SplitLineName(picked, 2), "B'");
+  EXPECT_EQ(SplitLineName(Utf8ToCp1251("ГЁ\"Д\""), 1), Utf8ToCp1251("ГЁ\""));
 }
 
 TEST(SplitLineNameTest, Table) {

@@ -121,5 +121,23 @@ TEST(LineCoefficientsTest, Cases) {
   EXPECT_EQ(LineCoefficients(1, 15000, 3, 0).C, 996);  // 995.5
 }
 
+// C is the whole raw expression divided by the scale and rounded once: a tie of the sum rounds to even,
+// however the products would round one by one.
+TEST(LineCoefficientsTest, ExactTiesOfTheWholeExpressionRoundToEven) {
+  struct Case {
+    Fixed4 x1, y1, x2, y2;
+    Fixed4 c;  // worked out by hand from the raw expression
+  };
+  const Case cases[] = {
+      {10001, 10002, 10001, 5002, -5000},   // (10001 * 5002 - 10002 * 10001) / 10000 = -5000.5
+      {10001, 10002, 10001, 15002, 5000},   // (10001 * 15002 - 10002 * 10001) / 10000 = 5000.5
+      {30003, 10002, 30003, 5002, -15002},  // -150015000 / 10000 = -15001.5
+      {1, 0, 2, 5000, 500},                 // (5000000 + 5000) / 10000 = 500.5
+      {1, 0, 2, 15000, 502},                // (5000000 + 15000) / 10000 = 501.5
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(LineCoefficients(c.x1, c.y1, c.x2, c.y2).C, c.c) << c.x1 << " " << c.y1 << " " << c.x2 << " " << c.y2;
+}
+
 }  // namespace
 }  // namespace epure

@@ -135,14 +135,36 @@ TEST_F(Undo, CorruptIndexIsAFormatError) {
   }
 }
 
-TEST_F(Undo, MissingSnapshotIsReportedAndChangesNothing) {
+// A lost snapshot is passed over silently: the drawing stays as it is, the index steps back, and the next
+// undo still reaches the snapshot before it.
+TEST_F(Undo, MissingSnapshotStepsBackWithoutChangingTheDrawing) {
   m.ResetUndoStore();
   Construct("A\"", 100);
-  std::filesystem::remove(Snapshot(1));
-  const auto session = FileBytes(t.home.SessionDrawing());
-  EXPECT_THROW(m.UndoLastChange({}), FileError);
+  Construct("B\"", 120);
+  std::filesystem::remove(Snapshot(2));
+  EXPECT_NO_THROW(m.UndoLastChange({}));
+  ExpectIndex(2, 1);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A\"", "B\""}));
+  m.UndoLastChange({});
+  ExpectIndex(2, 0);
+  EXPECT_TRUE(Names().empty());
+}
+
+// Snapshots left without their index cannot be numbered on: the snapshot fails, nothing is added, and the
+// store starts again so that the repeated command succeeds and can be undone.
+TEST_F(Undo, SnapshotsWithoutTheirIndexFailTheSnapshotAndRestartTheStore) {
+  m.ResetUndoStore();
+  Construct("A\"", 100);
+  Construct("B\"", 120);
+  std::filesystem::remove(t.home.UndoIndex());
+  EXPECT_THROW(Construct("C\"", 140), FileError);
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A\"", "B\""}));
+  EXPECT_FALSE(std::filesystem::exists(Snapshot(2)));
+  ExpectIndex(0, 0);
+  Construct("C\"", 140);
   ExpectIndex(1, 1);
-  EXPECT_EQ(FileBytes(t.home.SessionDrawing()), session);
+  m.UndoLastChange({});
+  EXPECT_EQ(Names(), (std::vector<std::string>{"A\"", "B\""}));
 }
 
 }  // namespace

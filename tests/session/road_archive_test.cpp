@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "fixtures/road/store_builder.h"
+#include "model/cp1251.h"
 #include "model/file_error.h"
 #include "model/projection.h"
 #include "session/answers.h"
@@ -14,6 +15,7 @@
 #include "session/solution_image.h"
 #include "session/task_store.h"
 #include "support/session_home.h"
+#include "support/unwritable.h"
 
 namespace epure {
 namespace {
@@ -137,7 +139,7 @@ TEST_F(RoadArchive, RightAnswerIsRecordedAndNotArchived) {
   store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
   StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 30);
-  ASSERT_TRUE(RunSolutionTest(t.Services(), image, "A", nine));
+  ASSERT_TRUE(RunSolutionTest(t.Services(), image, "A", nine).right);
   EXPECT_TRUE(t.state.LastAnswerRight);
   EXPECT_EQ(t.state.SolvedTasks, "07/");
   const auto results = ReadResults(t.home.Results());
@@ -150,11 +152,21 @@ TEST_F(RoadArchive, RightAnswerIsRecordedAndNotArchived) {
   EXPECT_EQ(JpegCount(t.home), 1);
 }
 
+// A task drawing may name its points in Cyrillic; the candidate's stored name still finds both projections.
+TEST_F(RoadArchive, CyrillicCandidateIsReadOffBothProjections) {
+  store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.Services(), 7);
+  AddAnswerPoint("ГЁ", 20, 15, 30);
+  const std::vector<std::string> candidates = ListCandidates(t.model.ReadSessionDrawing());
+  ASSERT_EQ(candidates, std::vector<std::string>{Utf8ToCp1251("ГЁ")});
+  EXPECT_TRUE(RunSolutionTest(t.Services(), image, candidates[0], nine).right);
+}
+
 TEST_F(RoadArchive, WrongAnswerIsRecordedAndArchived) {
   store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
   StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 32);
-  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine));
+  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine).right);
   EXPECT_FALSE(t.state.LastAnswerRight);
   EXPECT_EQ(t.state.SolvedTasks, "");
   const auto results = ReadResults(t.home.Results());
@@ -188,6 +200,73 @@ TEST_F(RoadArchive, AbandoningCountsOnlyInAutomaticMode) {
   EXPECT_EQ(results[0].section, 1);
   EXPECT_FALSE(results[0].right);
   EXPECT_EQ(JpegCount(t.home), 1);
+}
+
+TEST_F(RoadArchive, WrongAnswerIsRecordedEvenWhenTheArchiveCannotTakeIt) {
+  store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.Services(), 7);
+  AddAnswerPoint("A", 20, 15, 32);
+  testing::Unwritable archive(t.home.ArchiveDir());
+  if (!archive.Holds()) GTEST_SKIP() << "the archive folder stays writable here";
+  const SolutionTestOutcome outcome = RunSolutionTest(t.Services(), image, "A", nine);
+  EXPECT_FALSE(outcome.right);
+  EXPECT_NE(outcome.archiveFailure.find("Не удаётся скопировать чертёж"), std::string::npos)
+      << outcome.archiveFailure;
+  const auto results = ReadResults(t.home.Results());
+  ASSERT_EQ(results.size(), 1u);
+  EXPECT_FALSE(results[0].right);
+  EXPECT_EQ(JpegCount(t.home), 1);
+  EXPECT_FALSE(t.state.LastAnswerRight);
+}
+
+TEST_F(RoadArchive, ResultsFileThatCannotBeWrittenStopsTheTestBeforeThePicture) {
+  store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.Services(), 7);
+  AddAnswerPoint("A", 20, 15, 32);
+  t.canvas.Clear();
+  {
+    testing::Unwritable results(t.home.Results());
+    if (!results.Holds()) GTEST_SKIP() << "the results file stays writable here";
+    EXPECT_THROW(RunSolutionTest(t.Services(), image, "A", nine), FileError);
+    t.state.AutomaticMode = true;
+    t.settings.values["Today/Razdel"] = "2";
+    EXPECT_THROW(RecordAbandonedTask(t.Services(), image, nine), FileError);
+  }
+  EXPECT_EQ(JpegCount(t.home), 0);
+  EXPECT_TRUE(t.canvas.calls.empty()) << "the drawing was stamped";
+  EXPECT_TRUE(ReadArchiveIndex(t.home).empty());
+  EXPECT_TRUE(ReadResults(t.home.Results()).empty());
+}
+
+TEST_F(RoadArchive, CorrectedTaskAnsweredRightIsTheOneMarkedSolved) {
+  store.SetAnswers({{2, 3, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.Services(), 3);  // index 3: section 2, task 3 (A1 is index 0)
+  AddAnswerPoint("A", 20, 15, 32);
+  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine).right);
+  StartChosenTask(t.Services(), 5);  // another task started from the list meanwhile
+  ReopenArchivedSolution(t.Services(), 0);
+  EXPECT_EQ(t.state.ChosenTaskIndex, 3);
+  AddAnswerPoint("B", 20, 15, 30);
+  ASSERT_TRUE(RunSolutionTest(t.Services(), image, "B", nine).right);
+  EXPECT_EQ(t.state.SolvedTasks, "03/");
+}
+
+// A home folder so deep that a picture's full path does not fit in the record: the record keeps the path
+// relative to the home folder, and it still leads to the picture.
+TEST(RoadImagePaths, LongPicturePathStaysUsable) {
+  testing::TempDir dir;
+  const auto root = dir.path() / std::string(90, 'h');
+  HomeFolder home(root);
+  home.CreateFolders();
+  const auto picture = home.ImagesDir() / "2_7_9_05_00.jpg";
+  const std::string stored = StoredImagePath(root, picture);
+  EXPECT_EQ(stored, (std::filesystem::path("USER_RESULT") / "IMAGES" / "2_7_9_05_00.jpg").u8string());
+  CreateEmptyResults(home.Results());
+  AppendResult(home.Results(), {2, 7, false, stored});
+  EXPECT_EQ(ImageFileOf(root, ReadResults(home.Results())[0].imagePath), picture);
+  const auto shortPicture = dir.path() / "IMAGES" / "1_1_9_05_00.jpg";
+  EXPECT_EQ(StoredImagePath(dir.path(), shortPicture), shortPicture.u8string());
+  EXPECT_EQ(ImageFileOf(dir.path(), shortPicture.u8string()), shortPicture);
 }
 
 }  // namespace

@@ -56,17 +56,79 @@ TEST_F(IniFile, ValuesComeBackExactly) {
   for (const auto& [key, value] : values) ini.Write("User", key, value);
   for (const auto& [key, value] : values) EXPECT_EQ(ini.Read("User", key), value) << key;
   const std::string text = ReadBytes(file);
-  EXPECT_NE(text.find("Name=Иванов-Петров\n"), std::string::npos) << text;
-  EXPECT_NE(text.find("BasePath=C:\\DATA\\tasks\\new\n"), std::string::npos) << text;
+  // "Иванов-Петров" in code page 1251.
+  EXPECT_NE(text.find("Name=\xC8\xE2\xE0\xED\xEE\xE2-\xCF\xE5\xF2\xF0\xEE\xE2\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("BasePath=C:\\DATA\\tasks\\new\r\n"), std::string::npos) << text;
 }
 
-TEST_F(IniFile, RewritingAKeyKeepsTheRestOfTheFile) {
+TEST_F(IniFile, NewKeysAndSectionsGoWhereATeacherExpectsThem) {
   ini.Write("Work", "Computer", "3");
   ini.Write("Work", "Time", "45");
   ini.Write("Clock", "End", "10:45:00");
   ini.Write("Work", "Computer", "12");
   ini.Write("Work", "Extra", "x");
-  EXPECT_EQ(ReadBytes(file), "[Clock]\nEnd=10:45:00\n\n[Work]\nComputer=12\nExtra=x\nTime=45\n");
+  EXPECT_EQ(ReadBytes(file), "[Work]\r\nComputer=12\r\nTime=45\r\nExtra=x\r\n\r\n[Clock]\r\nEnd=10:45:00\r\n");
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
+}
+
+// A teacher's file in code page 1251: a write changes the bytes of its own line only.
+TEST_F(IniFile, TeachersFileKeepsEveryLineButTheOneWritten) {
+  const std::string surname = "\xD1\xE8\xE4\xEE\xF0\xEE\xE2";  // "Сидоров" in code page 1251
+  const std::string before =
+      "; \xCA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0 \xB9 7\r\n"  // "; Компьютер № 7"
+      "[work]\r\n"
+      "  TIME = 45 \r\n"
+      "Computer=7\r\n"
+      "Unknown=\"keep me\"\r\n"
+      "\r\n"
+      "[User]\r\n"
+      "Name=\"" + surname + "\"\r\n"
+      "[System]\r\n"
+      "BasePath=D:\\\xC7\xE0\xE4\xE0\xF7\xE8\r\n";  // "D:\Задачи"
+  WriteBytes(file, before);
+  ini.Write("Work", "Time", "30");
+  ini.Write("User", "Name", "Котов");
+  ini.Write("Work", "Computer", "8");
+  ini.Write("Work", "New", "1");
+  const std::string after =
+      "; \xCA\xEE\xEC\xEF\xFC\xFE\xF2\xE5\xF0 \xB9 7\r\n"
+      "[work]\r\n"
+      "  TIME=30\r\n"
+      "Computer=8\r\n"
+      "Unknown=\"keep me\"\r\n"
+      "New=1\r\n"
+      "\r\n"
+      "[User]\r\n"
+      "Name=\"\xCA\xEE\xF2\xEE\xE2\"\r\n"  // "Котов", still in quotes
+      "[System]\r\n"
+      "BasePath=D:\\\xC7\xE0\xE4\xE0\xF7\xE8\r\n";
+  EXPECT_EQ(ReadBytes(file), after);
+  EXPECT_EQ(ini.Read("User", "Name"), "Котов");
+  EXPECT_EQ(ini.Read("System", "BasePath"), "D:\\Задачи");
+}
+
+TEST_F(IniFile, UnixLineEndsAndAMissingLastLineEndStay) {
+  WriteBytes(file, "[Hint]\nShowHint=1\n[Color]\nFon=clWhite");
+  ini.Write("Color", "Line", "clRed");
+  EXPECT_EQ(ReadBytes(file), "[Hint]\nShowHint=1\n[Color]\nFon=clWhite\nLine=clRed\n");
+}
+
+TEST_F(IniFile, Utf8FileIsReadAndSavedInCodePage1251) {
+  WriteBytes(file, "\xEF\xBB\xBF[User]\r\nName=Иванов\r\n; группа ниже\r\nGroup=ИС-21\r\n");
+  EXPECT_EQ(ini.Read("User", "Name"), "Иванов");
+  ini.Write("User", "Group", "ИС-22");
+  EXPECT_EQ(ReadBytes(file),
+            "[User]\r\nName=\xC8\xE2\xE0\xED\xEE\xE2\r\n; \xE3\xF0\xF3\xEF\xEF\xE0 \xED\xE8\xE6\xE5\r\n"
+            "Group=\xC8\xD1-22\r\n");
+  EXPECT_EQ(ini.Read("User", "Name"), "Иванов");
+  EXPECT_EQ(ini.Read("User", "Group"), "ИС-22");
+}
+
+TEST_F(IniFile, FirstSectionAndKeyOfANameCount) {
+  WriteBytes(file, "[Work]\r\nTime=10\r\ntime=20\r\n[WORK]\r\nTime=30\r\n");
+  EXPECT_EQ(ini.Read("work", "TIME"), "10");
+  ini.Write("Work", "Time", "15");
+  EXPECT_EQ(ReadBytes(file), "[Work]\r\nTime=15\r\ntime=20\r\n[WORK]\r\nTime=30\r\n");
 }
 
 TEST_F(IniFile, HandEditedFileReadsAsWindowsDoes) {

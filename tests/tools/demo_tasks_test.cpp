@@ -10,6 +10,7 @@
 #include <map>
 #include <string>
 
+#include "model/picker_names.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "support/test_home.h"
@@ -99,13 +100,13 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
        [](Drawing& d) {
          return Answer{"C", Along(d.Point("A"), d.Point("B"), 1.0L / 3)};
        }},
-      // K on AB: its horizontal projection on A'B', on K's link line.
+      // C on AB: its horizontal projection on A'B', on C's link line.
       {{1, 2},
        [](Drawing& d) {
-         const Vec a = d.Point("A"), b = d.Point("B"), k = d.Frontal("K");
+         const Vec a = d.Point("A"), b = d.Point("B"), k = d.Frontal("C");
          const long double t = (k.x - a.x) / (b.x - a.x);
-         EXPECT_NEAR(Along(a, b, t).z, k.z, 0.01) << "K\" not on A\"B\"";
-         return Answer{"K", Along(a, b, t)};
+         EXPECT_NEAR(Along(a, b, t).z, k.z, 0.01) << "C\" not on A\"B\"";
+         return Answer{"C", Along(a, b, t)};
        }},
       // A horizontal line 50 long, B farther from V than A.
       {{1, 3},
@@ -118,13 +119,13 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
       {{1, 4},
        [](Drawing& d) {
          const Vec a = d.Point("A"), b = d.Point("B");
-         return Answer{"M", Along(a, b, -a.z / (b.z - a.z))};
+         return Answer{"C", Along(a, b, -a.z / (b.z - a.z))};
        }},
       // Frontal trace: y = 0.
       {{1, 5},
        [](Drawing& d) {
          const Vec c = d.Point("C"), e = d.Point("D");
-         return Answer{"N", Along(c, e, -c.y / (e.y - c.y))};
+         return Answer{"E", Along(c, e, -c.y / (e.y - c.y))};
        }},
       // A frontal line shows its true length in the frontal projection: C is 40 along AB from A.
       {{1, 6},
@@ -151,40 +152,40 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          ADD_FAILURE() << "no turn brings C nearer to V";
          return Answer{"C", a};
        }},
-      // K in plane ABC from K": solve K" = A" + u(B" - A") + v(C" - A").
+      // D in plane ABC from D": solve D" = A" + u(B" - A") + v(C" - A").
       {{2, 1},
        [](Drawing& d) {
-         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), k = d.Frontal("K");
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), k = d.Frontal("D");
          const Vec ab = b - a, ac = c - a, ak = k - a;
          const long double det = ab.x * ac.z - ac.x * ab.z;
          const long double u = (ak.x * ac.z - ac.x * ak.z) / det;
          const long double v = (ab.x * ak.z - ak.x * ab.z) / det;
-         return Answer{"K", a + u * ab + v * ac};
+         return Answer{"D", a + u * ab + v * ac};
        }},
-      // Cone: the parallel through K, its radius shrinking linearly to the apex; K visible from the front.
+      // Cone: the parallel through A, its radius shrinking linearly to the apex; A visible from the front.
       {{2, 2},
        [](Drawing& d) {
-         const Vec s = d.Point("S"), k = d.Frontal("K");
+         const Vec s = d.Point("S"), k = d.Frontal("A");
          const long double base = d.Radius("R1'");
          EXPECT_NEAR(std::fabs(d.Frontal("P").x - s.x), base, 1e-9) << "outline and base circle disagree";
          const long double r = base * (s.z - k.z) / s.z;
-         return Answer{"K", {k.x, s.y + std::sqrt(r * r - (k.x - s.x) * (k.x - s.x)), k.z}};
+         return Answer{"A", {k.x, s.y + std::sqrt(r * r - (k.x - s.x) * (k.x - s.x)), k.z}};
        }},
       // Sphere, upper half.
       {{2, 3},
        [](Drawing& d) {
-         const Vec o = d.Point("O"), k = d.Horizontal("K");
+         const Vec o = d.Point("O"), k = d.Horizontal("A");
          const long double r = d.Radius("R1\"");
          EXPECT_EQ(r, d.Radius("R2'"));
          const long double dx = k.x - o.x, dy = k.y - o.y;
-         return Answer{"K", {k.x, k.y, o.z + std::sqrt(r * r - dx * dx - dy * dy)}};
+         return Answer{"A", {k.x, k.y, o.z + std::sqrt(r * r - dx * dx - dy * dy)}};
        }},
       // Cylinder perpendicular to V, upper half.
       {{2, 4},
        [](Drawing& d) {
-         const Vec o = d.Frontal("O"), k = d.Horizontal("K");
+         const Vec o = d.Frontal("O"), k = d.Horizontal("A");
          const long double r = d.Radius("R1\"");
-         return Answer{"K", {k.x, k.y, o.z + std::sqrt(r * r - (k.x - o.x) * (k.x - o.x))}};
+         return Answer{"A", {k.x, k.y, o.z + std::sqrt(r * r - (k.x - o.x) * (k.x - o.x))}};
        }},
       // Plane of the parallel lines AB and CD: E on the plane's horizontal at E's height.
       {{2, 5},
@@ -211,7 +212,7 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const long double z = 40;
          const long double r1 = Dot(n1, a) - n1.z * z, r2 = Dot(n2, e1) - n2.z * z;
          const long double det = n1.x * n2.y - n2.x * n1.y;
-         return Answer{"K", {(r1 * n2.y - r2 * n1.y) / det, (n1.x * r2 - n2.x * r1) / det, z}};
+         return Answer{"A1", {(r1 * n2.y - r2 * n1.y) / det, (n1.x * r2 - n2.x * r1) / det, z}};
        }},
       // Sphere and a frontally projecting plane: the higher end of the chord P"Q" cuts from the outline.
       {{3, 2},
@@ -220,7 +221,7 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const Vec chord = LineMeetsSphereFromA(p, q, {o.x, 0, o.z}, d.Radius("R1\""));
          const Vec other = LineMeetsSphereFromA(q, p, {o.x, 0, o.z}, d.Radius("R1\""));
          const Vec top = chord.z > other.z ? chord : other;
-         return Answer{"K", {top.x, o.y, top.z}};
+         return Answer{"A", {top.x, o.y, top.z}};
        }},
       // Sphere and a vertical cylinder: highest where the cylinder comes nearest the sphere's axis.
       {{3, 3},
@@ -231,7 +232,7 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const long double distance = std::sqrt(Dot(towards, towards));
          const Vec near = g + (cylinder / distance) * towards;
          const long double gap = distance - cylinder;
-         return Answer{"K", {near.x, near.y, o.z + std::sqrt(sphere * sphere - gap * gap)}};
+         return Answer{"A", {near.x, near.y, o.z + std::sqrt(sphere * sphere - gap * gap)}};
        }},
       // Two spheres with a common frontal plane of symmetry: the upper crossing of their frontal outlines.
       {{3, 4},
@@ -259,12 +260,12 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
        }},
       {{4, 1},
        [](Drawing& d) {
-         return Answer{"K",
+         return Answer{"F",
                        LineMeetsPlane(d.Point("D"), d.Point("E"), d.Point("A"), d.Point("B"), d.Point("C"))};
        }},
       {{4, 2},
        [](Drawing& d) {
-         return Answer{"K", LineMeetsSphereFromA(d.Point("A"), d.Point("B"), d.Point("O"), d.Radius("R1\""))};
+         return Answer{"C", LineMeetsSphereFromA(d.Point("A"), d.Point("B"), d.Point("O"), d.Radius("R1\""))};
        }},
       // Vertical cylinder: the crossing in plan view, z along AB; it must lie between base and top.
       {{4, 3},
@@ -276,7 +277,7 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const Vec k = Along(a, b, t);
          EXPECT_GT(k.z, 0);
          EXPECT_LT(k.z, d.Frontal("U").z);
-         return Answer{"K", k};
+         return Answer{"C", k};
        }},
       // Horizontal plane of level through C" and D": z fixed.
       {{4, 4},
@@ -303,7 +304,7 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
       {{5, 2},
        [](Drawing& d) {
          const Vec a = d.Point("A"), b = d.Point("B");
-         return Answer{"K", Along(a, b, (a.z - a.y) / ((b.y - a.y) - (b.z - a.z)))};
+         return Answer{"C", Along(a, b, (a.z - a.y) / ((b.y - a.y) - (b.z - a.z)))};
        }},
       // Equally far from C and D: |A + t(B - A) - C|² = |A + t(B - A) - D|², linear in t.
       {{5, 3},
@@ -311,7 +312,7 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), e = d.Point("D");
          const Vec dir = b - a;
          const long double t = (Dot(e - a, e - a) - Dot(c - a, c - a)) / (2 * Dot(dir, e - c));
-         return Answer{"K", Along(a, b, t)};
+         return Answer{"E", Along(a, b, t)};
        }},
       // Cylinder perpendicular to V: the crossing in the frontal view, y along AB; it must lie between the
       // bases.
@@ -374,6 +375,7 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     ASSERT_TRUE(home.errors.codes.empty()) << "the task drawing itself is refused";
     Drawing drawing(home.model);
     const Answer answer = solver->second(drawing);
+    EXPECT_TRUE(PickerOffersBase(answer.base)) << "the student cannot name the answer " << answer.base;
 
     // The missing projections, built as the point tool builds them from typed coordinates.
     const Fixed4 x = Typed(answer.point.x), y = Typed(answer.point.y), z = Typed(answer.point.z);

@@ -121,16 +121,23 @@ TEST_F(PixelToolTest, HintOrAnythingButAPickerNameIsNoName) {
   EXPECT_EQ(tool.Step(), 3);
 }
 
-TEST_F(PixelToolTest, PickerClosedWithoutChoiceChangesNothing) {
+// A picker closed before any choice writes the empty name (the hint goes, nothing is created); closed after
+// a choice, it leaves that choice in the field.
+TEST_F(PixelToolTest, PickerClosedWithoutChoiceWritesTheEmptyNameOnlyOverTheHint) {
   GivenPoint("B'", 300, 300);
   tool.Start();
   Type(tool, "10\n20\n");
   tool.NameButton();  // closed without a choice
   EXPECT_EQ(pickers.frontalAsked.size(), 1u);
-  EXPECT_EQ(view.text, "Для выбора имени нажмите на кнопку [...]");
+  EXPECT_EQ(view.text, "");
   Type(tool, "\n");
   EXPECT_EQ(Drawing().pointCount, 1);
   EXPECT_EQ(tool.Step(), 3);
+  ChooseName(tool, "A'");
+  tool.NameButton();  // opened again and closed without a choice
+  EXPECT_EQ(view.text, "A'");
+  Type(tool, "\n");
+  EXPECT_EQ(Drawing().pointCount, 2);
 }
 
 TEST_F(PixelToolTest, OneUndoSnapshotPerCommand) {

@@ -289,6 +289,43 @@ TEST_F(ResultsTest, BrokenResultsFileStillOpensBothWindows) {
   EXPECT_TRUE(viewer.PictureMessage().contains("result.dat"));
 }
 
+// A results file with a broken last record still shows every whole record and its grade, and says that
+// the file is damaged; a file that cannot be read shows no figure at all.
+TEST_F(ResultsTest, DamagedResultsFileShowsItsWholeRecords) {
+  AddThreeAttempts();
+  std::ofstream(context.home.Results(), std::ios::binary | std::ios::app) << "partial";
+  context.state.RequiredTaskCount = 6;
+  QString message;
+  ModalAnswer failure([&](QWidget* box) {
+    message = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+    static_cast<QDialog*>(box)->done(0);
+  });
+  TMENU_FORM window(context);
+  EXPECT_TRUE(message.contains("повреждён")) << message.toStdString();
+  EXPECT_EQ(window.Grid()->rowCount(), 3);
+  EXPECT_EQ(window.TotalFigure()->text(), "3");
+  EXPECT_EQ(window.RightFigure()->text(), "2");
+  EXPECT_EQ(window.GradeFigure()->text(), "3");
+
+  TSHOWPICTURE_FORM viewer(context);
+  EXPECT_EQ(Lines(viewer.AttemptList()), (QStringList{"1  2 +", "1  3 -", "2  1 +"}));
+  EXPECT_TRUE(viewer.PictureMessage().contains("повреждён"));
+  SelectLine(viewer.AttemptList(), 0);
+  EXPECT_EQ(viewer.Picture().size(), QSize(545, 500));
+}
+
+TEST_F(ResultsTest, UnreadableResultsFileShowsNoFigures) {
+  std::filesystem::remove(context.home.Results());
+  context.state.RequiredTaskCount = 6;
+  ModalAnswer failure;
+  TMENU_FORM window(context);
+  ASSERT_EQ(failure.seen.size(), 1);
+  EXPECT_EQ(window.TotalFigure()->text(), "—");
+  EXPECT_EQ(window.RightFigure()->text(), "—");
+  EXPECT_EQ(window.GradeFigure()->text(), "—");
+  EXPECT_EQ(window.RequiredFigure()->text(), "6");
+}
+
 TEST_F(ResultsTest, HelpTopics) {
   TMENU_FORM window(context);
   TSHOWPICTURE_FORM viewer(context);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -29,7 +30,10 @@
 #include "ui/assessment/solveagain_window.h"
 #include "ui/assessment/test_window.h"
 #include "ui/assessment/verdict_window.h"
+#include "ui/common/exit_window.h"
+#include "ui/main/main_window.h"
 #include "ui/modal_driver.h"
+#include "ui/shell_support.h"
 #include "ui/session/condition_window.h"
 #include "ui/session/task_select.h"
 #include "ui/windows.h"
@@ -258,6 +262,35 @@ TEST_F(RoadWindows, EmptyStoreShowsAnEmptyListWithAMessage) {
   EXPECT_FALSE(selection.ListStartButton()->isEnabled());
   selection.StartChosenTask();
   EXPECT_FALSE(context.state.TaskStarted);
+  EXPECT_TRUE(selection.ConditionBox()->toPlainText().contains("Esc"));
+}
+
+// With nothing to start, the selection window is not a dead end: Esc asks the exit question, "Нет" keeps
+// the window, "Да" ends the program.
+TEST_F(RoadWindows, EmptyStoreOffersTheExitQuestion) {
+  TempDir empty;
+  context.state.DataPath = empty.path().u8string();
+  BuildTaskIndex(context.home, context.state);
+  context.state.RequiredTaskCount = 6;
+  QWidget mainWindow;
+  mainWindow.show();
+  context.mainWindow = &mainWindow;
+  TForm4 selection(context, &mainWindow);
+  selection.show();
+  {
+    testing::ModalDriver driver;
+    QTest::keyClick(selection.TaskList(), Qt::Key_Escape);
+    EXPECT_EQ(driver.seen, std::vector<QString>{"EXIT_FORM"});
+    EXPECT_TRUE(selection.isVisible());
+    EXPECT_TRUE(mainWindow.isVisible());
+  }
+  testing::ModalDriver driver;
+  driver.actions["EXIT_FORM"] = [](QWidget* w) { static_cast<TEXIT_FORM*>(w)->YesButton()->click(); };
+  selection.close();
+  EXPECT_EQ(driver.seen, std::vector<QString>{"EXIT_FORM"});
+  QTest::qWait(20);
+  EXPECT_FALSE(mainWindow.isVisible());
+  context.mainWindow = nullptr;
 }
 
 TEST_F(RoadWindows, AutomaticSectionsShowCountsAndCloseByAttemptsAndCompletion) {
@@ -353,6 +386,41 @@ TEST_F(RoadWindows, AbandoningCountsAsAnAttemptOnlyInAutomaticMode) {
     EXPECT_EQ(ReadResults(context.home.Results()).size(), automatic ? 1u : 0u);
     EXPECT_EQ(Images().size(), automatic ? 1u : 0u);
   }
+}
+
+}  // namespace
+}  // namespace epure
+
+namespace epure {
+namespace {
+
+// Time runs out under the task selection; "Да" in the exit question ends the selection before the main
+// window that owns it goes, so the program ends cleanly.
+TEST_F(RoadWindows, ExitAtTheEndOfTimeEndsTheSelectionBeforeTheMainWindow) {
+  context.settings.Write("Clock", "End", "00:00:01");
+  context.settings.Write("Hint", "ShowHint", "0");
+  QPointer<TDRAW_FORM> main = OpenMainWindow(context);
+  ASSERT_TRUE(main);
+  testing::ModalDriver driver;
+  driver.actions["epure::TForm4"] = [](QWidget*) {};
+  // Closed from a timer of its own, as the student's click would be, so that the driver can answer the
+  // exit question that closing asks.
+  driver.actions["TMENU_FORM"] = [](QWidget* w) {
+    QTimer::singleShot(0, w, [w] { static_cast<QDialog*>(w)->reject(); });
+  };
+  driver.actions["EXIT_FORM"] = [](QWidget* w) { static_cast<TEXIT_FORM*>(w)->YesButton()->click(); };
+  ShowTaskSelection(context);
+  const bool mainLivedUntilTheSelectionEnded = !main.isNull();
+  QTest::qWait(50);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(mainLivedUntilTheSelectionEnded);
+  EXPECT_TRUE(main.isNull());
+  std::vector<QString> overTheSelection;
+  for (const QString& name : driver.seen)
+    if (name != "epure::TForm4" && (overTheSelection.empty() || overTheSelection.back() != name))
+      overTheSelection.push_back(name);
+  EXPECT_EQ(QStringList(overTheSelection.begin(), overTheSelection.end()).join(' ').toStdString(),
+            "TENDTIME_FORM TMENU_FORM EXIT_FORM");
 }
 
 }  // namespace

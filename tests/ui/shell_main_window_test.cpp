@@ -77,6 +77,25 @@ TEST_F(MainWindow, CreationFillsTheTitleStrip) {
   EXPECT_EQ(window->Image1()->size(), QSize(545, 500));
 }
 
+// The student caption shows the whole surname and group, whatever their length, without covering the
+// remaining time or running off the window.
+TEST(StudentCaptionPlace, FollowsItsTextAndKeepsTheTimeInSight) {
+  for (const char* surname : {"Ли", "Петров", "Константинопольская", "Щщщщщщщщщщщщщщщщщщщщ"}) {
+    ShellHome home;
+    home.MakeDataPath();
+    home.context.state.StudentSurname = surname;
+    home.context.state.StudentGroup = "ИС-21";
+    TDRAW_FORM window(home.context);
+    const QLabel* caption = window.XPLabel4();
+    ASSERT_TRUE(caption->text().endsWith(QStringLiteral("гр. №ИС-21"))) << surname;
+    EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text())) << surname;
+    EXPECT_LE(caption->geometry().right(), window.width() - 1) << surname;
+    EXPECT_LT(window.XPLabel3()->geometry().right(), caption->x()) << surname;
+    EXPECT_GE(window.XPLabel3()->width(), window.XPLabel3()->fontMetrics().horizontalAdvance("0:44:59"))
+        << surname;
+  }
+}
+
 TEST_F(MainWindow, MissingAnswerFileWarnsAndMarksTheWindow) {
   ShellHome other;
   other.context.state.DataPath = (other.dir.path() / "nothing").string();
@@ -200,11 +219,29 @@ TEST_F(MainWindow, SegmentAndAngleLineOpenFromTheirButtonsAndKeys) {
 
 TEST_F(MainWindow, CalculatorKeyStartsTheCalculator) {
   int started = 0;
-  home.context.startCalculator = [&] { ++started; };
+  home.context.startCalculator = [&] {
+    ++started;
+    return true;
+  };
   window->activateWindow();
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
   QTest::keyClick(window.get(), Qt::Key_F10);
   EXPECT_EQ(started, 1);
+}
+
+TEST_F(MainWindow, CalculatorThatCannotStartIsReported) {
+  home.context.startCalculator = [] { return false; };
+  QString message;
+  ModalDriver driver;
+  driver.actions["QMessageBox"] = [&](QWidget* w) {
+    message = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+    static_cast<QDialog*>(w)->done(0);
+  };
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  QTest::keyClick(window.get(), Qt::Key_F10);
+  EXPECT_EQ(driver.seen, std::vector<QString>{"QMessageBox"});
+  EXPECT_TRUE(message.contains("калькулятор")) << message.toStdString();
 }
 
 TEST_F(MainWindow, UndoOnlyWhenCountAndCurrentAreBothSet) {

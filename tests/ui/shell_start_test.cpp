@@ -3,6 +3,9 @@
 // the teacher applies.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QTest>
 #include <QTreeView>
 
+#include "session/answers.h"
 #include "ui/app/background_window.h"
 #include "ui/app/setup_windows.h"
 #include "ui/app/start_window.h"
@@ -197,6 +201,53 @@ TEST_F(Registration, ArchiveIsEmptiedWhenTheSessionBegins) {
   EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
+// A store whose index cannot be built (a badly named drawing, a data path too long for the index) is
+// reported, then the teacher gets the data path chooser and the start window back: never a bare background.
+TEST_F(Registration, UnusableTaskStoreLeadsBackToTheChooserAndRegistration) {
+  struct Case {
+    const char* name;
+    std::function<void(Registration&)> spoil;
+  };
+  const Case cases[] = {
+      {"drawing named \"A1 copy.vlk\"",
+       [](Registration& r) {
+         const auto folder = r.home.data / "DRAW_files" / "Razdel_1";
+         std::filesystem::create_directories(folder);
+         std::ofstream(folder / "A1 copy.vlk").put('x');
+       }},
+      {"data path over 78 characters",
+       [](Registration& r) {
+         const auto deep = r.home.data / std::string(80, 'd');
+         const auto answers = AnswerFilePath(deep.string());
+         std::filesystem::create_directories(answers.parent_path());
+         std::ofstream(answers, std::ios::binary).put('\0');
+         r.home.context.state.DataPath = deep.string();
+       }},
+  };
+  QWidget background;
+  background.show();
+  home.context.backgroundWindow = &background;
+  for (const Case& c : cases) {
+    c.spoil(*this);
+    home.context.settings.Write("Hint", "ShowHint", "0");
+    Fill("1", "45", "ИС-21", "Иванов");
+    QString message;
+    ModalDriver driver;
+    driver.actions["QMessageBox"] = [&](QWidget* w) {
+      message = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+      static_cast<QDialog*>(w)->done(0);
+    };
+    start->NextButton()->click();
+    EXPECT_EQ(driver.seen, (std::vector<QString>{"QMessageBox", kChooser})) << c.name;
+    EXPECT_FALSE(message.isEmpty()) << c.name;
+    EXPECT_EQ(home.context.mainWindow, nullptr) << c.name;
+    EXPECT_FALSE(start->SessionBegun()) << c.name;
+    EXPECT_TRUE(start->TakeRegistrationAgain()) << c.name;
+    EXPECT_TRUE(background.isVisible()) << c.name;
+  }
+  home.context.backgroundWindow = nullptr;
+}
+
 TEST(DataPathChooser, ApplyStoresTheChosenFolder) {
   ShellHome home;
   std::filesystem::create_directories(home.data);
@@ -210,6 +261,27 @@ TEST(DataPathChooser, ApplyStoresTheChosenFolder) {
   EXPECT_FALSE(chooser.ApplyButton()->isEnabled());
   EXPECT_EQ(home.context.state.DataPath, home.data.string());
   EXPECT_EQ(home.Setting("System", "BasePath"), home.data.string());
+}
+
+// The chooser opens with the current folder selected and in sight, even far down a long list.
+TEST(DataPathChooser, CurrentFolderIsInSightWhenItOpens) {
+  ShellHome home;
+  const auto parent = home.dir.path() / "store";
+  for (int n = 0; n < 80; ++n) std::filesystem::create_directories(parent / ("folder" + std::to_string(100 + n)));
+  const auto target = parent / "zz-last" / "tasks";
+  std::filesystem::create_directories(target);
+  TBASEPATH_FORM chooser(home.context);
+  chooser.SetCurrentDirectory(QString::fromStdString(target.string()));
+  chooser.show();
+  QTreeView* list = chooser.DirectoryList();
+  const auto inSight = [&] {
+    const QModelIndex current = list->currentIndex();
+    return current.isValid() && current.data().toString() == QStringLiteral("tasks") &&
+           list->viewport()->rect().contains(list->visualRect(current));
+  };
+  for (int wait = 0; wait < 100 && !inSight(); ++wait) QTest::qWait(50);
+  QTest::qWait(300);  // the folders keep arriving and sorting in the background
+  EXPECT_TRUE(inSight());
 }
 
 TEST(SessionProgramme, TotalFollowsTheCountsAndApplyWritesAsTyped) {
@@ -234,6 +306,44 @@ TEST(SessionProgramme, TotalFollowsTheCountsAndApplyWritesAsTyped) {
   EXPECT_EQ(home.Setting("Work", "Time"), "075");
   const std::array<std::uint8_t, 5> counts{2, 1, 0, 0, 3};
   EXPECT_EQ(home.context.state.ProgrammeCounts, counts);
+}
+
+// Typed minutes are stored as typed: the list's items never complete them ("6" is not "60").
+TEST(SessionProgramme, TypedTimeIsNotCompletedFromTheList) {
+  for (const char* typed : {"6", "2", "3", "4", "7", "9", "1"}) {
+    ShellHome home;
+    TSEANSPROGRAM_FORM programme(home.context);
+    programme.show();
+    programme.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&programme));
+    // Typed over the whole text into the focused field, as a student does.
+    for (QComboBox* field : {programme.TimeField(), programme.CountField(1)}) {
+      field->setFocus();
+      field->lineEdit()->selectAll();
+      QTest::keyClicks(field->lineEdit(), QString::fromUtf8(typed));
+    }
+    EXPECT_EQ(programme.TimeField()->currentText(), QString::fromUtf8(typed));
+    programme.ApplyButton()->click();
+    EXPECT_EQ(home.Setting("Work", "Time"), typed);
+    EXPECT_EQ(home.Setting("Test", "Pr1"), typed);
+  }
+}
+
+TEST_F(Registration, TypedMinutesAreNotCompletedFromTheList) {
+  home.context.settings.Write("Hint", "ShowHint", "0");
+  Fill("", "", "ИС-21", "Иванов");
+  start->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(start.get()));
+  start->ComputerField()->setFocus();
+  QTest::keyClicks(start->ComputerField()->lineEdit(), QStringLiteral("4"));
+  start->MinutesField()->setFocus();
+  QTest::keyClicks(start->MinutesField()->lineEdit(), QStringLiteral("6"));
+  EXPECT_EQ(start->MinutesField()->currentText(), QStringLiteral("6"));
+  ModalDriver driver;
+  QTest::keyClick(start->SurnameField(), Qt::Key_Return);
+  ASSERT_TRUE(start->SessionBegun());
+  EXPECT_EQ(home.Setting("Work", "Time"), "6");
+  EXPECT_EQ(home.Setting("Work", "Computer"), "4");
 }
 
 TEST(SessionProgramme, NonIntegerCountIsRefusedAndTheWindowStays) {

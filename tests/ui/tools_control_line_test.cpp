@@ -174,12 +174,13 @@ TEST_F(ToolWindowTest, PointByTypingAndNamingThroughThePicker) {
   EXPECT_GT(repaints, 0);
 }
 
-TEST_F(ToolWindowTest, PickerClosedWithoutChoiceLeavesTheHint) {
+// Esc in the picker before any choice writes the empty name: the grey hint goes and nothing is created.
+TEST_F(ToolWindowTest, PickerClosedBeforeAnyChoiceEmptiesTheField) {
   OpenToolWindow(context, 1);
   QTest::keyClicks(Edit(), "10\r20\r");
   WhenModal([](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Escape); });
   QTest::mouseClick(Window()->findChild<QPushButton*>("nameButton"), Qt::LeftButton);
-  EXPECT_EQ(Edit()->text(), "Для выбора имени нажмите на кнопку [...]");
+  EXPECT_EQ(Edit()->text(), "");
   QTest::keyClick(Edit(), Qt::Key_Return);
   EXPECT_EQ(context.model.ReadSessionDrawing().pointCount, 0);
 }

@@ -68,7 +68,9 @@ void TFON_FORM::closeEvent(QCloseEvent* event) {
 void TFON_FORM::TimerTimer() {
   timer_.stop();
   TForm3 start(context_, this);
-  start.exec();
+  do {
+    start.exec();
+  } while (start.TakeRegistrationAgain());
   if (!start.SessionBegun()) close();
 }
 

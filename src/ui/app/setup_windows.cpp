@@ -2,11 +2,13 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEvent>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QTreeView>
 
 #include "session/settings.h"
@@ -93,12 +95,14 @@ TBASEPATH_FORM::TBASEPATH_FORM(AppContext& context, QWidget* parent)
 
   SetCurrentDirectory(QDir::currentPath());
   apply_->setEnabled(false);
-  // The folders arrive in the background; keep the current one in sight.
-  connect(folders_, &QFileSystemModel::directoryLoaded, this, [this] {
-    const QModelIndex index = folders_->index(CurrentDirectory());
-    list_->scrollTo(index);
-    list_->setCurrentIndex(index);
-  });
+  // The folders arrive and are sorted in the background, after the list has
+  // been laid out: each time, the current one is brought back in sight.
+  const auto follow = [this] { QTimer::singleShot(0, this, &TBASEPATH_FORM::KeepCurrentInSight); };
+  connect(folders_, &QFileSystemModel::directoryLoaded, this, follow);
+  connect(folders_, &QAbstractItemModel::layoutChanged, this, follow);
+  connect(folders_, &QAbstractItemModel::rowsInserted, this, follow);
+  list_->viewport()->installEventFilter(this);
+  list_->installEventFilter(this);
   connect(drives_, &QComboBox::currentIndexChanged, this, &TBASEPATH_FORM::DriveChanged);
   connect(list_->selectionModel(), &QItemSelectionModel::currentChanged, this,
           &TBASEPATH_FORM::DirectoryChanged);
@@ -107,6 +111,27 @@ TBASEPATH_FORM::TBASEPATH_FORM(AppContext& context, QWidget* parent)
 }
 
 QString TBASEPATH_FORM::CurrentDirectory() const { return path_->toolTip(); }
+
+void TBASEPATH_FORM::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  QTimer::singleShot(0, this, &TBASEPATH_FORM::KeepCurrentInSight);
+}
+
+bool TBASEPATH_FORM::eventFilter(QObject* watched, QEvent* event) {
+  const QEvent::Type type = event->type();
+  if ((watched == list_ || watched == list_->viewport()) &&
+      (type == QEvent::MouseButtonPress || type == QEvent::Wheel || type == QEvent::KeyPress))
+    followCurrent_ = false;
+  return QDialog::eventFilter(watched, event);
+}
+
+void TBASEPATH_FORM::KeepCurrentInSight() {
+  if (!followCurrent_ || !isVisible()) return;
+  const QModelIndex index = folders_->index(CurrentDirectory());
+  if (!index.isValid()) return;
+  if (list_->currentIndex() != index) list_->setCurrentIndex(index);
+  list_->scrollTo(index, QAbstractItemView::PositionAtCenter);
+}
 
 void TBASEPATH_FORM::SetCurrentDirectory(const QString& path) {
   const QString folder = QDir(path).absolutePath();
@@ -119,14 +144,17 @@ void TBASEPATH_FORM::SetCurrentDirectory(const QString& path) {
     }
   }
   const QModelIndex index = folders_->index(folder);
+  path_->setToolTip(folder);
   list_->setCurrentIndex(index);
   list_->scrollTo(index);
-  path_->setToolTip(folder);
   path_->setText(path_->fontMetrics().elidedText(folder, Qt::ElideMiddle, path_->width()));
   apply_->setEnabled(true);
 }
 
-void TBASEPATH_FORM::DriveChanged() { SetCurrentDirectory(drives_->currentText()); }
+void TBASEPATH_FORM::DriveChanged() {
+  followCurrent_ = true;
+  SetCurrentDirectory(drives_->currentText());
+}
 
 void TBASEPATH_FORM::DirectoryChanged() {
   const QModelIndex index = list_->currentIndex();
@@ -168,6 +196,7 @@ TSEANSPROGRAM_FORM::TSEANSPROGRAM_FORM(AppContext& context, QWidget* parent)
     QComboBox* count = new QComboBox(panel);
     count->setEditable(true);
     count->setInsertPolicy(QComboBox::NoInsert);
+    count->setCompleter(nullptr);  // stored as typed, never completed from the items
     count->addItems(items);
     count->setFont(font);
     count->setGeometry(190, y, 70, 26);
@@ -184,6 +213,7 @@ TSEANSPROGRAM_FORM::TSEANSPROGRAM_FORM(AppContext& context, QWidget* parent)
   time_ = new QComboBox(panel);
   time_->setEditable(true);
   time_->setInsertPolicy(QComboBox::NoInsert);
+  time_->setCompleter(nullptr);  // "6" stays "6", not "60"
   time_->addItems(kProgrammeTimes);
   time_->setEditText(kDefaultProgrammeTime);
   time_->setFont(font);

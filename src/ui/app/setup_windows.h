@@ -30,7 +30,12 @@ class TBASEPATH_FORM : public QDialog {
   QPushButton* ApplyButton() const { return apply_; }
   QPushButton* CloseButton() const { return close_; }
 
+ protected:
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
  private:
+  void KeepCurrentInSight();
   void DriveChanged();
   void DirectoryChanged();
   void ApplyClick();
@@ -42,6 +47,9 @@ class TBASEPATH_FORM : public QDialog {
   QLabel* path_;
   QPushButton* apply_;
   QPushButton* close_;
+  // The list follows the current folder while its rows arrive, until the
+  // teacher scrolls or clicks in it.
+  bool followCurrent_ = true;
 };
 
 // TSEANSPROGRAM_FORM: how many tasks of each section must be solved and the

@@ -54,6 +54,8 @@ QComboBox* NumberList(const QStringList& items, const QString& text, QWidget* pa
   auto* list = new QComboBox(parent);
   list->setEditable(true);
   list->setInsertPolicy(QComboBox::NoInsert);
+  // What is typed is what is stored: no completion from the items ("6" is not "60").
+  list->setCompleter(nullptr);
   list->addItems(items);
   list->setEditText(text);
   list->lineEdit()->setValidator(new TypedLengthLimit(kTypedNumberLength, list));
@@ -232,7 +234,18 @@ void TForm3::BeginSession() {
   sessionBegun_ = true;
   hide();
 
-  if (!OpenMainWindow(context_)) return;
+  bool taskStoreUnusable = false;
+  if (!OpenMainWindow(context_, &taskStoreUnusable)) {
+    // The message has said what is wrong with the store: the teacher may
+    // choose another data path, and the student registers again.
+    // Hiding ended this window's modal loop; its opener shows it again.
+    if (taskStoreUnusable) {
+      sessionBegun_ = false;
+      registrationAgain_ = true;
+      ShowDataPathChooser(context_);
+    }
+    return;
+  }
   if (ReadShowHint(context_.settings)) ShowHints(context_);
   ShowTaskSelection(context_);
 }

@@ -3,6 +3,7 @@
 // it settles the data path and the command-line switches; "Дальше" begins the
 // session and opens the main drawing window.
 #include <QDialog>
+#include <utility>
 
 class QComboBox;
 class QLineEdit;
@@ -22,6 +23,9 @@ class TForm3 : public QDialog {
   void FormShow();
   void BeginSession();
   bool SessionBegun() const { return sessionBegun_; }
+  // Whether the session could not begin on the task store and the window
+  // must be shown again for another registration; asking clears it.
+  bool TakeRegistrationAgain() { return std::exchange(registrationAgain_, false); }
 
   QComboBox* ComputerField() const { return computer_; }
   QComboBox* MinutesField() const { return minutes_; }
@@ -47,6 +51,7 @@ class TForm3 : public QDialog {
   StripButton* help_ = nullptr;
   bool startedUp_ = false;
   bool sessionBegun_ = false;
+  bool registrationAgain_ = false;
 };
 
 }  // namespace epure

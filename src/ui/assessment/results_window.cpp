@@ -29,6 +29,7 @@ const QString kCaption = QStringLiteral(" Результаты решения з
 const QString kRightMark = QStringLiteral("        +");
 const QString kWrongMark = QStringLiteral("        -");
 const QString kNumberPad = QStringLiteral("   ");
+const QString kUnknownFigure = QStringLiteral("—");
 const std::string kHelpTopic = "Menu";
 
 // A caption and, after it, the label that shows its figure.
@@ -110,19 +111,25 @@ TMENU_FORM::TMENU_FORM(AppContext& context, QWidget* parent)
 }
 
 void TMENU_FORM::FillFromResults() {
-  std::vector<ResultRecord> records;
-  bool readable = true;
+  ReadableResults readable;
+  QString problem;
+  bool unreadable = false;
   try {
-    records = ReadResults(context_.home.Results());
+    readable = ReadWholeResults(context_.home.Results());
+    if (readable.damaged)
+      problem = QString::fromStdString(DamagedResultsMessage(context_.home.Results(), readable.records.size()));
   } catch (const FileError& error) {
     // The window is also the screen that ends a session: it must open even
     // when the file cannot be read.
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), QString::fromUtf8(error.what()),
-                    QMessageBox::Ok, this);
+    problem = QString::fromUtf8(error.what());
+    unreadable = true;
+  }
+  if (!problem.isEmpty()) {
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Ошибка"), problem, QMessageBox::Ok, this);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
-    readable = false;
   }
+  const std::vector<ResultRecord>& records = readable.records;
   grid_->setRowCount(static_cast<int>(records.size()));
   for (int row = 0; row < grid_->rowCount(); ++row) {
     const ResultRecord& record = records[row];
@@ -130,13 +137,20 @@ void TMENU_FORM::FillFromResults() {
     grid_->setItem(row, 1, Cell(kNumberPad + QString::number(record.task)));
     grid_->setItem(row, 2, Cell(record.right ? kRightMark : kWrongMark));
   }
+  if (unreadable) {
+    // Nothing was read: no figure may pretend to be a count.
+    for (QLabel* figure : {total_, right_, grade_}) figure->setText(kUnknownFigure);
+    return;
+  }
   const int total = static_cast<int>(records.size());
   const int right = CountRight(records);
   total_->setText(QString::number(total));
   right_->setText(QString::number(right));
   grade_->setText(
       QString::number(total > 0 ? ComputeGrade(total, right, context_.state.RequiredTaskCount) : 0));
-  if (readable && (context_.state.TimeOver || context_.state.SessionFinished)) RecordShownFigures(records);
+  // Figures from a damaged file are shown, not kept for the class report.
+  if (!readable.damaged && (context_.state.TimeOver || context_.state.SessionFinished))
+    RecordShownFigures(records);
 }
 
 void TMENU_FORM::RecordShownFigures(const std::vector<ResultRecord>& records) {

@@ -119,15 +119,18 @@ TSHOWPICTURE_FORM::TSHOWPICTURE_FORM(AppContext& context, QWidget* parent)
 
   PlaceBelowMainWindowTop(*this, context.mainWindow);
 
-  std::vector<ResultRecord> records;
+  ReadableResults readable;
   try {
-    records = ReadResults(context.home.Results());
+    readable = ReadWholeResults(context.home.Results());
   } catch (const FileError& error) {
     picture_->ShowMessage(QString::fromUtf8(error.what()), kFailureText);
     return;
   }
-  if (records.empty()) picture_->ShowMessage(kNothingToShow, kLargeText);
-  for (const ResultRecord& record : records) {
+  if (readable.damaged)
+    picture_->ShowMessage(QString::fromStdString(DamagedResultsMessage(context.home.Results(), readable.records.size())), kFailureText);
+  else if (readable.records.empty())
+    picture_->ShowMessage(kNothingToShow, kLargeText);
+  for (const ResultRecord& record : readable.records) {
     list_->addItem(
         QStringLiteral("%1  %2 %3").arg(record.section).arg(record.task).arg(record.right ? '+' : '-'));
     attempts_.push_back({record.imagePath, record.section, record.task});
@@ -149,7 +152,7 @@ void TSHOWPICTURE_FORM::ListClick() {
   condition_->setEnabled(true);
   const std::string& path = attempts_[row].imagePath;
   try {
-    picture_->ShowPicture(DecodeJpeg(std::filesystem::u8path(path)));
+    picture_->ShowPicture(DecodeJpeg(ImageFileOf(context_.home.Root(), path)));
   } catch (const FileError& error) {
     picture_->ShowMessage(
         QStringLiteral("Рисунок решения не удалось показать.\n\n") + QString::fromUtf8(error.what()),

@@ -11,11 +11,18 @@
 #include "ui/app_context.h"
 #include "ui/assessment/pick_list.h"
 #include "ui/assessment/verdict_window.h"
+#include "ui/common/error_window.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/windows.h"
 
 namespace epure {
+namespace {
+
+const QString kAttemptRecordedAnyway =
+    QStringLiteral(" Попытка записана в результаты, но исправить это решение позже не удастся.");
+
+}  // namespace
 
 namespace {
 constexpr QSize kWindowSize{280, 395};
@@ -54,8 +61,9 @@ TTEST_FORM::TTEST_FORM(AppContext& context, QWidget* parent)
 void TTEST_FORM::DoneClick() {
   const int row = list_->currentRow();
   if (row < 0 || !list_->currentItem()->isSelected()) return;
+  SolutionTestOutcome outcome;
   try {
-    RunSolutionTest(context_.Services(), context_.image, bases_[row], context_.time->Now());
+    outcome = RunSolutionTest(context_.Services(), context_.image, bases_[row], context_.time->Now());
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);
@@ -63,6 +71,8 @@ void TTEST_FORM::DoneClick() {
   }
   context_.repaintDrawing();
   hide();
+  if (!outcome.archiveFailure.empty())
+    ShowFailureBox(QString::fromStdString(outcome.archiveFailure) + kAttemptRecordedAnyway);
   ShowVerdict(context_);
   accept();
 }

@@ -1,5 +1,7 @@
 #include "ui/common/exit_window.h"
 
+#include <QApplication>
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -68,7 +70,21 @@ bool AskExit(AppContext& context) {
   TEXIT_FORM question;
   if (question.exec() != QDialog::Accepted) return false;
   QWidget* ending = context.mainWindow ? context.mainWindow : context.backgroundWindow;
-  if (ending) ending->close();
+  if (!ending) return true;
+  // The question may come from deep inside nested dialogs (the results window
+  // opened by the clock over the task selection, itself run from the start of
+  // the session). Each of them ends first, innermost first, bypassing their
+  // own refusals to close; the window that owns them closes only once their
+  // loops have returned, from the loop below them.
+  bool nested = false;
+  while (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+    nested = true;
+    dialog->QDialog::done(QDialog::Rejected);
+  }
+  if (nested)
+    QMetaObject::invokeMethod(ending, &QWidget::close, Qt::QueuedConnection);
+  else
+    ending->close();
   return true;
 }
 

@@ -11,6 +11,8 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
+#include <stdexcept>
 
 #include "session/archive.h"
 #include "session/session_clock.h"
@@ -51,6 +53,14 @@ const QString kMissingAnswers = QStringLiteral(
     "преподавателю.");
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
+
+const QString kNoCalculator =
+    QStringLiteral("На этом компьютере не найдена программа-калькулятор. Обратитесь к преподавателю.");
+constexpr QRect kTitlePlace{37, 5, 449, 16};
+constexpr QRect kTimeLeftPlace{493, 5, 50, 16};
+constexpr int kStudentCaptionLeft = 552;
+constexpr int kStripLabelHeight = 16;
+constexpr int kStripMargin = 2;
 
 QLabel* StripLabel(const QString& text, QRect place, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -162,9 +172,9 @@ void TDRAW_FORM::BuildTitleStrip() {
   navy.setColor(QPalette::WindowText, kNavyColour);
   workstation_->setPalette(navy);
 
-  title_ = StripLabel(kTitleText, {37, 5, 449, 16}, titleStrip_);
-  timeLeft_ = StripLabel(kNoTimeYet, {493, 5, 50, 16}, titleStrip_);
-  student_ = StripLabel(QString(), {552, 5, 136, 16}, titleStrip_);
+  title_ = StripLabel(kTitleText, kTitlePlace, titleStrip_);
+  timeLeft_ = StripLabel(kNoTimeYet, kTimeLeftPlace, titleStrip_);
+  student_ = StripLabel(QString(), {kStudentCaptionLeft, 5, 136, kStripLabelHeight}, titleStrip_);
 
   drag_ = new WindowDrag(this, [this] { return context_.state.ActiveTool == 0; });
   for (QWidget* handle : {titleStrip_, static_cast<QWidget*>(title_), static_cast<QWidget*>(timeLeft_)})
@@ -242,7 +252,7 @@ void TDRAW_FORM::BuildMenu() {
     const Command command = entry.command;
     connect(action, &QAction::triggered, this, [this, button, command] {
       if (command == Command::Calculator)
-        context_.startCalculator();
+        StartCalculator();
       else if (command == Command::About)
         ShowAbout();
       else
@@ -283,14 +293,44 @@ void TDRAW_FORM::FormCreate() {
   context_.model.DrawAxes();
   Fill(frame_, ToQColor(state.BackgroundColour));
 
-  BuildTaskIndex(context_.home, state);
+  if (!answerFileMissing_) {
+    try {
+      BuildTaskIndex(context_.home, state);
+    } catch (const std::runtime_error& failure) {
+      ShowFailureBox(QString::fromUtf8(failure.what()));
+      taskStoreUnusable_ = true;
+    }
+  }
   workstation_->setText(WorkstationLabel(QString::fromStdString(ReadWorkstationNumber(context_.settings))));
   state.ExtensionAvailable = true;
   for (QToolButton* button : buttons_) button->setToolTip(button->toolTip().replace('@', '\n'));
   student_->setText(StudentCaption(QString::fromStdString(state.StudentSurname),
                                    QString::fromStdString(state.StudentGroup)));
+  PlaceStudentCaption();
   state.SessionEnd = ReadClockEnd(context_.settings).value_or("Нет");
   clock_.start();
+}
+
+// The student caption is as wide as its text. When it does not fit at its
+// place, it moves left with the remaining time, and the title gives way from
+// its left end, so that the surname, the group and the time stay whole.
+void TDRAW_FORM::PlaceStudentCaption() {
+  student_->adjustSize();
+  student_->resize(student_->width(), kStripLabelHeight);
+  const int stripRight = width() - kStripMargin;
+  const int left = std::min(kStudentCaptionLeft, stripRight - student_->width());
+  student_->move(left, student_->y());
+  const int shift = kStudentCaptionLeft - left;
+  timeLeft_->move(kTimeLeftPlace.x() - shift, kTimeLeftPlace.y());
+  title_->resize(std::max(0, kTitlePlace.width() - shift), kTitlePlace.height());
+  title_->setAlignment(shift > 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void TDRAW_FORM::StartCalculator() {
+  if (context_.startCalculator()) return;
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Калькулятор"), kNoCalculator, QMessageBox::Ok, this);
+  box.setWindowFlag(Qt::WindowStaysOnTopHint);
+  box.exec();
 }
 
 void TDRAW_FORM::RepaintDrawing() {
@@ -431,7 +471,8 @@ void TDRAW_FORM::closeEvent(QCloseEvent* event) {
   if (!answerFileMissing_ && !context_.state.TimeOver && !context_.state.SessionFinished)
     RecordEndOfSession(context_);
   event->accept();
-  if (context_.backgroundWindow) context_.backgroundWindow->close();
+  // A task store that cannot be used sends the teacher back to registration, with the background kept.
+  if (context_.backgroundWindow && !taskStoreUnusable_) context_.backgroundWindow->close();
 }
 
 void TDRAW_FORM::contextMenuEvent(QContextMenuEvent* event) { popup_->popup(event->globalPos()); }
@@ -450,10 +491,11 @@ bool TDRAW_FORM::eventFilter(QObject* watched, QEvent* event) {
   return QWidget::eventFilter(watched, event);
 }
 
-TDRAW_FORM* OpenMainWindow(AppContext& context) {
+TDRAW_FORM* OpenMainWindow(AppContext& context, bool* taskStoreUnusable) {
   auto* window = new TDRAW_FORM(context, context.backgroundWindow);
   window->setAttribute(Qt::WA_DeleteOnClose);
-  if (window->AnswerFileMissing()) {
+  if (taskStoreUnusable) *taskStoreUnusable = window->TaskStoreUnusable();
+  if (window->AnswerFileMissing() || window->TaskStoreUnusable()) {
     window->close();
     return nullptr;
   }

@@ -45,6 +45,8 @@ class TDRAW_FORM : public QWidget {
 
   // Set when the answer file was missing at creation; the window must close.
   bool AnswerFileMissing() const { return answerFileMissing_; }
+  // The task index could not be built from the store at the data path.
+  bool TaskStoreUnusable() const { return taskStoreUnusable_; }
 
   QToolButton* SpeedButton(int number) const;
   QAction* MenuAction(const QString& name) const;
@@ -80,6 +82,8 @@ class TDRAW_FORM : public QWidget {
   void ImagePressed(QPoint position, Qt::KeyboardModifiers modifiers);
   void OpenTool(int tool);
   void RepaintDrawing();
+  void PlaceStudentCaption();
+  void StartCalculator();
 
   AppContext& context_;
   QWidget* titleStrip_ = nullptr;
@@ -98,12 +102,15 @@ class TDRAW_FORM : public QWidget {
   std::vector<QString> descriptions_;  // by description number - 1
   QTimer clock_;
   bool answerFileMissing_ = false;
+  bool taskStoreUnusable_ = false;
   bool clockErrorShown_ = false;
 };
 
 // Creates and shows the main window over the background window. Returns
-// nullptr when it closed at once (no answer file), which ends the program.
-TDRAW_FORM* OpenMainWindow(AppContext& context);
+// nullptr when it closed at once: without an answer file, which ends the
+// program, or when the task index could not be built (`taskStoreUnusable`
+// then tells so, and the program goes on).
+TDRAW_FORM* OpenMainWindow(AppContext& context, bool* taskStoreUnusable = nullptr);
 
 // Puts the screen cursor back to the default.
 void ResetScreenCursor();

@@ -219,7 +219,8 @@ void TForm4::FillTaskList() {
     // An empty store leaves nothing to start: say why instead of offering nothing.
     conditionBox_->setPlainText(
         problem.isEmpty()
-            ? QStringLiteral("В базе задач нет ни одной задачи. Проверьте путь к базе данных: %1")
+            ? QStringLiteral("В базе задач нет ни одной задачи. Проверьте путь к базе данных: %1\n\n"
+                             "Чтобы завершить работу программы, нажмите Esc.")
                   .arg(QString::fromStdString(context_.state.DataPath))
             : problem);
     listStartButton_->setEnabled(false);
@@ -335,9 +336,22 @@ void TForm4::ResultsClick() { ShowResults(context_); }
 
 bool TForm4::MayClose() const { return context_.state.TaskStarted || sessionEnded_; }
 
+bool TForm4::StoreIsEmpty() const {
+  const auto& counts = context_.state.SectionTaskCounts;
+  return std::all_of(counts.begin(), counts.end(), [](std::uint8_t count) { return count == 0; });
+}
+
+void TForm4::LeaveEmptyStore() {
+  if (askingExit_) return;
+  askingExit_ = true;
+  AskExit(context_);
+  askingExit_ = false;
+}
+
 void TForm4::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape && !MayClose()) {
     event->accept();
+    if (StoreIsEmpty()) LeaveEmptyStore();
     return;
   }
   RoadDialog::keyPressEvent(event);
@@ -348,6 +362,7 @@ void TForm4::closeEvent(QCloseEvent* event) {
     RoadDialog::closeEvent(event);
   } else {
     event->ignore();
+    if (StoreIsEmpty()) LeaveEmptyStore();
   }
 }
 

@@ -61,6 +61,9 @@ class TForm4 : public RoadDialog {
   void RepairClick();
   void ResultsClick();
   bool MayClose() const;
+  // No task in the store: nothing can be started, so closing asks the exit question.
+  bool StoreIsEmpty() const;
+  void LeaveEmptyStore();
 
   AppContext& context_;
   QWidget* countPanel_;
@@ -78,6 +81,7 @@ class TForm4 : public RoadDialog {
   QPushButton* sectionResultsButton_ = nullptr;
   bool sectionRulesApplied_ = false;
   bool sessionEnded_ = false;
+  bool askingExit_ = false;
 };
 
 }  // namespace epure

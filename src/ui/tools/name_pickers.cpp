@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <algorithm>
 
+#include "model/picker_names.h"
 #include "model/projection.h"
 
 namespace epure {
@@ -28,11 +29,6 @@ constexpr int kMaxPickedName = 5;
 const QColor kCream(0xFF, 0xFB, 0xF0);
 const QColor kNavy(0x00, 0x00, 0x80);
 
-// Read down the columns: A, B, C, D, ... as the grid shows them.
-const char* const kPointNames[] = {"A",  "B",  "C",  "D",  "E",  "F",  "A1", "B1", "C1",
-                                   "D1", "E1", "F1", "A2", "B2", "C2", "D2", "E2", "F2",
-                                   "1",  "2",  "3",  "4",  "5",  "6",  "7",  "8",  "9"};
-const char* const kCircleNames[] = {"R1", "R2", "R3", "R4", "R5", "R6", "R7", "R8", "R9"};
 
 QFont Font(int pixels, bool bold) {
   QFont font("MS Sans Serif");
@@ -126,9 +122,9 @@ QTableWidget* PickerDialog::MakeGrid(int columns, int rows, QRect geometry) {
 void PickerDialog::FillNameGrid(QTableWidget* grid, bool PickPointNames) {
   const bool points = PickPointNames;
   const int columns = points ? kPointNameColumns : kCircleNameColumns;
-  const auto* names = points ? kPointNames : kCircleNames;
   for (int i = 0; i < columns * kNameRows; ++i) {
-    auto* item = new QTableWidgetItem(QString::fromLatin1(names[i]));
+    const std::string_view name = points ? kPickerPointNames[i] : kPickerCircleNames[i];
+    auto* item = new QTableWidgetItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     item->setTextAlignment(Qt::AlignCenter);
     grid->setItem(i % kNameRows, i / kNameRows, item);
   }
