@@ -1,0 +1,31 @@
+// The archive index USER_RESULT/ARCHIVE/index.dat: the reader, the correction
+// list and reopening each archived drawing it names.
+#include <cstddef>
+#include <cstdint>
+
+#include "cli/scratch_drawing.h"
+#include "fuzz_support.h"
+#include "model/file_error.h"
+#include "session/archive.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace epure;
+  static tasks::ScratchDrawing scratch;
+  DrawingModel& model = scratch.Model();
+  const HomeFolder& home = model.Home();
+  fuzz::WriteInput(home.ArchiveIndex(), data, size);
+  std::vector<ArchiveRecord> records;
+  try {
+    records = ReadArchiveIndex(home);
+    ArchiveListLines(home);
+  } catch (const FileError&) {
+    return 0;
+  }
+  for (std::size_t i = 0; i < records.size() && i < 8; ++i) {
+    try {
+      ReopenArchivedSolution(model, static_cast<int>(i));
+    } catch (const FileError&) {
+    }
+  }
+  return 0;
+}
