@@ -26,6 +26,11 @@ struct FoundCircle {
   Fixed4 radius = 0;
 };
 
+// The most snapshots the undo store holds between two resets: one per
+// construction command, deletion or rename, far more than a session makes
+// (58 MB of snapshots). An index claiming more is damaged.
+constexpr std::int32_t kMaxUndoSnapshots = 10000;
+
 struct UndoIndex {
   std::int32_t count = 0;
   std::int32_t current = 0;
