@@ -55,8 +55,10 @@ UndoIndex DrawingModel::ReadUndoIndex() {
   return index;
 }
 
+// The index goes first: a crash before the snapshots are gone leaves an
+// empty store with stray files, never an index naming deleted snapshots.
 void DrawingModel::ResetUndoStore() {
-  EnsureUndoDir(home_);
+  WriteUndoIndex(home_, {});
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(home_.UndoDir(), ec)) {
     if (entry.path().extension() == kSnapshotExtension) {
@@ -64,7 +66,6 @@ void DrawingModel::ResetUndoStore() {
       fs::remove(entry.path(), removeError);
     }
   }
-  WriteUndoIndex(home_, {});
 }
 
 void DrawingModel::DeleteUndoFiles(int last, int first) {

@@ -86,11 +86,13 @@ std::filesystem::path ArchivedDrawing(const HomeFolder& home, const ArchiveRecor
   return home.ArchiveDir() / std::filesystem::u8path(name).filename();
 }
 
+// The index is emptied first, so a crash in between never leaves it naming
+// deleted drawings.
 void ClearArchive(const HomeFolder& home) {
   std::error_code error;
   std::filesystem::create_directories(home.ArchiveDir(), error);
-  DeleteFilesWithExtension(home.ArchiveDir(), ".vlk");
   ReplaceRecordFile(home.ArchiveIndex(), {});
+  DeleteFilesWithExtension(home.ArchiveDir(), ".vlk");
 }
 
 void ArchiveSolution(const HomeFolder& home, int section, int task, int state) {

@@ -70,6 +70,7 @@ struct Seen {
 void WriteGeneration(TestHome& t, IniSettings& settings, long g) {
   WriteDrawingFile(t.home.SessionDrawing(), MarkedDrawing(g));
   if (g % 25 == 0) t.model.ResetUndoStore();
+  if (g % 40 == 0) ClearArchive(t.home);
   t.model.TakeUndoSnapshot();
   AppendResult(t.home.Results(), MarkedResult(g));
   settings.Write("Kill", "Generation", std::to_string(g));
