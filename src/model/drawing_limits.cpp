@@ -1,6 +1,6 @@
 #include "model/drawing_limits.h"
 
-#include <sstream>
+#include <cstdint>
 
 #include "model/file_error.h"
 
@@ -9,13 +9,17 @@ namespace {
 
 using namespace drawing_limits;
 
+// Pixels with a decimal comma and no trailing zeros, exact for every count.
 std::string PixelText(Fixed4 value) {
-  std::ostringstream text;
-  text << static_cast<long double>(value) / kFixedOne;
-  std::string shown = text.str();
-  for (char& c : shown)
-    if (c == '.') c = ',';
-  return shown;
+  const bool negative = value < 0;
+  const std::uint64_t magnitude =
+      negative ? std::uint64_t{0} - static_cast<std::uint64_t>(value) : static_cast<std::uint64_t>(value);
+  std::string text = (negative ? "-" : "") + std::to_string(magnitude / kFixedOne);
+  std::string fraction = std::to_string(magnitude % kFixedOne);
+  fraction.insert(0, 4 - fraction.size(), '0');
+  while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+  if (!fraction.empty()) text += "," + fraction;
+  return text;
 }
 
 class LimitCheck {
