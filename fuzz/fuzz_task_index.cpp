@@ -50,7 +50,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (std::size_t i = 0; i < records.size() && i < 8; ++i) {
     try {
-      ConditionOfTask(home, static_cast<int>(i));
+      ConditionOfTask(home, model.State().DataPath, static_cast<int>(i));
     } catch (const FileError&) {
     }
     try {

@@ -10,6 +10,8 @@
 #include "app/platform.h"
 #include "app/window_activation.h"
 #include "model/home.h"
+#include "model/temporary_files.h"
+#include "session/path_check.h"
 #include "ui/app/background_window.h"
 #include "ui/app_context.h"
 #include "ui/common/error_window.h"
@@ -100,6 +102,10 @@ int main(int argc, char** argv) {
     ShowFailureBox(QString::fromStdString(error.what()));
     return 1;
   }
+  // What a crash between writing a temporary and renaming it left behind.
+  RemoveStaleTemporaries(context.home);
+  if (const std::string problem = HomeFolderProblem(context.home.Root()); !problem.empty())
+    ShowFailureBox(QString::fromStdString(problem));
   QStringList arguments = app.arguments();
   if (!arguments.isEmpty()) arguments.removeFirst();
   context.arguments = arguments.join(' ');

@@ -7,6 +7,7 @@
 
 #include "model/file_error.h"
 #include "session/jpeg.h"
+#include "session/path_check.h"
 #include "session/results.h"
 #include "ui/app_context.h"
 #include "ui/assessment/pick_list.h"
@@ -148,7 +149,7 @@ void TSHOWPICTURE_FORM::ListClick() {
   condition_->setEnabled(true);
   const std::string& path = attempts_[row].imagePath;
   try {
-    picture_->ShowPicture(DecodeJpeg(std::filesystem::u8path(path)));
+    picture_->ShowPicture(DecodeJpeg(SolutionPicture(context_.home.ImagesDir(), path, context_.home.Results())));
   } catch (const FileError& error) {
     picture_->ShowMessage(
         QStringLiteral("Рисунок решения не удалось показать.\n\n") + QString::fromUtf8(error.what()),
