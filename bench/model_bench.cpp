@@ -117,7 +117,7 @@ void BM_PickLineMiss(benchmark::State& state) {
   DrawingRecord d = EmptyDrawing();
   AddFullWidthLines(d);
   WriteDrawingFile(bench.Home().SessionDrawing(), d);
-  for (auto _ : state) benchmark::DoNotOptimize(bench.Model().PickLine(Px(265), Px(2)));
+  for (auto _ : state) benchmark::DoNotOptimize(PickLine(bench.Model().ReadSessionDrawing(), Px(265), Px(2)));
 }
 BENCHMARK(BM_PickLineMiss)->Unit(benchmark::kMicrosecond);
 

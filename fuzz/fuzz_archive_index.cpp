@@ -3,16 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cli/scratch_drawing.h"
 #include "fuzz_support.h"
 #include "model/file_error.h"
 #include "session/archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
-  static tasks::ScratchDrawing scratch;
-  DrawingModel& model = scratch.Model();
-  const HomeFolder& home = model.Home();
+  static fuzz::FuzzSession session;
+  const HomeFolder& home = session.home;
   fuzz::WriteInput(home.ArchiveIndex(), data, size);
   std::vector<ArchiveRecord> records;
   try {
@@ -23,7 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (std::size_t i = 0; i < records.size() && i < 8; ++i) {
     try {
-      ReopenArchivedSolution(model, static_cast<int>(i));
+      ReopenArchivedSolution(session.Services(), static_cast<int>(i));
     } catch (const FileError&) {
     }
   }

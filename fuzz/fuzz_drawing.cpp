@@ -4,19 +4,12 @@
 #include <cstdint>
 
 #include "cli/drawing_listing.h"
-#include "cli/scratch_drawing.h"
 #include "cli/store_check.h"
+#include "fuzz_support.h"
+#include "model/circle_clip.h"
 #include "model/drawing_record.h"
+#include "model/elements.h"
 #include "model/file_error.h"
-
-namespace {
-
-epure::tasks::ScratchDrawing& Scratch() {
-  static epure::tasks::ScratchDrawing scratch;
-  return scratch;
-}
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
@@ -27,27 +20,29 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;  // refused with a message: what a hostile file should get
   }
   tasks::ListDrawing(record);
-  tasks::ScratchDrawing& scratch = Scratch();
-  tasks::CheckTaskDrawing(record, scratch);
-  // The file as it is, taken for the session drawing (a tampered sesion.vlk
-  // is read straight by the picks), clicked wherever it has something.
-  DrawingModel& model = scratch.Model();
-  WriteDrawingFile(model.Home().SessionDrawing(), record);
+  tasks::CheckTaskDrawing(record);
+  // Lookups and clicks wherever the drawing has something: a tampered
+  // sesion.vlk is read straight by them.
   for (int i = 0; i < record.pointCount; ++i) {
     const PointRec& p = record.points[static_cast<std::size_t>(i)];
-    model.PickPoint(p.x, p.y);
-    model.ProjectionXAgrees(p.name.str(), p.x);
+    PickPoint(record, p.x, p.y);
+    ProjectionXAgrees(record, p.name.str(), p.x);
+    FindPoint(record, p.name.str());
   }
   for (int i = 0; i < record.lineCount; ++i) {
     const LineRec& l = record.lines[static_cast<std::size_t>(i)];
-    model.PickLine(l.x1, l.y1);
-    model.PickLine(l.x2, l.y2);
+    PickLine(record, l.x1, l.y1);
+    PickLine(record, l.x2, l.y2);
+    SplitLineName(l.name1.str() + l.name2.str(), 2);
   }
   for (int i = 0; i < record.circleCount; ++i) {
     const CircleRec& c = record.circles[static_cast<std::size_t>(i)];
-    model.PickCircle(c.cx + c.radius, c.cy);
-    model.CircleIsFrontal(c.name.str());
+    PickCircle(record, c.cx + c.radius, c.cy);
+    ClipCircle(CircleIsFrontal(record, c.name.str()), c.cx, c.cy, c.radius);
   }
-  scratch.Reset();
+  // The drawing put on the screen as a task start does.
+  static fuzz::FuzzSession session;
+  session.model.EmptySessionDrawing();
+  session.model.RedrawDrawing(record);
   return 0;
 }

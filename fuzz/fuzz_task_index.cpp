@@ -3,7 +3,6 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cli/scratch_drawing.h"
 #include "fuzz_support.h"
 #include "model/drawing_record.h"
 #include "model/file_error.h"
@@ -35,11 +34,10 @@ std::string LayStore() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
-  static tasks::ScratchDrawing scratch;
-  DrawingModel& model = scratch.Model();
-  const HomeFolder& home = model.Home();
+  static fuzz::FuzzSession session;
+  const HomeFolder& home = session.home;
   static const std::string store = LayStore();
-  model.State().DataPath = store;
+  session.state.DataPath = store;
   fuzz::WriteInput(home.TaskIndex(), data, size);
   std::vector<TaskIndexRecord> records;
   try {
@@ -50,11 +48,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (std::size_t i = 0; i < records.size() && i < 8; ++i) {
     try {
-      ConditionOfTask(home, model.State().DataPath, static_cast<int>(i));
+      ConditionOfTask(home, session.state.DataPath, static_cast<int>(i));
     } catch (const FileError&) {
     }
     try {
-      StartTask(model, static_cast<int>(i));
+      StartTask(session.Services(), static_cast<int>(i));
     } catch (const FileError&) {
     }
   }

@@ -4,14 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cli/scratch_drawing.h"
 #include "cli/task_builder.h"
 #include "cli/task_source.h"
 #include "model/file_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure::tasks;
-  static ScratchDrawing scratch;
   TaskSource task;
   try {
     task = ParseTaskText("fuzz.task", std::string_view(reinterpret_cast<const char*>(data), size));
@@ -19,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     return 0;
   }
   try {
-    BuildTaskDrawing(task, scratch);
+    BuildTaskDrawing(task);
   } catch (const SourceError&) {
   }
   return 0;

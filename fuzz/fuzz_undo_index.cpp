@@ -3,15 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cli/scratch_drawing.h"
 #include "fuzz_support.h"
 #include "model/file_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
-  static tasks::ScratchDrawing scratch;
-  DrawingModel& model = scratch.Model();
-  fuzz::WriteInput(model.Home().UndoIndex(), data, size);
+  static fuzz::FuzzSession session;
+  DrawingModel& model = session.model;
+  fuzz::WriteInput(session.home.UndoIndex(), data, size);
   try {
     model.ReadUndoIndex();
   } catch (const FileError&) {

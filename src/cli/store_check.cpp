@@ -9,6 +9,7 @@
 #include "cli/task_source.h"
 #include "cli/task_store_layout.h"
 #include "model/cp1251.h"
+#include "model/elements.h"
 #include "model/file_error.h"
 #include "model/projection.h"
 #include "session/answers.h"
@@ -115,7 +116,7 @@ class Checker {
       if (size < layout::kDrawingRecordSize) return;
     }
     try {
-      for (std::string& message : CheckTaskDrawing(ReadDrawingFile(file), scratch_))
+      for (std::string& message : CheckTaskDrawing(ReadDrawingFile(file)))
         Problem(file, std::move(message));
     } catch (const FileError& error) {
       Problem(file, error.what());
@@ -178,7 +179,6 @@ class Checker {
   std::filesystem::path dataPath_;
   StoreReport report_;
   std::set<std::pair<int, int>> tasks_;
-  ScratchDrawing scratch_;
 };
 
 std::string SlotText(const char* kind, const std::string& name, int slot) {
@@ -187,13 +187,12 @@ std::string SlotText(const char* kind, const std::string& name, int slot) {
 
 }  // namespace
 
-std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing, ScratchDrawing& scratch) {
+std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
   std::vector<std::string> problems;
-  scratch.Reset();
-  DrawingModel& model = scratch.Model();
-  const auto note = [&](const std::string& what, bool condition, int penStyle) {
-    if (auto codes = scratch.TakeErrors(); !codes.empty())
-      problems.push_back(what + " не принимается: " + DescribeErrors(codes));
+  // The elements accepted so far, as the program's redraw builds them up.
+  DrawingRecord shown = EmptyDrawing();
+  const auto note = [&](const std::string& what, const std::vector<int>& codes, bool condition, int penStyle) {
+    if (!codes.empty()) problems.push_back(what + " не принимается: " + DescribeErrors(codes));
     if (!condition) problems.push_back(what + " не отмечен(а) как часть условия");
     if (penStyle > kLastPenStyle)
       problems.push_back(what + ": неизвестный стиль линии " + std::to_string(penStyle));
@@ -201,23 +200,29 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing, ScratchD
   // In the order the program puts a task on the screen.
   for (int i = 0; i < drawing.circleCount; ++i) {
     const CircleRec& c = drawing.circles[static_cast<std::size_t>(i)];
-    model.AddCircle(c.condition != 0, c.name.str(), c.centreName.str(), c.cx, c.cy, c.radius, c.labelX,
-                    c.labelY, c.penStyle, c.penWidth);
-    note(SlotText("окружность", c.name.str(), i), c.condition != 0, c.penStyle);
+    const CircleRec added = NewCircle(c.condition != 0, c.name.text(), c.centreName.text(), c.cx, c.cy,
+                                      c.radius, c.labelX, c.labelY, c.penStyle, c.penWidth);
+    const std::vector<int> codes = CheckCircle(shown, added);
+    if (codes.empty()) AppendCircle(shown, added);
+    note(SlotText("окружность", c.name.str(), i), codes, c.condition != 0, c.penStyle);
   }
   for (int i = 0; i < drawing.lineCount; ++i) {
     const LineRec& l = drawing.lines[static_cast<std::size_t>(i)];
     const std::string what = SlotText("прямая", l.name1.str() + l.name2.str(), i);
     if (!PlanesCompatible(PointPlane(l.name1.str(), l.x1, l.y1), PointPlane(l.name2.str(), l.x2, l.y2)))
       problems.push_back(what + ": концы на разных плоскостях проекций");
-    model.AddLine(l.name1.str(), l.name2.str(), l.condition != 0, l.x1, l.y1, l.x2, l.y2, l.penStyle,
-                  l.penWidth);
-    note(what, l.condition != 0, l.penStyle);
+    const LineRec added = NewLine(l.name1.text(), l.name2.text(), l.condition != 0, l.x1, l.y1, l.x2, l.y2,
+                                  l.penStyle, l.penWidth);
+    const std::vector<int> codes = CheckLine(shown, added);
+    if (codes.empty()) AppendLine(shown, added);
+    note(what, codes, l.condition != 0, l.penStyle);
   }
   for (int i = 0; i < drawing.pointCount; ++i) {
     const PointRec& p = drawing.points[static_cast<std::size_t>(i)];
-    model.AddPoint(p.condition != 0, p.name.str(), p.x, p.y, p.labelX, p.labelY);
-    note(SlotText("точка", p.name.str(), i), p.condition != 0, 0);
+    const PointRec added = NewPoint(p.condition != 0, p.name.text(), p.x, p.y, p.labelX, p.labelY);
+    const std::vector<int> codes = CheckPoint(shown, added);
+    if (codes.empty()) AppendPoint(shown, added);
+    note(SlotText("точка", p.name.str(), i), codes, p.condition != 0, 0);
   }
   return problems;
 }

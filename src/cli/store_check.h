@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/scratch_drawing.h"
+#include "cli/refusals.h"
 #include "model/drawing_record.h"
 
 namespace epure::tasks {
@@ -23,8 +23,8 @@ struct StoreReport {
 
 StoreReport CheckStore(const std::filesystem::path& dataPath);
 
-// Problems of one drawing: elements the model refuses when the drawing is
-// put on the screen, and elements not marked as part of the condition.
-std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing, ScratchDrawing& scratch);
+// Problems of one drawing: elements the drawing's checks refuse when the
+// drawing is put on the screen, and elements not marked as part of the condition.
+std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing);
 
 }  // namespace epure::tasks

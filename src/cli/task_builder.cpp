@@ -4,7 +4,9 @@
 #include <map>
 
 #include "cli/task_store_layout.h"
+#include "model/canvas.h"
 #include "model/cp1251.h"
+#include "model/elements.h"
 #include "model/errors.h"
 #include "model/file_error.h"
 #include "model/projection.h"
@@ -112,37 +114,38 @@ std::vector<std::filesystem::path> FindTaskSources(const std::filesystem::path& 
   return files;
 }
 
-DrawingRecord BuildTaskDrawing(const TaskSource& task, ScratchDrawing& scratch) {
-  scratch.Reset();
-  DrawingModel& model = scratch.Model();
+DrawingRecord BuildTaskDrawing(const TaskSource& task) {
+  DrawingRecord drawing = EmptyDrawing();
   for (const SourcePoint& point : task.points) {
     const Fixed4 px = ModelXToPixel(point.x);
     const Fixed4 py = PixelRow(point);
     const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
-    model.AddPoint(true, point.name, px, py, label.x, label.y);
-    if (auto codes = scratch.TakeErrors(); !codes.empty())
-      Refuse(task, point.line, "точка " + point.name, codes);
+    const PointRec p = NewPoint(true, point.name, px, py, label.x, label.y);
+    if (auto codes = CheckPoint(drawing, p); !codes.empty()) Refuse(task, point.line, "точка " + point.name, codes);
+    AppendPoint(drawing, p);
   }
   for (const SourceLine& line : task.lines) {
-    const FoundPoint a = model.FindPoint(line.from);
-    const FoundPoint b = model.FindPoint(line.to);
+    const FoundPoint a = FindPoint(drawing, line.from);
+    const FoundPoint b = FindPoint(drawing, line.to);
     const std::string what = "прямая " + line.from + line.to;
     if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
-      Refuse(task, line.line, what, {10});
-    model.AddLine(line.from, line.to, true, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
-    if (auto codes = scratch.TakeErrors(); !codes.empty()) Refuse(task, line.line, what, codes);
+      Refuse(task, line.line, what, {refusal::kPlanesDiffer});
+    const LineRec l = NewLine(line.from, line.to, true, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
+    if (auto codes = CheckLine(drawing, l); !codes.empty()) Refuse(task, line.line, what, codes);
+    AppendLine(drawing, l);
   }
   for (const SourceCircle& circle : task.circles) {
-    const FoundPoint centre = model.FindPoint(circle.centre);
+    const FoundPoint centre = FindPoint(drawing, circle.centre);
     const Fixed4 radius = 2 * circle.radius;
     const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
-    model.AddCircle(true, circle.name, circle.centre, centre.x, centre.y, radius, label.x, label.y,
-                    circle.penStyle, circle.penWidth);
-    if (auto codes = scratch.TakeErrors(); !codes.empty())
+    const CircleRec c = NewCircle(true, circle.name, circle.centre, centre.x, centre.y, radius, label.x,
+                                  label.y, circle.penStyle, circle.penWidth);
+    if (auto codes = CheckCircle(drawing, c); !codes.empty())
       Refuse(task, circle.line, "окружность " + circle.name, codes);
+    AppendCircle(drawing, c);
   }
   CheckAnswerInField(task);
-  return scratch.Read();
+  return drawing;
 }
 
 std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
@@ -150,11 +153,10 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
   std::vector<std::string> faults;
   std::vector<TaskSource> tasks;
   std::vector<DrawingRecord> drawings;
-  ScratchDrawing scratch;
   for (const std::filesystem::path& file : sources) {
     try {
       TaskSource task = ParseTaskSource(file);
-      drawings.push_back(BuildTaskDrawing(task, scratch));
+      drawings.push_back(BuildTaskDrawing(task));
       tasks.push_back(std::move(task));
     } catch (const SourceError& error) {
       faults.push_back(error.what());

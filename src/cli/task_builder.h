@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/scratch_drawing.h"
+#include "cli/refusals.h"
 #include "cli/task_source.h"
 #include "model/drawing_record.h"
 
@@ -16,9 +16,10 @@ namespace epure::tasks {
 // file below the folder, in name order.
 std::vector<std::filesystem::path> FindTaskSources(const std::filesystem::path& source);
 
-// Adds the task's elements to the emptied scratch drawing and returns it.
-// Throws SourceError naming the source line of an element the model refuses.
-DrawingRecord BuildTaskDrawing(const TaskSource& task, ScratchDrawing& scratch);
+// Builds the task's drawing in memory, element by element under the
+// drawing's own checks. Throws SourceError naming the source line of an
+// element they refuse.
+DrawingRecord BuildTaskDrawing(const TaskSource& task);
 
 // Replaces DRAW_files, STORY_files and ANSWER_files under `dataPath` with the
 // store built from `sources`. Nothing is written unless every task builds and

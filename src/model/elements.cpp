@@ -1,22 +1,13 @@
+#include "model/elements.h"
+
 #include <cstdlib>
 
-#include "model/circle_clip.h"
-#include "model/drawing_model.h"
 #include "model/projection.h"
 
 namespace epure {
 namespace {
 
-constexpr Fixed4 kMarkRadius = ToFixed(3);
 constexpr Fixed4 kProjectionXTolerance = ToFixed(1);
-constexpr Fixed4 kMaxRadius = ToFixed(200);
-constexpr int kLabelFontSize = 6;
-
-namespace code {
-constexpr int kTooManyPoints = 1, kPointOutsideField = 2, kPointNameTaken = 3, kProjectionXDiffers = 4,
-              kTooManyLines = 5, kLineExists = 6, kTooManyCircles = 7, kCircleNameTaken = 8,
-              kRadiusTooLarge = 9;
-}
 
 int FindPointSlot(const DrawingRecord& record, const ElementName& name) {
   for (int i = record.pointCount - 1; i >= 0; --i) {
@@ -71,86 +62,20 @@ bool ProjectionXAgreesIn(const DrawingRecord& record, const ElementName& name, F
 
 }  // namespace
 
-DrawingModel::DrawingModel(SharedState& state, const HomeFolder& home, Canvas& canvas, ErrorSink& errors,
-                           SettingsStore& settings)
-    : state_(state), home_(home), canvas_(canvas), errors_(errors), settings_(settings) {}
-
-const DrawingRecord& DrawingModel::ReadSessionDrawing() {
-  if (!redrawing_) sessionDrawing_ = ReadDrawingFile(home_.SessionDrawing());
-  return sessionDrawing_;
-}
-
-void DrawingModel::WriteSessionDrawing() {
-  if (!redrawing_) WriteDrawingFile(home_.SessionDrawing(), sessionDrawing_);
-}
-
-void DrawingModel::EmptySessionDrawing() { EmptyDrawingFile(home_.SessionDrawing()); }
-
-void DrawingModel::TakePendingSnapshot() {
-  if (!state_.SnapshotPending) return;
-  TakeUndoSnapshot();
-  state_.SnapshotPending = false;
-}
-
-void DrawingModel::AddPoint(bool condition, std::string_view nameText, Fixed4 x, Fixed4 y, Fixed4 labelX,
-                            Fixed4 labelY) {
-  const ElementName name = ElementName::From(nameText);
-  const Colour colour = condition ? state_.ConditionColour : state_.SolutionColour;
-  const DrawingRecord& record = ReadSessionDrawing();
-  const bool roomLeft = record.pointCount < kMaxPoints;
-  const bool inField = InField(IsFrontalPoint(name.str(), x, y), x, y);
-  const bool nameFree = FindPointSlot(record, name) < 0;
-  const bool xAgrees = ProjectionXAgreesIn(record, name, x);
-  if (!(roomLeft && inField && nameFree && xAgrees)) {
-    if (!roomLeft) errors_.ShowError(code::kTooManyPoints);
-    if (!inField) errors_.ShowError(code::kPointOutsideField);
-    if (!nameFree) {
-      errors_.ShowError(code::kPointNameTaken);
-    } else if (!xAgrees) {
-      errors_.ShowError(code::kProjectionXDiffers);
-    }
-    return;
-  }
-
-  TakePendingSnapshot();
-  canvas_.SetPen(colour, 1, PenStyle::Solid);
-  canvas_.SetFontColour(colour);
-  canvas_.SetBrush(state_.BackgroundColour);
-  canvas_.Ellipse(RoundToPixel(x - kMarkRadius), RoundToPixel(y - kMarkRadius), RoundToPixel(x + kMarkRadius),
-                  RoundToPixel(y + kMarkRadius));
-  canvas_.SetFontSize(kLabelFontSize);
-  canvas_.Text(RoundToPixel(labelX), RoundToPixel(labelY), name.text());
-
-  DrawingRecord& stored = sessionDrawing_;
-  PointRec& p = stored.points[stored.pointCount];
+PointRec NewPoint(bool condition, std::string_view name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY) {
+  PointRec p;
   p.x = x;
   p.y = y;
-  p.name = name;
+  p.name = ElementName::From(name);
   p.condition = condition ? 1 : 0;
   p.labelX = labelX;
   p.labelY = labelY;
-  ++stored.pointCount;
-  WriteSessionDrawing();
+  return p;
 }
 
-void DrawingModel::AddLine(std::string_view name1, std::string_view name2, bool condition, Fixed4 x1,
-                           Fixed4 y1, Fixed4 x2, Fixed4 y2, int penStyle, int penWidth) {
-  const Colour colour = condition ? state_.ConditionColour : state_.SolutionColour;
-  const DrawingRecord& record = ReadSessionDrawing();
-  const bool roomLeft = record.lineCount < kMaxLines;
-  const bool isNew = LineIsNewIn(record, x1, y1, x2, y2);
-  if (!(roomLeft && isNew)) {
-    if (!roomLeft) errors_.ShowError(code::kTooManyLines);
-    if (!isNew) errors_.ShowError(code::kLineExists);
-    return;
-  }
-
-  TakePendingSnapshot();
-  canvas_.SetPen(colour, penWidth, PenStyleFromCode(penStyle));
-  canvas_.Line(RoundToPixel(x1), RoundToPixel(y1), RoundToPixel(x2), RoundToPixel(y2));
-
-  DrawingRecord& stored = sessionDrawing_;
-  LineRec& l = stored.lines[stored.lineCount];
+LineRec NewLine(std::string_view name1, std::string_view name2, bool condition, Fixed4 x1, Fixed4 y1,
+                Fixed4 x2, Fixed4 y2, int penStyle, int penWidth) {
+  LineRec l;
   l.name1 = ElementName::From(name1);
   l.name2 = ElementName::From(name2);
   l.x1 = x1;
@@ -160,95 +85,107 @@ void DrawingModel::AddLine(std::string_view name1, std::string_view name2, bool 
   l.condition = condition ? 1 : 0;
   l.penStyle = static_cast<std::uint8_t>(penStyle);
   l.penWidth = penWidth;
-  ++stored.lineCount;
-  WriteSessionDrawing();
+  return l;
 }
 
-void DrawingModel::AddCircle(bool condition, std::string_view nameText, std::string_view centreName,
-                             Fixed4 cx, Fixed4 cy, Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle,
-                             int penWidth) {
-  const ElementName name = ElementName::From(nameText);
-  const Colour colour = condition ? state_.ConditionColour : state_.SolutionColour;
-  const DrawingRecord& record = ReadSessionDrawing();
-  const bool roomLeft = record.circleCount < kMaxCircles;
-  const bool nameFree = FindCircleSlot(record, name) < 0;
-  const bool radiusFits = radius <= kMaxRadius;
-  if (!(roomLeft && nameFree && radiusFits)) {
-    if (!roomLeft) errors_.ShowError(code::kTooManyCircles);
-    if (!nameFree) errors_.ShowError(code::kCircleNameTaken);
-    if (!radiusFits) errors_.ShowError(code::kRadiusTooLarge);
-    return;
-  }
-
-  TakePendingSnapshot();
-  canvas_.SetPen(colour, penWidth, PenStyleFromCode(penStyle));
-  canvas_.SetFontColour(colour);
-  canvas_.SetBrush(state_.BackgroundColour);
-  const bool frontal = name.str().find(kFrontalMark) != std::string::npos;
-  for (const ArcSpan& a : ClipCircle(frontal, cx, cy, radius)) {
-    canvas_.Arc(a.left, a.top, a.right, a.bottom, a.startX, a.startY, a.endX, a.endY);
-  }
-  canvas_.SetFontSize(kLabelFontSize);
-  canvas_.Text(RoundToPixel(labelX), RoundToPixel(labelY), name.text());
-
-  DrawingRecord& stored = sessionDrawing_;
-  CircleRec& c = stored.circles[stored.circleCount];
+CircleRec NewCircle(bool condition, std::string_view name, std::string_view centreName, Fixed4 cx, Fixed4 cy,
+                    Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle, int penWidth) {
+  CircleRec c;
   c.cx = cx;
   c.cy = cy;
   c.centreName = ElementName::From(centreName);
-  c.name = name;
+  c.name = ElementName::From(name);
   c.radius = radius;
   c.labelX = labelX;
   c.labelY = labelY;
   c.condition = condition ? 1 : 0;
   c.penStyle = static_cast<std::uint8_t>(penStyle);
   c.penWidth = penWidth;
-  ++stored.circleCount;
-  WriteSessionDrawing();
+  return c;
 }
 
-FoundPoint DrawingModel::FindPoint(std::string_view name) {
-  const DrawingRecord& record = ReadSessionDrawing();
-  const int slot = FindPointSlot(record, ElementName::From(name));
-  if (slot < 0) return {};
-  return {record.points[slot].x, record.points[slot].y};
+std::vector<int> CheckPoint(const DrawingRecord& drawing, const PointRec& point) {
+  std::vector<int> codes;
+  if (drawing.pointCount >= kMaxPoints) codes.push_back(refusal::kTooManyPoints);
+  if (!InField(IsFrontalPoint(point.name.str(), point.x, point.y), point.x, point.y))
+    codes.push_back(refusal::kPointOutsideField);
+  // A taken name hides a disagreeing other projection: one of the two is told.
+  if (FindPointSlot(drawing, point.name) >= 0) {
+    codes.push_back(refusal::kPointNameTaken);
+  } else if (!ProjectionXAgreesIn(drawing, point.name, point.x)) {
+    codes.push_back(refusal::kProjectionXDiffers);
+  }
+  return codes;
 }
 
-FoundCircle DrawingModel::FindCircle(std::string_view name) {
-  const DrawingRecord& record = ReadSessionDrawing();
-  const int slot = FindCircleSlot(record, ElementName::From(name));
+std::vector<int> CheckLine(const DrawingRecord& drawing, const LineRec& line) {
+  std::vector<int> codes;
+  if (drawing.lineCount >= kMaxLines) codes.push_back(refusal::kTooManyLines);
+  if (!LineIsNewIn(drawing, line.x1, line.y1, line.x2, line.y2)) codes.push_back(refusal::kLineExists);
+  return codes;
+}
+
+std::vector<int> CheckCircle(const DrawingRecord& drawing, const CircleRec& circle) {
+  std::vector<int> codes;
+  if (drawing.circleCount >= kMaxCircles) codes.push_back(refusal::kTooManyCircles);
+  if (FindCircleSlot(drawing, circle.name) >= 0) codes.push_back(refusal::kCircleNameTaken);
+  if (circle.radius > kMaxRadius) codes.push_back(refusal::kRadiusTooLarge);
+  return codes;
+}
+
+void AppendPoint(DrawingRecord& drawing, const PointRec& point) {
+  drawing.points[drawing.pointCount] = point;
+  ++drawing.pointCount;
+}
+
+void AppendLine(DrawingRecord& drawing, const LineRec& line) {
+  drawing.lines[drawing.lineCount] = line;
+  ++drawing.lineCount;
+}
+
+void AppendCircle(DrawingRecord& drawing, const CircleRec& circle) {
+  drawing.circles[drawing.circleCount] = circle;
+  ++drawing.circleCount;
+}
+
+FoundPoint FindPoint(const DrawingRecord& drawing, std::string_view name) {
+  const int slot = FindPointSlot(drawing, ElementName::From(name));
   if (slot < 0) return {};
-  const CircleRec& c = record.circles[slot];
+  return {drawing.points[slot].x, drawing.points[slot].y};
+}
+
+FoundCircle FindCircle(const DrawingRecord& drawing, std::string_view name) {
+  const int slot = FindCircleSlot(drawing, ElementName::From(name));
+  if (slot < 0) return {};
+  const CircleRec& c = drawing.circles[slot];
   return {c.cx, c.cy, c.radius};
 }
 
-Fixed4 DrawingModel::FindPointX(std::string_view name) {
-  const DrawingRecord& record = ReadSessionDrawing();
-  const int slot = FindPointSlot(record, ElementName::From(name));
-  return slot < 0 ? kNoPointX : record.points[slot].x;
+Fixed4 FindPointX(const DrawingRecord& drawing, std::string_view name) {
+  const int slot = FindPointSlot(drawing, ElementName::From(name));
+  return slot < 0 ? kNoPointX : drawing.points[slot].x;
 }
 
-bool DrawingModel::PointNameFree(std::string_view name) {
-  return FindPointSlot(ReadSessionDrawing(), ElementName::From(name)) < 0;
+bool PointNameFree(const DrawingRecord& drawing, std::string_view name) {
+  return FindPointSlot(drawing, ElementName::From(name)) < 0;
 }
 
-bool DrawingModel::CircleNameFree(std::string_view name) {
-  return FindCircleSlot(ReadSessionDrawing(), ElementName::From(name)) < 0;
+bool CircleNameFree(const DrawingRecord& drawing, std::string_view name) {
+  return FindCircleSlot(drawing, ElementName::From(name)) < 0;
 }
 
-bool DrawingModel::LineIsNew(Fixed4 x1, Fixed4 y1, Fixed4 x2, Fixed4 y2) {
-  return LineIsNewIn(ReadSessionDrawing(), x1, y1, x2, y2);
+bool LineIsNew(const DrawingRecord& drawing, Fixed4 x1, Fixed4 y1, Fixed4 x2, Fixed4 y2) {
+  return LineIsNewIn(drawing, x1, y1, x2, y2);
 }
 
-bool DrawingModel::ProjectionXAgrees(std::string_view name, Fixed4 x) {
-  return ProjectionXAgreesIn(ReadSessionDrawing(), ElementName::From(name), x);
+bool ProjectionXAgrees(const DrawingRecord& drawing, std::string_view name, Fixed4 x) {
+  return ProjectionXAgreesIn(drawing, ElementName::From(name), x);
 }
 
-bool DrawingModel::CircleIsFrontal(std::string_view circleName) {
-  const DrawingRecord& record = ReadSessionDrawing();
-  const int slot = FindCircleSlot(record, ElementName::From(circleName));
+bool CircleIsFrontal(const DrawingRecord& drawing, std::string_view circleName) {
+  const int slot = FindCircleSlot(drawing, ElementName::From(circleName));
   if (slot < 0) return false;
-  const CircleRec& c = record.circles[slot];
+  const CircleRec& c = drawing.circles[slot];
   return IsFrontalPoint(c.centreName.str(), c.cx, c.cy);
 }
 

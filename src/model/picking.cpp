@@ -3,7 +3,7 @@
 #include <cstdlib>
 
 #include "model/cp1251.h"
-#include "model/drawing_model.h"
+#include "model/elements.h"
 #include "model/projection.h"
 
 namespace epure {
@@ -36,36 +36,32 @@ bool LineNear(const LineRec& l, Fixed4 x, Fixed4 y) {
 
 }  // namespace
 
-std::string DrawingModel::PickPoint(Fixed4 x, Fixed4 y) {
-  const DrawingRecord& record = ReadSessionDrawing();
-  PointHitList& hits = state_.PointHits;
-  hits = PointHitList{};
-  std::string result;
-  for (int i = 0; i < record.pointCount; ++i) {
-    const PointRec& p = record.points[i];
+PointPick PickPoint(const DrawingRecord& drawing, Fixed4 x, Fixed4 y) {
+  PointPick pick;
+  PointHitList& hits = pick.hits;
+  for (int i = 0; i < drawing.pointCount; ++i) {
+    const PointRec& p = drawing.points[i];
     if (!Near(p.x, x) || !Near(p.y, y)) continue;
     if (hits.count < PointHitList::kCapacity) {
       hits.names[hits.count] = Cp1251ToUtf8(p.name.str().substr(0, kHitNameLength));
       ++hits.count;
     }
-    result = p.name.text();
+    pick.name = p.name.text();
   }
-  return result;
+  return pick;
 }
 
-std::string DrawingModel::PickLine(Fixed4 x, Fixed4 y) {
-  const DrawingRecord& record = ReadSessionDrawing();
-  for (int i = record.lineCount - 1; i >= 0; --i) {
-    const LineRec& l = record.lines[i];
+std::string PickLine(const DrawingRecord& drawing, Fixed4 x, Fixed4 y) {
+  for (int i = drawing.lineCount - 1; i >= 0; --i) {
+    const LineRec& l = drawing.lines[i];
     if (LineNear(l, x, y)) return l.name1.text() + l.name2.text();
   }
   return {};
 }
 
-std::string DrawingModel::PickCircle(Fixed4 x, Fixed4 y) {
-  const DrawingRecord& record = ReadSessionDrawing();
-  for (int i = record.circleCount - 1; i >= 0; --i) {
-    const CircleRec& c = record.circles[i];
+std::string PickCircle(const DrawingRecord& drawing, Fixed4 x, Fixed4 y) {
+  for (int i = drawing.circleCount - 1; i >= 0; --i) {
+    const CircleRec& c = drawing.circles[i];
     const long double dx = x - c.cx, dy = y - c.cy, r = c.radius;
     if (std::fabs(dx * dx + dy * dy - r * r) < kCircleBand) return c.name.text();
   }

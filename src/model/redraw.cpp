@@ -85,7 +85,8 @@ void DrawingModel::DrawTaskNumber() {
 
 // Re-adding elements is no construction: a snapshot left pending by a
 // refused command must not capture the just-emptied drawing. The elements are
-// re-added to the buffer and the file is written once, when all are in.
+// re-added to one record and the file is written once, when all are in (or
+// as far as they got, when painting fails).
 void DrawingModel::RedrawDrawing(const DrawingRecord& record) {
   const DrawingRecord copy = record;
   state_.SnapshotPending = false;
@@ -95,40 +96,35 @@ void DrawingModel::RedrawDrawing(const DrawingRecord& record) {
   canvas_.FillRect(0, 0, kImageWidth, kImageHeight);
   DrawAxes();
   if (!state_.AutomaticMode) DrawTaskNumber();
-  ReadSessionDrawing();
-  redrawing_ = true;
+  DrawingRecord drawing = ReadSessionDrawing();
   try {
-    ReAddElements(copy);
+    // Each element passes through the same constructors as a new one.
+    for (int i = 0; i < copy.circleCount; ++i) {
+      const CircleRec& c = copy.circles[i];
+      AddCircleTo(drawing, NewCircle(c.condition != 0, c.name.text(), c.centreName.text(), c.cx, c.cy,
+                                     c.radius, c.labelX, c.labelY, c.penStyle, c.penWidth));
+    }
+    for (int i = 0; i < copy.lineCount; ++i) {
+      const LineRec& l = copy.lines[i];
+      AddLineTo(drawing, NewLine(l.name1.text(), l.name2.text(), l.condition != 0, l.x1, l.y1, l.x2, l.y2,
+                                 l.penStyle, l.penWidth));
+    }
+    for (int i = 0; i < copy.pointCount; ++i) {
+      const PointRec& p = copy.points[i];
+      AddPointTo(drawing, NewPoint(p.condition != 0, p.name.text(), p.x, p.y, p.labelX, p.labelY));
+    }
   } catch (...) {
-    redrawing_ = false;
-    WriteSessionDrawing();
+    WriteSessionDrawing(drawing);
     throw;
   }
-  redrawing_ = false;
-  WriteSessionDrawing();
-}
-
-void DrawingModel::ReAddElements(const DrawingRecord& copy) {
-  for (int i = 0; i < copy.circleCount; ++i) {
-    const CircleRec& c = copy.circles[i];
-    AddCircle(c.condition != 0, c.name.text(), c.centreName.text(), c.cx, c.cy, c.radius, c.labelX, c.labelY,
-              c.penStyle, c.penWidth);
-  }
-  for (int i = 0; i < copy.lineCount; ++i) {
-    const LineRec& l = copy.lines[i];
-    AddLine(l.name1.text(), l.name2.text(), l.condition != 0, l.x1, l.y1, l.x2, l.y2, l.penStyle, l.penWidth);
-  }
-  for (int i = 0; i < copy.pointCount; ++i) {
-    const PointRec& p = copy.points[i];
-    AddPoint(p.condition != 0, p.name.text(), p.x, p.y, p.labelX, p.labelY);
-  }
+  WriteSessionDrawing(drawing);
 }
 
 void DrawingModel::RebuildSessionDrawing() {
-  ReadSessionDrawing();
+  const DrawingRecord drawing = ReadSessionDrawing();
   EmptySessionDrawing();
   DrawAxes();
-  RedrawDrawing(sessionDrawing_);
+  RedrawDrawing(drawing);
 }
 
 }  // namespace epure

@@ -9,22 +9,14 @@
 
 namespace epure {
 
-struct PointHitList {
-  static constexpr int kCapacity = 10;
-  int count = 0;
-  std::array<std::string, kCapacity> names;  // first 3 characters of each point name
-};
-
 struct SharedState {
-  // Tool hand-over.
+  // Tool hand-over between windows and events: the open tool, the click
+  // captured for it and the undo snapshot its next addition takes. What one
+  // call hands to the next (hits, picker names) travels as arguments.
   int ActiveTool = 0;
   bool PickPending = false;
   int PickX = 0;
   int PickY = 0;
-  bool CtrlClick = false;
-  std::string PickedName;
-  bool PickPointNames = true;
-  PointHitList PointHits;
   bool SnapshotPending = false;
 
   // Drawing colours, reloaded at every redraw.

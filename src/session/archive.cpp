@@ -132,9 +132,9 @@ int FindTaskIndex(const HomeFolder& home, int section, int task) {
   return found;
 }
 
-void ReopenArchivedSolution(DrawingModel& model, int recordNumber) {
-  const HomeFolder& home = model.Home();
-  model.ResetUndoStore();
+void ReopenArchivedSolution(const SessionServices& services, int recordNumber) {
+  const HomeFolder& home = services.home;
+  services.model.ResetUndoStore();
   const std::vector<ArchiveRecord> records = ReadArchiveIndex(home);
   if (recordNumber < 0 || recordNumber >= static_cast<int>(records.size())) {
     throw FileFormatError("В указателе архива «" + ShownName(home.ArchiveIndex()) + "» нет записи " +
@@ -147,9 +147,9 @@ void ReopenArchivedSolution(DrawingModel& model, int recordNumber) {
     throw FileError("Не найден сохранённый чертёж решения «" + ShownName(archived) + "».");
   }
   const int index = FindTaskIndex(home, record.section, record.task);
-  WriteCurrentTask(model.Settings(), record.section, record.task, index);
+  WriteCurrentTask(services.settings, record.section, record.task, index);
   CopyReplacing(archived, home.SessionDrawing());
-  model.RebuildSessionDrawing();
+  services.model.RebuildSessionDrawing();
 }
 
 std::vector<std::string> ArchiveListLines(const HomeFolder& home) {
@@ -164,14 +164,10 @@ std::vector<std::string> ArchiveListLines(const HomeFolder& home) {
 
 void ClearSolutionImages(const HomeFolder& home) { DeleteFilesWithExtension(home.ImagesDir(), ".jpg"); }
 
-bool ResetSessionFiles(DrawingModel& model, const std::string& dataPath) {
-  const HomeFolder& home = model.Home();
+bool ResetSessionFiles(const SessionServices& services, const std::string& dataPath) {
+  const HomeFolder& home = services.home;
   home.CreateFolders();
-  DrawingRecord& drawing = model.SessionDrawing();
-  drawing.pointCount = 0;
-  drawing.lineCount = 0;
-  drawing.circleCount = 0;
-  WriteDrawingFile(home.SessionDrawing(), drawing);
+  WriteDrawingFile(home.SessionDrawing(), EmptyDrawing());
   CreateEmptyResults(home.Results());
   ClearSolutionImages(home);
   std::error_code error;

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "model/drawing_model.h"
 #include "model/home.h"
+#include "session/session_services.h"
 
 namespace epure {
 
@@ -55,7 +55,7 @@ int FindTaskIndex(const HomeFolder& home, int section, int task);
 
 // Makes archive record `recordNumber` the session drawing again, writes
 // Today for its task and redraws it.
-void ReopenArchivedSolution(DrawingModel& model, int recordNumber);
+void ReopenArchivedSolution(const SessionServices& services, int recordNumber);
 
 // One line per archive record: "1. Раздел: 2   Задача: 7".
 std::vector<std::string> ArchiveListLines(const HomeFolder& home);
@@ -65,6 +65,6 @@ void ClearSolutionImages(const HomeFolder& home);
 
 // Empties the session drawing and the results file and deletes the attempt
 // pictures. Returns true when the answer file under the data path is missing.
-bool ResetSessionFiles(DrawingModel& model, const std::string& dataPath);
+bool ResetSessionFiles(const SessionServices& services, const std::string& dataPath);
 
 }  // namespace epure

@@ -16,7 +16,7 @@ namespace {
 
 std::string TimeText(const QTime& now) { return TimeOfDayText(now.msecsSinceStartOfDay() / 1000); }
 
-int TodayValue(DrawingModel& model, const char* key) { return model.Settings().ReadInteger("Today", key, 0); }
+int TodayValue(const SessionServices& services, const char* key) { return services.settings.ReadInteger("Today", key, 0); }
 
 }  // namespace
 
@@ -30,28 +30,29 @@ std::string SolutionImageName(int section, int task, const QTime& now) {
          ".jpg";
 }
 
-std::filesystem::path SaveSolutionImage(DrawingModel& model, const QImage& image, int section, int task,
+std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section, int task,
                                         const QTime& now) {
-  const std::filesystem::path file = model.Home().ImagesDir() / SolutionImageName(section, task, now);
-  Canvas& canvas = model.GetCanvas();
+  const std::filesystem::path file = services.home.ImagesDir() / SolutionImageName(section, task, now);
+  Canvas& canvas = services.canvas;
   canvas.SetFontSize(kImageTextFontSize);
-  canvas.SetFontColour(ColourFromText(model.Settings().ReadString("Color", "Uslovie", "clBlack")));
+  canvas.SetFontColour(ColourFromText(services.settings.ReadString("Color", "Uslovie", "clBlack")));
   canvas.Text(kImageTextX, kImageTimeY, TimeText(now));
-  canvas.Text(kImageTextX, kImageSurnameY, model.State().StudentSurname);
+  canvas.Text(kImageTextX, kImageSurnameY, services.state.StudentSurname);
   EncodeJpeg(image, file, kImageJpegQuality);
   return file;
 }
 
-bool RunSolutionTest(DrawingModel& model, const QImage& image, const std::string& base, const QTime& now) {
-  SharedState& state = model.State();
-  const HomeFolder& home = model.Home();
-  const FoundPoint frontal = model.FindPoint(base + kFrontalMark);
-  const FoundPoint horizontal = model.FindPoint(base + kHorizontalMark);
+bool RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base, const QTime& now) {
+  SharedState& state = services.state;
+  const HomeFolder& home = services.home;
+  const DrawingRecord drawing = services.model.ReadSessionDrawing();
+  const FoundPoint frontal = FindPoint(drawing, base + kFrontalMark);
+  const FoundPoint horizontal = FindPoint(drawing, base + kHorizontalMark);
   const Fixed4 x = PixelToModelX(frontal.x);
   const Fixed4 y = PixelToModelY(horizontal.y);
   const Fixed4 z = PixelToModelZ(frontal.y);
-  const int section = TodayValue(model, "Razdel");
-  const int task = TodayValue(model, "Task");
+  const int section = TodayValue(services, "Razdel");
+  const int task = TodayValue(services, "Task");
 
   // Everything that can fail on a bad file is read before anything is
   // written, so a failed test leaves no picture or archive without a record.
@@ -61,7 +62,7 @@ bool RunSolutionTest(DrawingModel& model, const QImage& image, const std::string
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  record.imagePath = SaveSolutionImage(model, image, section, task, now).u8string();
+  record.imagePath = SaveSolutionImage(services, image, section, task, now).u8string();
   record.right = right;
   if (right) {
     if (!state.AutomaticMode) {
@@ -76,21 +77,21 @@ bool RunSolutionTest(DrawingModel& model, const QImage& image, const std::string
   return right;
 }
 
-void RecordAbandonedTask(DrawingModel& model, const QImage& image, const QTime& now) {
-  if (!model.State().AutomaticMode) return;
-  const int section = TodayValue(model, "Razdel");
-  const int task = TodayValue(model, "Task");
-  ReadResults(model.Home().Results());
+void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now) {
+  if (!services.state.AutomaticMode) return;
+  const int section = TodayValue(services, "Razdel");
+  const int task = TodayValue(services, "Task");
+  ReadResults(services.home.Results());
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  record.imagePath = SaveSolutionImage(model, image, section, task, now).u8string();
-  AppendResult(model.Home().Results(), record);
+  record.imagePath = SaveSolutionImage(services, image, section, task, now).u8string();
+  AppendResult(services.home.Results(), record);
 }
 
-void ClearDrawingArea(DrawingModel& model, Colour outline) {
-  Canvas& canvas = model.GetCanvas();
-  const Colour background = model.State().BackgroundColour;
+void ClearDrawingArea(const SessionServices& services, Colour outline) {
+  Canvas& canvas = services.canvas;
+  const Colour background = services.state.BackgroundColour;
   canvas.SetBrush(background);
   canvas.FillRect(0, 0, kImageWidth, kImageHeight);
   canvas.SetPen(outline, 1, PenStyle::Solid);
@@ -100,7 +101,7 @@ void ClearDrawingArea(DrawingModel& model, Colour outline) {
   canvas.Line(kRight, 0, kRight, kBottom);
   canvas.Line(kRight, kBottom, 0, kBottom);
   canvas.Line(0, kBottom, 0, 0);
-  model.DrawAxes();
+  services.model.DrawAxes();
 }
 
 }  // namespace epure

@@ -8,7 +8,7 @@
 #include <filesystem>
 #include <string>
 
-#include "model/drawing_model.h"
+#include "session/session_services.h"
 
 namespace epure {
 
@@ -27,20 +27,20 @@ std::string SolutionImageName(int section, int task, const QTime& now);
 // Writes `now` and StudentSurname on the drawing through the model's canvas
 // (in the condition colour), then saves `image` (the drawing image the canvas
 // paints on) as a JPEG and returns its path.
-std::filesystem::path SaveSolutionImage(DrawingModel& model, const QImage& image, int section, int task,
+std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section, int task,
                                         const QTime& now);
 
 // Runs the solution test for the point of base name `base` (code page 1251
 // bytes, as stored in the drawing): judges it, saves the picture, archives a
 // wrong drawing, appends the result and sets LastAnswerRight; returns it.
-bool RunSolutionTest(DrawingModel& model, const QImage& image, const std::string& base, const QTime& now);
+bool RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base, const QTime& now);
 
 // Abandoning a task: in automatic mode the attempt counts, so its picture is
 // saved and a wrong result recorded; in list mode nothing is recorded.
-void RecordAbandonedTask(DrawingModel& model, const QImage& image, const QTime& now);
+void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now);
 
 // Clears the drawing image for the next task: background fill, outline in
 // `outline`, then the axes.
-void ClearDrawingArea(DrawingModel& model, Colour outline);
+void ClearDrawingArea(const SessionServices& services, Colour outline);
 
 }  // namespace epure

@@ -253,11 +253,11 @@ std::mt19937& TaskRandom() {
   return random;
 }
 
-int PickTaskAutomatically(DrawingModel& model, int section, std::mt19937& random) {
-  SharedState& state = model.State();
+int PickTaskAutomatically(const SessionServices& services, int section, std::mt19937& random) {
+  SharedState& state = services.state;
   // Offsets come from the index itself: tasks beyond a section's count are
   // not in it, so the numbers of drawing files found would point too far.
-  const std::vector<TaskIndexRecord> records = ReadTaskIndex(model.Home().TaskIndex());
+  const std::vector<TaskIndexRecord> records = ReadTaskIndex(services.home.TaskIndex());
   int offset = 0;
   for (int s = 1; s < section; ++s) offset += SectionRecordCount(records, s);
   const int count = SectionRecordCount(records, section);
@@ -270,40 +270,40 @@ int PickTaskAutomatically(DrawingModel& model, int section, std::mt19937& random
       return index;
     }
   }
-  model.Errors().ShowError(kErrorSectionExhausted);
+  services.errors.ShowError(kErrorSectionExhausted);
   return -1;
 }
 
-void StartTask(DrawingModel& model, int index) {
-  const TaskIndexRecord record = ReadTaskIndexRecord(model.Home().TaskIndex(), index);
-  CheckTaskInStore(record, model.State().DataPath, model.Home().TaskIndex());
+void StartTask(const SessionServices& services, int index) {
+  const TaskIndexRecord record = ReadTaskIndexRecord(services.home.TaskIndex(), index);
+  CheckTaskInStore(record, services.state.DataPath, services.home.TaskIndex());
   const std::filesystem::path drawingFile = DrawingFile(record);
   std::error_code error;
   if (!std::filesystem::exists(drawingFile, error)) {
     throw FileError("Не найден файл чертежа задачи «" + ShownName(drawingFile) + "».");
   }
   const DrawingRecord drawing = ReadDrawingFile(drawingFile);
-  WriteCurrentTask(model.Settings(), record.section, record.task, index);
-  EmptyDrawingFile(model.Home().SessionDrawing());
-  model.RedrawDrawing(drawing);
+  WriteCurrentTask(services.settings, record.section, record.task, index);
+  EmptyDrawingFile(services.home.SessionDrawing());
+  services.model.RedrawDrawing(drawing);
 }
 
-StartResult StartChosenTask(DrawingModel& model, int choice, std::mt19937& random) {
-  SharedState& state = model.State();
-  model.ResetUndoStore();
+StartResult StartChosenTask(const SessionServices& services, int choice, std::mt19937& random) {
+  SharedState& state = services.state;
+  services.model.ResetUndoStore();
   int index = choice;
   if (state.AutomaticMode) {
-    if (CountSectionRecords(model.Home(), choice) == 0) return StartResult::SectionEmpty;
-    index = PickTaskAutomatically(model, choice, random);
+    if (CountSectionRecords(services.home, choice) == 0) return StartResult::SectionEmpty;
+    index = PickTaskAutomatically(services, choice, random);
     if (index < 0) return StartResult::Refused;
   } else {
     if (IndexListed(state.SolvedTasks, index)) {
-      model.Errors().ShowError(kErrorTaskAlreadySolved);
+      services.errors.ShowError(kErrorTaskAlreadySolved);
       return StartResult::Refused;
     }
     state.ChosenTaskIndex = index;
   }
-  StartTask(model, index);
+  StartTask(services, index);
   state.TaskStarted = true;
   state.SnapshotPending = false;
   return StartResult::Started;

@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "model/drawing_model.h"
 #include "model/home.h"
 #include "model/shared_state.h"
+#include "session/session_services.h"
 
 namespace epure {
 
@@ -98,17 +98,17 @@ std::mt19937& TaskRandom();
 // A random index of `section` not yet in GivenTasks, which it joins; -1 after
 // kAutomaticDraws draws without one (error 11 shown) or when the section has
 // no task in the index.
-int PickTaskAutomatically(DrawingModel& model, int section, std::mt19937& random = TaskRandom());
+int PickTaskAutomatically(const SessionServices& services, int section, std::mt19937& random = TaskRandom());
 
 // Writes Today, loads the task's drawing and redraws it as the session
 // drawing. Throws FileFormatError when the record's folders lie outside DataPath.
-void StartTask(DrawingModel& model, int index);
+void StartTask(const SessionServices& services, int index);
 
 enum class StartResult { Started, Refused, SectionEmpty };
 
 // `choice` is the checked section in automatic mode, the list index in list
 // mode. Refused: error 11 or 12 was shown; SectionEmpty: the section has no task.
-StartResult StartChosenTask(DrawingModel& model, int choice, std::mt19937& random = TaskRandom());
+StartResult StartChosenTask(const SessionServices& services, int choice, std::mt19937& random = TaskRandom());
 
 // Five characters: the s-th is "1" when section s had 5 or more attempts.
 std::string SectionAttemptFlags(const HomeFolder& home);

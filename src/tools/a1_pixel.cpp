@@ -25,16 +25,15 @@ const std::vector<StepSpec>& PixelTool::Steps() const {
   return steps;
 }
 
-void PixelTool::Start() {
-  if (State().CtrlClick) {
+void PixelTool::OnStart(bool ctrlClick) {
+  if (ctrlClick) {
     QuickStart();
   } else {
-    Tool::Start();
+    Tool::OnStart(ctrlClick);
   }
 }
 
 void PixelTool::QuickStart() {
-  State().CtrlClick = false;
   const Fixed4 px = ToFixed(State().PickX);
   const Fixed4 py = ToFixed(State().PickY);
   frontal_ = py <= kAxisRow;

@@ -10,10 +10,10 @@ class PixelTool : public Tool {
  public:
   using Tool::Tool;
 
-  void Start() override;
   const std::vector<StepSpec>& Steps() const override;
 
  protected:
+  void OnStart(bool ctrlClick) override;
   void OnEnter(const std::string& text) override;
   void OnEmptyEnter() override;
   void OnNameAccepted(const std::string& name) override;

@@ -7,7 +7,6 @@ namespace {
 
 enum Step { kFirst = 1, kSecond = 2 };
 
-constexpr int kPlanesDifferError = 10;
 constexpr int kSolidPen = 0;
 constexpr int kPenWidth = 1;
 
@@ -24,11 +23,12 @@ const std::vector<StepSpec>& LineTool::Steps() const {
 void LineTool::OnEnter(const std::string& name) {
   // A name that is no point of the drawing (undone since it was picked)
   // would join the line to the image's corner.
-  if (Model().PointNameFree(name)) {
+  const DrawingRecord drawing = Drawing();
+  if (PointNameFree(drawing, name)) {
     ClearText();
     return;
   }
-  const FoundPoint found = Model().FindPoint(name);
+  const FoundPoint found = FindPoint(drawing, name);
   ClearText();
   const int plane = PointPlane(name, found.x, found.y);
   if (Step() == kFirst) {
@@ -39,7 +39,7 @@ void LineTool::OnEnter(const std::string& name) {
     return;
   }
   if (!PlanesCompatible(firstPlane_, plane)) {
-    Model().Errors().ShowError(kPlanesDifferError);
+    Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
   State().SnapshotPending = true;

@@ -7,8 +7,6 @@ namespace {
 
 enum Step { kCentre = 1, kRadius = 2, kName = 3 };
 
-constexpr int kRadiusTooLargeError = 9;
-constexpr Fixed4 kMaxRadiusPixels = ToFixed(200);  // 100 units at 2 pixels per unit
 constexpr Fixed4 kLabelOffsetX = 400000;           // 40 pixels right of the centre
 constexpr int kSolidPen = 0;
 constexpr int kPenWidth = 1;
@@ -28,12 +26,13 @@ void CircleTool::OnEnter(const std::string& text) {
   if (Step() == kCentre) {
     // A name that is no point of the drawing (undone since it was picked)
     // has no position to draw around.
-    if (Model().PointNameFree(text)) {
+    const DrawingRecord drawing = Drawing();
+    if (PointNameFree(drawing, text)) {
       ClearText();
       return;
     }
     centreName_ = text;
-    centre_ = Model().FindPoint(text);
+    centre_ = FindPoint(drawing, text);
     frontal_ = IsFrontalPoint(text, centre_.x, centre_.y);
     Arm(false);
     ClearText();
@@ -42,8 +41,8 @@ void CircleTool::OnEnter(const std::string& text) {
   }
   const auto radius = ReadNumber(text);
   if (!radius) return;
-  if (2 * *radius > kMaxRadiusPixels) {
-    Model().Errors().ShowError(kRadiusTooLargeError);
+  if (2 * *radius > kMaxRadius) {  // the radius is typed in units, 2 pixels each
+    Errors().ShowError(refusal::kRadiusTooLarge);
     return;
   }
   radius_ = *radius;

@@ -8,9 +8,6 @@
 namespace epure {
 namespace {
 
-constexpr int kNameExistsError = 3;
-constexpr int kCircleNameExistsError = 8;
-
 bool IsNumberInput(StepInput input) {
   return input == StepInput::kNumber || input == StepInput::kSignedNumber;
 }
@@ -33,9 +30,13 @@ bool IsAcceptableNewName(const std::string& name) {
 }
 
 Tool::Tool(const ToolServices& services)
-    : model_(services.model), view_(services.view), pickers_(services.pickers) {}
+    : model_(services.model),
+      state_(services.state),
+      errors_(services.errors),
+      view_(services.view),
+      pickers_(services.pickers) {}
 
-void Tool::Start() {
+void Tool::OnStart(bool) {
   GoTo(1);
   Arm(true);
 }
@@ -68,10 +69,11 @@ void Tool::EnterName(const std::string& text) {
   // The hint itself and anything but a picker's name is not a name.
   if (CharacterCount(text) > kMaxNewNameLength || !IsAcceptableNewName(text)) return;
   const bool point = CurrentStep().input == StepInput::kPointName;
-  const bool free = point ? model_.PointNameFree(text) : model_.CircleNameFree(text);
+  const DrawingRecord drawing = Drawing();
+  const bool free = point ? PointNameFree(drawing, text) : CircleNameFree(drawing, text);
   if (!free) {
     if (TakenNameRestoresHint()) view_.SetText(hint_);
-    model_.Errors().ShowError(point ? kNameExistsError : kCircleNameExistsError);
+    errors_.ShowError(point ? refusal::kPointNameTaken : refusal::kCircleNameTaken);
     return;
   }
   view_.SetGrey(false);
@@ -106,21 +108,21 @@ void Tool::TimerTick() {
 void Tool::OnClick(int x, int y) {
   switch (CurrentStep().click) {
     case StepClick::kPoint: {
-      const std::string name = model_.PickPoint(ToFixed(x), ToFixed(y));
-      if (State().PointHits.count < 2) {
-        ShowPicked(name);
+      const PointPick pick = PickPoint(Drawing(), ToFixed(x), ToFixed(y));
+      if (pick.hits.count < 2) {
+        ShowPicked(pick.name);
         return;
       }
       State().PickPending = true;
-      if (const auto chosen = pickers_.ChooseCandidate()) view_.SetText(*chosen);
+      if (const auto chosen = pickers_.ChooseCandidate(pick.hits)) view_.SetText(*chosen);
       view_.FocusEdit();
       return;
     }
     case StepClick::kLine:
-      ShowPicked(model_.PickLine(ToFixed(x), ToFixed(y)));
+      ShowPicked(PickLine(Drawing(), ToFixed(x), ToFixed(y)));
       return;
     case StepClick::kCircle:
-      ShowPicked(model_.PickCircle(ToFixed(x), ToFixed(y)));
+      ShowPicked(PickCircle(Drawing(), ToFixed(x), ToFixed(y)));
       return;
     case StepClick::kPosition:
       OnPosition(x, y);
@@ -140,8 +142,8 @@ void Tool::ShowPicked(const std::string& name) {
 
 void Tool::NameButton() {
   if (!IsNamingStep()) return;
-  State().PickPointNames = CurrentStep().input == StepInput::kPointName;
-  if (const auto chosen = pickers_.ChooseNewName(NameIsFrontal())) view_.SetText(*chosen);
+  const bool PickPointNames = CurrentStep().input == StepInput::kPointName;
+  if (const auto chosen = pickers_.ChooseNewName(NameIsFrontal(), PickPointNames)) view_.SetText(*chosen);
   view_.FocusEdit();
 }
 

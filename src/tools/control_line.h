@@ -48,13 +48,13 @@ class ControlLineView {
 class NamePickers {
  public:
   virtual ~NamePickers() = default;
-  // A new element's name from the grid of base names plus a projection
-  // index: the frontal mark when `frontal`, else the horizontal mark (or
-  // the axis mark when the student checks it). State().PickPointNames
-  // chooses point or circle names.
-  virtual std::optional<std::string> ChooseNewName(bool frontal) = 0;
-  // One of the points in State().PointHits, after a click near several.
-  virtual std::optional<std::string> ChooseCandidate() = 0;
+  // A new element's name (the PickedName) from the grid of base names plus
+  // a projection index: the frontal mark when `frontal`, else the
+  // horizontal mark (or the axis mark when the student checks it).
+  // `PickPointNames` offers point names, else circle names.
+  virtual std::optional<std::string> ChooseNewName(bool frontal, bool PickPointNames) = 0;
+  // One of the points a click hit (PickPoint's hit list), after a click near several.
+  virtual std::optional<std::string> ChooseCandidate(const PointHitList& hits) = 0;
 };
 
 // What a step takes from the keyboard.
@@ -82,9 +82,13 @@ struct StepSpec {
   StepClick click = StepClick::kFocus;
 };
 
-// The services a tool works with.
+// The services a tool works with: the session drawing's file shell, the
+// state shared between windows and events (ActiveTool, PickPending, PickX,
+// PickY, SnapshotPending), the error window, its control line and pickers.
 struct ToolServices {
   DrawingModel& model;
+  SharedState& state;
+  ErrorSink& errors;
   ControlLineView& view;
   NamePickers& pickers;
 };
@@ -96,8 +100,10 @@ class Tool {
   Tool(const Tool&) = delete;
   Tool& operator=(const Tool&) = delete;
 
-  // Called once when the window is shown: step 1, first prompt, picking armed.
-  virtual void Start();
+  // Called once when the window is shown: step 1, first prompt, picking
+  // armed. `ctrlClick`: the tool was opened by a Ctrl+click on the drawing,
+  // whose position is in PickX, PickY (only the point tool uses it).
+  void Start(bool ctrlClick = false) { OnStart(ctrlClick); }
 
   // The Enter key. An empty field never completes a step.
   void Enter();
@@ -119,6 +125,8 @@ class Tool {
   bool PickingArmed() const { return armed_; }
 
  protected:
+  // What Start does; the default goes to step 1 and arms picking.
+  virtual void OnStart(bool ctrlClick);
   // Enter with text in the field, in a step that is not a naming step.
   virtual void OnEnter(const std::string& text) = 0;
   // Enter with an empty field; it must not complete the step.
@@ -138,7 +146,11 @@ class Tool {
   virtual bool TakenNameRestoresHint() const { return true; }
 
   DrawingModel& Model() { return model_; }
-  SharedState& State() { return model_.State(); }
+  // The session drawing as it is in its file now: read it once per command
+  // and ask the lookups of elements.h on it.
+  DrawingRecord Drawing() const { return model_.ReadSessionDrawing(); }
+  SharedState& State() { return state_; }
+  ErrorSink& Errors() { return errors_; }
   ControlLineView& View() { return view_; }
   NamePickers& Pickers() { return pickers_; }
 
@@ -163,6 +175,8 @@ class Tool {
   bool IsNamingStep() const;
 
   DrawingModel& model_;
+  SharedState& state_;
+  ErrorSink& errors_;
   ControlLineView& view_;
   NamePickers& pickers_;
   int step_ = 1;

@@ -11,6 +11,7 @@
 #include "model/home.h"
 #include "model/shared_state.h"
 #include "session/session_clock.h"
+#include "session/session_services.h"
 #include "session/settings.h"
 
 class QWidget;
@@ -19,6 +20,9 @@ namespace epure {
 
 struct AppContext {
   AppContext(const std::filesystem::path& homeRoot, ErrorSink& errors, HelpSink& help);
+
+  // What the session operations are handed.
+  SessionServices Services() { return {state, home, settings, errors, canvas, model}; }
 
   SharedState state;
   HomeFolder home;

@@ -6,6 +6,7 @@
 #include <climits>
 #include <functional>
 
+#include "model/elements.h"
 #include "model/file_error.h"
 #include "support/drawing_fixture.h"
 #include "support/test_home.h"
@@ -63,7 +64,7 @@ const HostileValue kHostileValues[] = {
     {"LineWidthHuge", [](DrawingRecord& r) { r.lines[0].penWidth = INT32_MAX; }, "толщина линии 2147483647"},
     {"LineWidthHugelyNegative", [](DrawingRecord& r) { r.lines[0].penWidth = INT32_MIN; }, "толщина линии"},
     {"NegativeRadius", [](DrawingRecord& r) { r.circles[0].radius = -1; }, "радиус = -0,0001"},
-    {"RadiusFarOutsideTheImage", [](DrawingRecord& r) { r.circles[0].radius = kMaxRadius + 1; }, "радиус"},
+    {"RadiusFarOutsideTheImage", [](DrawingRecord& r) { r.circles[0].radius = drawing_limits::kMaxRadius + 1; }, "радиус"},
     {"CircleCentreNear64Bits", [](DrawingRecord& r) { r.circles[0].cx = INT64_MAX / 2; }, "x центра"},
     {"CircleLabelFarLeft", [](DrawingRecord& r) { r.circles[0].labelX = kMinX - 1; },
      "окружность R1\" (№ 1): x подписи"},
@@ -82,7 +83,7 @@ TEST(DrawingLimits, ValuesAtTheLimitsAreRead) {
   record.points[0].labelY = kMinY;
   record.lines[0].penStyle = kLastPenStyle;
   record.lines[0].penWidth = -kMaxPenWidth;
-  record.circles[0].radius = kMaxRadius;
+  record.circles[0].radius = drawing_limits::kMaxRadius;
   record.circles[0].penWidth = kMaxPenWidth;
   record.circles[record.circleCount++] = testing::MakeCircle("R2\"", "A\"", 300, 100, 0);
   WriteDrawingFile(dir.path() / "edge.vlk", record);
@@ -129,8 +130,9 @@ TEST(DrawingLimits, WidestLineAllowedIsPicked) {
   record.lines[0].x2 = kMaxX;
   record.lineCount = 1;
   WriteDrawingFile(t.home.SessionDrawing(), record);
-  EXPECT_EQ(t.model.PickLine(Px(300), Px(102)), "A\"B\"");
-  EXPECT_EQ(t.model.PickLine(Px(300), Px(110)), "");
+  const DrawingRecord read = ReadDrawingFile(t.home.SessionDrawing());
+  EXPECT_EQ(PickLine(read, Px(300), Px(102)), "A\"B\"");
+  EXPECT_EQ(PickLine(read, Px(300), Px(110)), "");
 }
 
 }  // namespace

@@ -83,9 +83,9 @@ TEST_F(Elements, ConditionElementsUseTheConditionColour) {
 TEST_F(Elements, NamesAreCutToFiveCharacters) {
   AddPointAt("ABCDEFGH", 100, 100);
   EXPECT_EQ(Stored().points[0].name.str(), "ABCDE");
-  EXPECT_FALSE(m.PointNameFree("ABCDE"));
-  EXPECT_FALSE(m.PointNameFree("ABCDEXYZ"));
-  EXPECT_TRUE(m.PointNameFree("ABCD"));
+  EXPECT_FALSE(PointNameFree(m.ReadSessionDrawing(), "ABCDE"));
+  EXPECT_FALSE(PointNameFree(m.ReadSessionDrawing(), "ABCDEXYZ"));
+  EXPECT_TRUE(PointNameFree(m.ReadSessionDrawing(), "ABCD"));
 }
 
 TEST_F(Elements, PointRefusals) {
@@ -129,7 +129,7 @@ TEST_F(Elements, ProjectionXRules) {
       {"A'\"", 500, true},                     // the third-character rule replaces the second
   };
   for (const auto& c : cases)
-    EXPECT_EQ(m.ProjectionXAgrees(c.name, Px(c.x)), c.agrees) << c.name << " " << c.x;
+    EXPECT_EQ(ProjectionXAgrees(m.ReadSessionDrawing(), c.name, Px(c.x)), c.agrees) << c.name << " " << c.x;
 }
 
 TEST_F(Elements, LineRules) {
@@ -137,8 +137,8 @@ TEST_F(Elements, LineRules) {
   ExpectRefused([&] { m.AddLine("X", "Y", false, Px(30), Px(40), Px(10), Px(20), 0, 1); }, {6});
   ExpectRefused([&] { m.AddLine("P", "Q", false, Px(10), Px(20), Px(30), Px(40), 0, 1); }, {6});
   m.AddLine("P", "Q", false, Px(10), Px(20), Px(30), Px(40.0001), 0, 1);  // no name test
-  EXPECT_TRUE(m.LineIsNew(Px(10), Px(20), Px(30), Px(40.0002)));
-  EXPECT_FALSE(m.LineIsNew(Px(30), Px(40.0001), Px(10), Px(20)));
+  EXPECT_TRUE(LineIsNew(m.ReadSessionDrawing(), Px(10), Px(20), Px(30), Px(40.0002)));
+  EXPECT_FALSE(LineIsNew(m.ReadSessionDrawing(), Px(30), Px(40.0001), Px(10), Px(20)));
   EXPECT_EQ(Stored().lineCount, 2);
 
   std::vector<LineRec> lines;
@@ -183,31 +183,31 @@ TEST_F(Elements, LookupsTakeTheHighestSlot) {
   Load(MakeDrawing({MakePoint("A", 10, 20), MakePoint("B", 30, 40), MakePoint("A", 50, 60)}, {},
                    {MakeCircle("R1", "A", 100, 100, 10), MakeCircle("R1\"", "A'", 100, 100, 20),
                     MakeCircle("R1", "B", 200, 300, 30), MakeCircle("R2", "C", 100, 100, 5)}));
-  EXPECT_EQ(m.FindPoint("A").x, Px(50));
-  EXPECT_EQ(m.FindPoint("A").y, Px(60));
-  EXPECT_EQ(m.FindPoint("Z").x, 0);
-  EXPECT_EQ(m.FindPoint("Z").y, 0);
-  EXPECT_EQ(m.FindPointX("B"), Px(30));
-  EXPECT_EQ(m.FindPointX("Z"), kNoPointX);
+  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), "A").x, Px(50));
+  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), "A").y, Px(60));
+  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), "Z").x, 0);
+  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), "Z").y, 0);
+  EXPECT_EQ(FindPointX(m.ReadSessionDrawing(), "B"), Px(30));
+  EXPECT_EQ(FindPointX(m.ReadSessionDrawing(), "Z"), kNoPointX);
   EXPECT_EQ(kNoPointX, Px(999));
-  EXPECT_EQ(m.FindCircle("R1").radius, Px(30));
-  EXPECT_EQ(m.FindCircle("R1").cx, Px(200));
-  EXPECT_EQ(m.FindCircle("R9").radius, 0);
-  EXPECT_FALSE(m.CircleNameFree("R1\""));
-  EXPECT_TRUE(m.CircleNameFree("R3"));
-  EXPECT_TRUE(m.CircleIsFrontal("R2"));
-  EXPECT_FALSE(m.PointNameFree("B"));
-  EXPECT_TRUE(m.PointNameFree("b"));
-  EXPECT_FALSE(m.CircleIsFrontal("R1"));    // centre B at row 300
-  EXPECT_FALSE(m.CircleIsFrontal("R1\""));  // centre name carries the horizontal mark
-  EXPECT_FALSE(m.CircleIsFrontal("R7"));
+  EXPECT_EQ(FindCircle(m.ReadSessionDrawing(), "R1").radius, Px(30));
+  EXPECT_EQ(FindCircle(m.ReadSessionDrawing(), "R1").cx, Px(200));
+  EXPECT_EQ(FindCircle(m.ReadSessionDrawing(), "R9").radius, 0);
+  EXPECT_FALSE(CircleNameFree(m.ReadSessionDrawing(), "R1\""));
+  EXPECT_TRUE(CircleNameFree(m.ReadSessionDrawing(), "R3"));
+  EXPECT_TRUE(CircleIsFrontal(m.ReadSessionDrawing(), "R2"));
+  EXPECT_FALSE(PointNameFree(m.ReadSessionDrawing(), "B"));
+  EXPECT_TRUE(PointNameFree(m.ReadSessionDrawing(), "b"));
+  EXPECT_FALSE(CircleIsFrontal(m.ReadSessionDrawing(), "R1"));    // centre B at row 300
+  EXPECT_FALSE(CircleIsFrontal(m.ReadSessionDrawing(), "R1\""));  // centre name carries the horizontal mark
+  EXPECT_FALSE(CircleIsFrontal(m.ReadSessionDrawing(), "R7"));
 }
 
 TEST_F(Elements, StaleSlotsAreIgnoredAndKept) {
   DrawingRecord d = MakeDrawing({MakePoint("A", 10, 20), MakePoint("B", 30, 40)});
   d.pointCount = 0;
   Load(d);
-  EXPECT_TRUE(m.PointNameFree("A"));
+  EXPECT_TRUE(PointNameFree(m.ReadSessionDrawing(), "A"));
   AddPointAt("C", 100, 100);
   const DrawingRecord after = Stored();
   EXPECT_EQ(after.pointCount, 1);

@@ -19,6 +19,7 @@ class Picking : public ::testing::Test {
  protected:
   testing::TestHome t;
   void Load(const DrawingRecord& d) { WriteDrawingFile(t.home.SessionDrawing(), d); }
+  DrawingRecord Drawing() const { return t.model.ReadSessionDrawing(); }
 };
 
 struct Click {
@@ -30,26 +31,30 @@ TEST_F(Picking, PointToleranceIsStrict) {
   Load(MakeDrawing({MakePoint("A12\"", 200, 100)}));
   const Click clicks[] = {{204, 100, "A12\""},      {205, 100, ""},           {195, 100, ""},
                           {195.0001, 100, "A12\""}, {200, 104.9999, "A12\""}, {200, 95, ""}};
-  for (const Click& c : clicks) EXPECT_EQ(t.model.PickPoint(Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
+  for (const Click& c : clicks)
+    EXPECT_EQ(PickPoint(Drawing(), Px(c.x), Px(c.y)).name, c.picked) << c.x << "," << c.y;
 }
 
 TEST_F(Picking, HitListHoldsShortNamesAndTheHighestSlotWins) {
   Load(MakeDrawing({MakePoint("A12\"", 200, 100), MakePoint("B\"", 203, 100), MakePoint("C\"", 300, 100)}));
-  EXPECT_EQ(t.model.PickPoint(Px(201.5), Px(100)), "B\"");
-  EXPECT_EQ(t.state.PointHits.count, 2);
-  EXPECT_EQ(t.state.PointHits.names[0], "A12");
-  EXPECT_EQ(t.state.PointHits.names[1], "B\"");
-  EXPECT_EQ(t.model.PickPoint(Px(400), Px(100)), "");
-  EXPECT_EQ(t.state.PointHits.count, 0);
+  const PointPick two = PickPoint(Drawing(), Px(201.5), Px(100));
+  EXPECT_EQ(two.name, "B\"");
+  EXPECT_EQ(two.hits.count, 2);
+  EXPECT_EQ(two.hits.names[0], "A12");
+  EXPECT_EQ(two.hits.names[1], "B\"");
+  const PointPick none = PickPoint(Drawing(), Px(400), Px(100));
+  EXPECT_EQ(none.name, "");
+  EXPECT_EQ(none.hits.count, 0);
 }
 
 TEST_F(Picking, HitListStopsAtTen) {
   std::vector<PointRec> points;
   for (int i = 0; i < 12; ++i) points.push_back(MakePoint("P" + std::to_string(i), 200, 100));
   Load(MakeDrawing(points));
-  EXPECT_EQ(t.model.PickPoint(Px(200), Px(100)), "P11");
-  EXPECT_EQ(t.state.PointHits.count, 10);
-  EXPECT_EQ(t.state.PointHits.names[9], "P9");
+  const PointPick pick = PickPoint(Drawing(), Px(200), Px(100));
+  EXPECT_EQ(pick.name, "P11");
+  EXPECT_EQ(pick.hits.count, 10);
+  EXPECT_EQ(pick.hits.names[9], "P9");
 }
 
 TEST_F(Picking, Lines) {
@@ -60,20 +65,20 @@ TEST_F(Picking, Lines) {
       {300, 304, "H\"K1\""}, {304, 300, "H\"K1\""}, {306, 300, ""},        {200, 295.0001, "H\"K1\""},
       {400, 70, ""},         {401, 128, "ST"},      {402, 254.9999, "ST"},  // steep: columns 400..402 only
   };
-  for (const Click& c : clicks) EXPECT_EQ(t.model.PickLine(Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
+  for (const Click& c : clicks) EXPECT_EQ(PickLine(Drawing(), Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
 }
 
 TEST_F(Picking, VerticalLineEndsRoundHalfToEven) {
   Load(MakeDrawing({}, {MakeLine("V", 100, 100.5, "W", 100, 201.5)}));
-  EXPECT_EQ(t.model.PickLine(Px(100), Px(100)), "VW");  // 100.5 rounds to 100
-  EXPECT_EQ(t.model.PickLine(Px(100), Px(202)), "VW");  // 201.5 rounds to 202
-  EXPECT_EQ(t.model.PickLine(Px(100), Px(202.0001)), "");
+  EXPECT_EQ(PickLine(Drawing(), Px(100), Px(100)), "VW");  // 100.5 rounds to 100
+  EXPECT_EQ(PickLine(Drawing(), Px(100), Px(202)), "VW");  // 201.5 rounds to 202
+  EXPECT_EQ(PickLine(Drawing(), Px(100), Px(202.0001)), "");
 }
 
 TEST_F(Picking, OverlappingLinesGiveTheHigherSlot) {
   Load(MakeDrawing({}, {MakeLine("A", 100, 100, "B", 200, 100), MakeLine("C", 100, 102, "D", 200, 102)}));
-  EXPECT_EQ(t.model.PickLine(Px(150), Px(101)), "CD");
-  EXPECT_EQ(t.model.PickLine(Px(150), Px(97)), "AB");
+  EXPECT_EQ(PickLine(Drawing(), Px(150), Px(101)), "CD");
+  EXPECT_EQ(PickLine(Drawing(), Px(150), Px(97)), "AB");
 }
 
 TEST_F(Picking, CircleBandInSquarePixels) {
@@ -81,7 +86,7 @@ TEST_F(Picking, CircleBandInSquarePixels) {
   const Click clicks[] = {{254, 100, "R1"}, {255, 100, ""},   {245, 100, "R1"}, {244, 100, ""},
                           {200, 150, "R1"}, {400, 100, "R2"}, {424, 100, "R2"}, {425, 100, ""}};
   for (const Click& c : clicks)
-    EXPECT_EQ(t.model.PickCircle(Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
+    EXPECT_EQ(PickCircle(Drawing(), Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
 }
 
 TEST(SplitLineNameTest, Table) {

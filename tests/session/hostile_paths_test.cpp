@@ -12,7 +12,7 @@
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/task_store.h"
-#include "support/test_home.h"
+#include "support/session_home.h"
 
 namespace epure {
 namespace {
@@ -75,7 +75,7 @@ class TamperedTaskIndex : public ::testing::Test {
         if (reader == 0) {
           ADD_FAILURE() << what << ": read «" << ConditionOfTask(t.home, t.state.DataPath, 0) << "»";
         } else {
-          StartTask(t.model, 0);
+          StartTask(t.Services(), 0);
           ADD_FAILURE() << what << ": task started";
         }
       } catch (const FileFormatError& e) {
@@ -87,14 +87,14 @@ class TamperedTaskIndex : public ::testing::Test {
     EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 0) << what;
   }
 
-  TestHome t;
+  testing::SessionHome t;
   StoreBuilder store;
   StoreBuilder elsewhere;
 };
 
 TEST_F(TamperedTaskIndex, UntouchedIndexReadsFromTheStore) {
   EXPECT_EQ(ConditionOfTask(t.home, t.state.DataPath, 0), "Условие в базе");
-  EXPECT_NO_THROW(StartTask(t.model, 0));
+  EXPECT_NO_THROW(StartTask(t.Services(), 0));
 }
 
 TEST_F(TamperedTaskIndex, AbsolutePathElsewhereIsRefused) {

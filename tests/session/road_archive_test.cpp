@@ -13,13 +13,13 @@
 #include "session/results.h"
 #include "session/solution_image.h"
 #include "session/task_store.h"
-#include "support/test_home.h"
+#include "support/session_home.h"
 
 namespace epure {
 namespace {
 
 using testing::StoreBuilder;
-using testing::TestHome;
+using testing::SessionHome;
 
 std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -41,7 +41,7 @@ class RoadArchive : public ::testing::Test {
     store.AddTask(1, "A1.vlk");
     store.AddTask(2, "B7.vlk");
     for (int n = 1; n <= 6; ++n) store.AddTask(2, "B" + std::to_string(n) + ".vlk");
-    ResetSessionFiles(t.model, t.state.DataPath);
+    ResetSessionFiles(t.Services(), t.state.DataPath);
     ClearArchive(t.home);
     BuildTaskIndex(t.home, t.state);
   }
@@ -52,7 +52,7 @@ class RoadArchive : public ::testing::Test {
     t.model.AddPoint(false, base + "'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
   }
 
-  TestHome t;
+  SessionHome t;
   StoreBuilder store;
   QImage image{kImageWidth, kImageHeight, QImage::Format_RGB32};
   const QTime nine{9, 5, 0};
@@ -93,12 +93,12 @@ TEST_F(RoadArchive, ReopeningWritesTodayWithTheTaskIndex) {
   ArchiveSolution(t.home, 2, 7, 0);
   EmptyDrawingFile(t.home.SessionDrawing());
   t.settings.values["Today/Num"] = "0";
-  ReopenArchivedSolution(t.model, 0);
+  ReopenArchivedSolution(t.Services(), 0);
   EXPECT_EQ(t.settings.values["Today/Razdel"], "2");
   EXPECT_EQ(t.settings.values["Today/Task"], "7");
   EXPECT_EQ(t.settings.values["Today/Num"], "7");
   EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 2);
-  EXPECT_THROW(ReopenArchivedSolution(t.model, 1), FileFormatError);
+  EXPECT_THROW(ReopenArchivedSolution(t.Services(), 1), FileFormatError);
 }
 
 TEST_F(RoadArchive, ResetEmptiesTheSessionFilesAndReportsAMissingAnswerFile) {
@@ -106,14 +106,14 @@ TEST_F(RoadArchive, ResetEmptiesTheSessionFilesAndReportsAMissingAnswerFile) {
   AppendResult(t.home.Results(), {1, 1, true, ""});
   std::ofstream(t.home.ImagesDir() / "1_1_9_05_00.jpg") << "x";
   std::ofstream(t.home.ImagesDir() / "keep.png") << "x";
-  EXPECT_TRUE(ResetSessionFiles(t.model, t.state.DataPath));  // no answer file yet
+  EXPECT_TRUE(ResetSessionFiles(t.Services(), t.state.DataPath));  // no answer file yet
   EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 0);
   EXPECT_EQ(std::filesystem::file_size(t.home.SessionDrawing()), 5800u);
   EXPECT_EQ(std::filesystem::file_size(t.home.Results()), 0u);
   EXPECT_EQ(JpegCount(t.home), 0);
   EXPECT_TRUE(std::filesystem::exists(t.home.ImagesDir() / "keep.png"));
   store.SetAnswers({});
-  EXPECT_FALSE(ResetSessionFiles(t.model, t.state.DataPath));
+  EXPECT_FALSE(ResetSessionFiles(t.Services(), t.state.DataPath));
 }
 
 TEST(RoadImageNames, ColonsBecomeUnderscores) {
@@ -126,7 +126,7 @@ TEST(RoadImageNames, ColonsBecomeUnderscores) {
 TEST_F(RoadArchive, PictureCarriesTimeAndSurnameAndIsAJpegOfTheDrawing) {
   t.settings.values["Color/Uslovie"] = "clMaroon";
   t.canvas.Clear();
-  const auto file = SaveSolutionImage(t.model, image, 2, 7, nine);
+  const auto file = SaveSolutionImage(t.Services(), image, 2, 7, nine);
   EXPECT_EQ(file, t.home.ImagesDir() / "2_7_9_05_00.jpg");
   EXPECT_EQ(t.canvas.calls, (std::vector<std::string>{"fontsize 10", "fontcolour 000080",
                                                       "text 10 450 9:05:00", "text 10 470 Иванов"}));
@@ -135,9 +135,9 @@ TEST_F(RoadArchive, PictureCarriesTimeAndSurnameAndIsAJpegOfTheDrawing) {
 
 TEST_F(RoadArchive, RightAnswerIsRecordedAndNotArchived) {
   store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
-  StartChosenTask(t.model, 7);
+  StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 30);
-  ASSERT_TRUE(RunSolutionTest(t.model, image, "A", nine));
+  ASSERT_TRUE(RunSolutionTest(t.Services(), image, "A", nine));
   EXPECT_TRUE(t.state.LastAnswerRight);
   EXPECT_EQ(t.state.SolvedTasks, "07/");
   const auto results = ReadResults(t.home.Results());
@@ -152,9 +152,9 @@ TEST_F(RoadArchive, RightAnswerIsRecordedAndNotArchived) {
 
 TEST_F(RoadArchive, WrongAnswerIsRecordedAndArchived) {
   store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
-  StartChosenTask(t.model, 7);
+  StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 32);
-  ASSERT_FALSE(RunSolutionTest(t.model, image, "A", nine));
+  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine));
   EXPECT_FALSE(t.state.LastAnswerRight);
   EXPECT_EQ(t.state.SolvedTasks, "");
   const auto results = ReadResults(t.home.Results());
@@ -165,12 +165,12 @@ TEST_F(RoadArchive, WrongAnswerIsRecordedAndArchived) {
 }
 
 TEST_F(RoadArchive, FailedTestLeavesNeitherPictureNorRecord) {
-  StartChosenTask(t.model, 7);
+  StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 30);
-  EXPECT_THROW(RunSolutionTest(t.model, image, "A", nine), FileError);  // no answer file
+  EXPECT_THROW(RunSolutionTest(t.Services(), image, "A", nine), FileError);  // no answer file
   store.SetAnswers({});
   std::ofstream(t.home.Results(), std::ios::binary) << "short";
-  EXPECT_THROW(RunSolutionTest(t.model, image, "A", nine), FileFormatError);
+  EXPECT_THROW(RunSolutionTest(t.Services(), image, "A", nine), FileFormatError);
   EXPECT_EQ(JpegCount(t.home), 0);
   EXPECT_TRUE(ReadArchiveIndex(t.home).empty());
 }
@@ -178,11 +178,11 @@ TEST_F(RoadArchive, FailedTestLeavesNeitherPictureNorRecord) {
 TEST_F(RoadArchive, AbandoningCountsOnlyInAutomaticMode) {
   t.settings.values["Today/Razdel"] = "1";
   t.settings.values["Today/Task"] = "1";
-  RecordAbandonedTask(t.model, image, nine);
+  RecordAbandonedTask(t.Services(), image, nine);
   EXPECT_TRUE(ReadResults(t.home.Results()).empty());
   EXPECT_EQ(JpegCount(t.home), 0);
   t.state.AutomaticMode = true;
-  RecordAbandonedTask(t.model, image, nine);
+  RecordAbandonedTask(t.Services(), image, nine);
   const auto results = ReadResults(t.home.Results());
   ASSERT_EQ(results.size(), 1u);
   EXPECT_EQ(results[0].section, 1);

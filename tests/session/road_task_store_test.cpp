@@ -9,13 +9,13 @@
 #include "model/file_error.h"
 #include "session/results.h"
 #include "session/task_store.h"
-#include "support/test_home.h"
+#include "support/session_home.h"
 
 namespace epure {
 namespace {
 
 using testing::StoreBuilder;
-using testing::TestHome;
+using testing::SessionHome;
 
 class RoadTaskStore : public ::testing::Test {
  protected:
@@ -41,7 +41,7 @@ class RoadTaskStore : public ::testing::Test {
     return tasks;
   }
 
-  TestHome t;
+  SessionHome t;
   StoreBuilder store;
 };
 
@@ -108,7 +108,7 @@ TEST_F(RoadTaskStore, StoreCopiedWithOtherCaseIsFound) {
   BuildTaskIndex(t.home, t.state);
   ASSERT_EQ(IndexedTasks().size(), 1u);
   EXPECT_EQ(ConditionOfTask(t.home, t.state.DataPath, 0), "Условие");
-  StartTask(t.model, 0);
+  StartTask(t.Services(), 0);
   EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 1);
 }
 
@@ -162,21 +162,21 @@ TEST_F(RoadTaskStore, AutomaticDrawsNeverRepeatAndThenRefuseWithError11) {
   BuildTaskIndex(t.home, t.state);  // index: A1 | B1 B2 B3 | C1 C2 (B5 dropped)
   std::mt19937 random(7);
   std::set<int> drawn;
-  for (int i = 0; i < 3; ++i) drawn.insert(PickTaskAutomatically(t.model, 2, random));
+  for (int i = 0; i < 3; ++i) drawn.insert(PickTaskAutomatically(t.Services(), 2, random));
   EXPECT_EQ(drawn, (std::set<int>{1, 2, 3}));
   EXPECT_TRUE(t.errors.codes.empty());
-  EXPECT_EQ(PickTaskAutomatically(t.model, 2, random), -1);
+  EXPECT_EQ(PickTaskAutomatically(t.Services(), 2, random), -1);
   EXPECT_EQ(t.errors.codes, std::vector<int>{11});
   // Section 3 begins after the three kept tasks of section 2, not after its four files.
-  std::set<int> third = {PickTaskAutomatically(t.model, 3, random),
-                         PickTaskAutomatically(t.model, 3, random)};
+  std::set<int> third = {PickTaskAutomatically(t.Services(), 3, random),
+                         PickTaskAutomatically(t.Services(), 3, random)};
   EXPECT_EQ(third, (std::set<int>{4, 5}));
 }
 
 TEST_F(RoadTaskStore, StartTaskWritesTodayAndPutsTheDrawingOnScreen) {
   BuildUsualStore();
   t.state.SnapshotPending = true;
-  ASSERT_EQ(StartChosenTask(t.model, 3), StartResult::Started);
+  ASSERT_EQ(StartChosenTask(t.Services(), 3), StartResult::Started);
   EXPECT_EQ(t.settings.values["Today/Razdel"], "2");
   EXPECT_EQ(t.settings.values["Today/Task"], "2");
   EXPECT_EQ(t.settings.values["Today/Num"], "3");
@@ -192,12 +192,12 @@ TEST_F(RoadTaskStore, StartTaskWritesTodayAndPutsTheDrawingOnScreen) {
 TEST_F(RoadTaskStore, SolvedTaskIsRefusedWithError12ByWholeIndex) {
   BuildUsualStore();
   t.state.SolvedTasks = "04/";
-  EXPECT_EQ(StartChosenTask(t.model, 4), StartResult::Refused);
+  EXPECT_EQ(StartChosenTask(t.Services(), 4), StartResult::Refused);
   EXPECT_EQ(t.errors.codes, std::vector<int>{12});
   EXPECT_FALSE(t.state.TaskStarted);
   t.state.SolvedTasks = "12/";
-  EXPECT_EQ(StartChosenTask(t.model, 1), StartResult::Started);
-  EXPECT_EQ(StartChosenTask(t.model, 2), StartResult::Started);
+  EXPECT_EQ(StartChosenTask(t.Services(), 1), StartResult::Started);
+  EXPECT_EQ(StartChosenTask(t.Services(), 2), StartResult::Started);
   EXPECT_EQ(t.errors.codes.size(), 1u);
 }
 
@@ -205,24 +205,24 @@ TEST_F(RoadTaskStore, MissingDrawingLeavesTodayAsItWas) {
   BuildUsualStore();
   std::filesystem::remove(store.Root() / "DRAW_files" / "Razdel_3" / "C1.vlk");
   try {
-    StartTask(t.model, 4);
+    StartTask(t.Services(), 4);
     FAIL() << "a missing drawing was started";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("C1.vlk"), std::string::npos);
   }
   EXPECT_EQ(t.settings.values.count("Today/Num"), 0u);
-  EXPECT_THROW(StartTask(t.model, 5), FileFormatError);
+  EXPECT_THROW(StartTask(t.Services(), 5), FileFormatError);
 }
 
 TEST_F(RoadTaskStore, AutomaticModeStartsFromASectionAndReportsAnEmptyOne) {
   BuildUsualStore();
   t.state.AutomaticMode = true;
   std::mt19937 random(1);
-  EXPECT_EQ(StartChosenTask(t.model, 3, random), StartResult::Started);
+  EXPECT_EQ(StartChosenTask(t.Services(), 3, random), StartResult::Started);
   EXPECT_EQ(t.settings.values["Today/Num"], "4");
   EXPECT_EQ(t.state.GivenTasks, "4/");
-  EXPECT_EQ(StartChosenTask(t.model, 4, random), StartResult::SectionEmpty);
-  EXPECT_EQ(StartChosenTask(t.model, 3, random), StartResult::Refused);
+  EXPECT_EQ(StartChosenTask(t.Services(), 4, random), StartResult::SectionEmpty);
+  EXPECT_EQ(StartChosenTask(t.Services(), 3, random), StartResult::Refused);
   EXPECT_EQ(t.errors.codes, std::vector<int>{11});
 }
 

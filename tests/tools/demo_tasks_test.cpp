@@ -58,15 +58,15 @@ class Drawing {
     return {ToReal(PixelToModelX(p.x)), ToReal(PixelToModelY(p.y)), 0};
   }
   long double Radius(const std::string& circle) {
-    const FoundCircle c = model_.FindCircle(circle);
+    const FoundCircle c = FindCircle(model_.ReadSessionDrawing(), circle);
     EXPECT_GT(c.radius, 0) << "no circle " << circle;
     return ToReal(c.radius) / 2;
   }
 
  private:
   FoundPoint Find(const std::string& name) {
-    EXPECT_FALSE(model_.PointNameFree(name)) << "no point " << name;
-    return model_.FindPoint(name);
+    EXPECT_FALSE(PointNameFree(model_.ReadSessionDrawing(), name)) << "no point " << name;
+    return FindPoint(model_.ReadSessionDrawing(), name);
   }
   DrawingModel& model_;
 };
@@ -289,7 +289,7 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     const std::string frontal = answer.base + kFrontalMark, horizontal = answer.base + kHorizontalMark;
     for (const auto& [name, row] :
          {std::make_pair(frontal, ModelZToPixel(z)), std::make_pair(horizontal, ModelYToPixel(y))}) {
-      if (!home.model.PointNameFree(name)) continue;  // given by the task
+      if (!PointNameFree(home.model.ReadSessionDrawing(), name)) continue;  // given by the task
       home.state.SnapshotPending = true;
       home.model.AddPoint(false, name, ModelXToPixel(x), row, ModelXToPixel(x) + 50000, row);
       ASSERT_TRUE(home.errors.codes.empty()) << name << " refused with error " << home.errors.codes.front();
@@ -299,7 +299,7 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     const DrawingRecord& session = home.model.ReadSessionDrawing();
     const std::vector<std::string> candidates = ListCandidates(session);
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), answer.base), candidates.end());
-    const FoundPoint f = home.model.FindPoint(frontal), h = home.model.FindPoint(horizontal);
+    const FoundPoint f = FindPoint(session, frontal), h = FindPoint(session, horizontal);
     const Fixed4 ax = PixelToModelX(f.x), ay = PixelToModelY(h.y), az = PixelToModelZ(f.y);
     EXPECT_TRUE(CheckAnswer(AnswerFile(), record.section, record.task, ax, ay, az))
         << "worked out " << ToReal(ax) << " " << ToReal(ay) << " " << ToReal(az) << ", stored "

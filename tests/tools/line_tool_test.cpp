@@ -108,6 +108,10 @@ TEST_F(LineToolTest, SeveralPointsUnderTheClickAskTheCandidatePicker) {
   GivenPoint("F\"", 403, 100);
   Click(tool, 401, 100);  // closed without a choice: the field keeps its text
   EXPECT_EQ(pickers.candidateCalls, 1);
+  // The picker is offered the hits of this click, in slot order.
+  EXPECT_EQ(pickers.lastHits.count, 2);
+  EXPECT_EQ(pickers.lastHits.names[0], "E\"");
+  EXPECT_EQ(pickers.lastHits.names[1], "F\"");
   EXPECT_EQ(view.text, "");
   EXPECT_TRUE(home.state.PickPending);
 

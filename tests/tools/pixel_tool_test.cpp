@@ -123,7 +123,6 @@ TEST_F(PixelToolTest, HintOrAnythingButAPickerNameIsNoName) {
 
 TEST_F(PixelToolTest, PickerClosedWithoutChoiceChangesNothing) {
   GivenPoint("B'", 300, 300);
-  home.state.PickedName = "C'";  // left over from an earlier choice
   tool.Start();
   Type(tool, "10\n20\n");
   tool.NameButton();  // closed without a choice
@@ -132,7 +131,6 @@ TEST_F(PixelToolTest, PickerClosedWithoutChoiceChangesNothing) {
   Type(tool, "\n");
   EXPECT_EQ(Drawing().pointCount, 1);
   EXPECT_EQ(tool.Step(), 3);
-  EXPECT_EQ(home.state.PickedName, "C'");
 }
 
 TEST_F(PixelToolTest, OneUndoSnapshotPerCommand) {
@@ -230,11 +228,9 @@ class PixelQuickStart : public PixelToolTest, public ::testing::WithParamInterfa
 
 TEST_P(PixelQuickStart, LandsExactlyOnTheClickedPixel) {
   const auto [x, y, frontal] = GetParam();
-  home.state.CtrlClick = true;
   home.state.PickX = x;
   home.state.PickY = y;
-  tool.Start();
-  EXPECT_FALSE(home.state.CtrlClick);
+  tool.Start(/*ctrlClick=*/true);
   EXPECT_EQ(tool.Step(), 3);
   EXPECT_EQ(view.prompt, "Введите имя проекции точки: ");
   EXPECT_EQ(view.text, "Для выбора имени нажмите на кнопку [...]");

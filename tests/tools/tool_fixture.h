@@ -52,15 +52,16 @@ class ScriptedPickers : public NamePickers {
   std::vector<bool> frontalAsked;
   std::vector<bool> pointNamesAsked;
   int candidateCalls = 0;
-  SharedState* state = nullptr;
+  PointHitList lastHits;  // the hit list the latest candidate picker was offered
 
-  std::optional<std::string> ChooseNewName(bool frontal) override {
+  std::optional<std::string> ChooseNewName(bool frontal, bool PickPointNames) override {
     frontalAsked.push_back(frontal);
-    if (state) pointNamesAsked.push_back(state->PickPointNames);
+    pointNamesAsked.push_back(PickPointNames);
     return Next(newNames);
   }
-  std::optional<std::string> ChooseCandidate() override {
+  std::optional<std::string> ChooseCandidate(const PointHitList& hits) override {
     ++candidateCalls;
+    lastHits = hits;
     return Next(candidates);
   }
 
@@ -78,9 +79,7 @@ class ToolTest : public ::testing::Test {
   TestHome home;
   RecordingView view;
   ScriptedPickers pickers;
-  ToolServices services{home.model, view, pickers};
-
-  ToolTest() { pickers.state = &home.state; }
+  ToolServices services{home.model, home.state, home.errors, view, pickers};
 
   // Types keys one by one as the window's key filter does: "\b" erases the
   // character before the caret, "\n" presses Enter, '<' moves the caret left.
@@ -123,7 +122,7 @@ class ToolTest : public ::testing::Test {
     home.model.AddPoint(true, name, ToFixed(x), ToFixed(y), ToFixed(x + 5), ToFixed(y));
   }
 
-  const DrawingRecord& Drawing() { return home.model.ReadSessionDrawing(); }
+  DrawingRecord Drawing() const { return home.model.ReadSessionDrawing(); }
 };
 
 }  // namespace epure::testing

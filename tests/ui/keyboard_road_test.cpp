@@ -87,14 +87,14 @@ class KeyboardRoad : public ::testing::Test {
     store.AddTask(3, "C1.vlk", "Третий раздел");
     store.AddTask(4, "D1.vlk", "Четвёртый раздел");
     store.SetAnswers({{1, 2, ToFixed(20), ToFixed(15), ToFixed(30)}});
-    ResetSessionFiles(context.model, context.state.DataPath);
+    ResetSessionFiles(context.Services(), context.state.DataPath);
     ClearArchive(context.home);
     BuildTaskIndex(context.home, context.state);
   }
 
   // A started task whose drawing offers the candidates A and B.
   void StartTaskWithTwoCandidates() {
-    ASSERT_EQ(StartChosenTask(context.model, 1), StartResult::Started);
+    ASSERT_EQ(StartChosenTask(context.Services(), 1), StartResult::Started);
     context.state.TaskStarted = false;
     AddPointProjections("A", 20, 15, 30);
     AddPointProjections("B", 40, 10, 20);
@@ -257,7 +257,7 @@ TEST_F(KeyboardRoad, UnselectedCandidateIsNotJudgedOnGotovo) {
 }
 
 TEST_F(KeyboardRoad, EnterInTheCorrectionListReopensTheChosenSolution) {
-  ASSERT_EQ(StartChosenTask(context.model, 1), StartResult::Started);
+  ASSERT_EQ(StartChosenTask(context.Services(), 1), StartResult::Started);
   context.state.TaskStarted = false;
   ArchiveSolution(context.home, 1, 2, 0);
   QDialog selection;
@@ -280,7 +280,7 @@ TEST_F(KeyboardRoad, EnterInTheCorrectionListReopensTheChosenSolution) {
 
 TEST_F(KeyboardRoad, ConfirmationKeyboardDefaultKeepsTheTask) {
   context.state.AutomaticMode = true;
-  ASSERT_EQ(StartChosenTask(context.model, 1), StartResult::Started);
+  ASSERT_EQ(StartChosenTask(context.Services(), 1), StartResult::Started);
   TCLEARALL_FORM confirmation(context);
   ShowActive(confirmation);
   QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);

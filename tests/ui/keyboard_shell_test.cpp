@@ -267,8 +267,6 @@ TEST(KeyboardExitQuestion, OnlyYesByKeyEndsTheProgram) {
 
 class KeyboardPicker : public ::testing::Test {
  protected:
-  SharedState state;
-  void SetUp() override { state.PickedName = "old"; }
   static QTableWidget* Grid(QWidget* picker) { return picker->findChild<QTableWidget*>("grid"); }
 };
 
@@ -286,20 +284,18 @@ TEST_F(KeyboardPicker, GridHasTheFocusAndKeysChoose) {
       {"End", {Qt::Key_End}, "7'"},
   };
   for (const Case& c : cases) {
-    state.PickPointNames = true;
-    TCHOISENAME_FORM picker(state, false);
+    TCHOISENAME_FORM picker(false, /*PickPointNames=*/true);
     ShowActive(picker);
     EXPECT_TRUE(HasFocusIn(Grid(&picker))) << c.keys;
     for (Qt::Key key : c.presses) QTest::keyClick(Focused(), key);
-    ASSERT_TRUE(picker.Chosen().has_value()) << c.keys;
-    EXPECT_EQ(*picker.Chosen(), c.chosen) << c.keys;
+    ASSERT_TRUE(picker.PickedName().has_value()) << c.keys;
+    EXPECT_EQ(*picker.PickedName(), c.chosen) << c.keys;
     EXPECT_FALSE(picker.isVisible()) << c.keys;
   }
 }
 
 TEST_F(KeyboardPicker, AxisMarkIsReachedByTabAndArrowsThenTheGridChooses) {
-  state.PickPointNames = true;
-  TCHOISENAME_FORM picker(state, true);
+  TCHOISENAME_FORM picker(true, /*PickPointNames=*/true);
   ShowActive(picker);
   auto* indexButton = picker.findChild<QRadioButton*>("indexButton");
   auto* axisButton = picker.findChild<QRadioButton*>("axisButton");
@@ -307,19 +303,19 @@ TEST_F(KeyboardPicker, AxisMarkIsReachedByTabAndArrowsThenTheGridChooses) {
   ASSERT_TRUE(HasFocusIn(indexButton)) << Describe(Focused()).toStdString();
   QTest::keyClick(Focused(), Qt::Key_Down);
   EXPECT_TRUE(axisButton->isChecked());
-  EXPECT_FALSE(picker.Chosen().has_value());
+  EXPECT_FALSE(picker.PickedName().has_value());
   QTest::keyClick(Focused(), Qt::Key_Backtab);
   ASSERT_TRUE(HasFocusIn(Grid(&picker))) << Describe(Focused()).toStdString();
   QTest::keyClick(Focused(), Qt::Key_Return);
-  ASSERT_TRUE(picker.Chosen().has_value());
-  EXPECT_EQ(*picker.Chosen(), "A*");
+  ASSERT_TRUE(picker.PickedName().has_value());
+  EXPECT_EQ(*picker.PickedName(), "A*");
 }
 
 TEST_F(KeyboardPicker, PlainAndCandidatePickersChooseByKeyAndEscChoosesNothing) {
-  state.PickPointNames = false;
-  state.PointHits.count = 2;
-  state.PointHits.names[0] = "A'";
-  state.PointHits.names[1] = "B'";
+  PointHitList hits;
+  hits.count = 2;
+  hits.names[0] = "A'";
+  hits.names[1] = "B'";
   struct Case {
     const char* what;
     std::function<std::unique_ptr<PickerDialog>()> make;
@@ -327,25 +323,23 @@ TEST_F(KeyboardPicker, PlainAndCandidatePickersChooseByKeyAndEscChoosesNothing) 
     std::optional<std::string> chosen;
   };
   const Case cases[] = {
-      {"plain, Space", [this] { return std::make_unique<TCHOISENAME2_FORM>(state); }, Qt::Key_Space, "R1"},
-      {"plain, Right", [this] { return std::make_unique<TCHOISENAME2_FORM>(state); }, Qt::Key_Right, "R4"},
-      {"plain, Esc", [this] { return std::make_unique<TCHOISENAME2_FORM>(state); }, Qt::Key_Escape,
+      {"plain, Space", [] { return std::make_unique<TCHOISENAME2_FORM>(false); }, Qt::Key_Space, "R1"},
+      {"plain, Right", [] { return std::make_unique<TCHOISENAME2_FORM>(false); }, Qt::Key_Right, "R4"},
+      {"plain, Esc", [] { return std::make_unique<TCHOISENAME2_FORM>(false); }, Qt::Key_Escape,
        std::nullopt},
-      {"candidates, Enter", [this] { return std::make_unique<TVISUALPIXEL_FORM>(state); }, Qt::Key_Return,
+      {"candidates, Enter", [&hits] { return std::make_unique<TVISUALPIXEL_FORM>(hits); }, Qt::Key_Return,
        "A'"},
-      {"candidates, Right", [this] { return std::make_unique<TVISUALPIXEL_FORM>(state); }, Qt::Key_Right,
+      {"candidates, Right", [&hits] { return std::make_unique<TVISUALPIXEL_FORM>(hits); }, Qt::Key_Right,
        "B'"},
-      {"candidates, Esc", [this] { return std::make_unique<TVISUALPIXEL_FORM>(state); }, Qt::Key_Escape,
+      {"candidates, Esc", [&hits] { return std::make_unique<TVISUALPIXEL_FORM>(hits); }, Qt::Key_Escape,
        std::nullopt},
   };
   for (const Case& c : cases) {
-    state.PickedName = "old";
     std::unique_ptr<PickerDialog> picker = c.make();
     ShowActive(*picker);
     EXPECT_TRUE(HasFocusIn(Grid(picker.get()))) << c.what;
     QTest::keyClick(Focused(), c.key);
-    EXPECT_EQ(picker->Chosen(), c.chosen) << c.what;
-    EXPECT_EQ(state.PickedName, c.chosen.value_or("old")) << c.what;
+    EXPECT_EQ(picker->PickedName(), c.chosen) << c.what;
     EXPECT_FALSE(picker->isVisible()) << c.what;
   }
 }

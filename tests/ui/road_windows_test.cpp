@@ -68,7 +68,7 @@ class RoadWindows : public ::testing::Test {
     store.AddTask(1, "A2.vlk", "Построить точку пересечения\r\nвторая строка");
     store.AddTask(2, "B1.vlk");
     store.SetAnswers({{1, 2, ToFixed(20), ToFixed(15), ToFixed(30)}});
-    ResetSessionFiles(context.model, context.state.DataPath);
+    ResetSessionFiles(context.Services(), context.state.DataPath);
     ClearArchive(context.home);
     BuildTaskIndex(context.home, context.state);
   }
@@ -82,7 +82,7 @@ class RoadWindows : public ::testing::Test {
   void BuildAnswerPointWithTool(const std::string& x, const std::string& y, const std::string& z) {
     testing::RecordingView view;
     testing::ScriptedPickers pickers;
-    PixelTool tool(ToolServices{context.model, view, pickers});
+    PixelTool tool(ToolServices{context.model, context.state, context.errors, view, pickers});
     const auto type = [&](const std::string& keys) {
       for (char key : keys) {
         if (key == '\n') {
@@ -184,7 +184,7 @@ TEST_F(RoadWindows, OneTaskSolvedEndToEnd) {
 
 TEST_F(RoadWindows, WrongAnswerInListModeOffersCorrection) {
   context.state.RequiredTaskCount = 6;
-  ASSERT_EQ(StartChosenTask(context.model, 1), StartResult::Started);
+  ASSERT_EQ(StartChosenTask(context.Services(), 1), StartResult::Started);
   AddAnswerPoint(20, 15, 35);
   TTEST_FORM test(context);
   test.Candidates()->setCurrentRow(0);
@@ -332,7 +332,7 @@ TEST_F(RoadWindows, AbandoningCountsAsAnAttemptOnlyInAutomaticMode) {
     context.state.AutomaticMode = automatic;
     context.state.RequiredTaskCount = 6;
     context.state.ProgrammeCounts = {2, 1, 0, 0, 0};
-    ASSERT_EQ(StartChosenTask(context.model, automatic ? 1 : 0), StartResult::Started);
+    ASSERT_EQ(StartChosenTask(context.Services(), automatic ? 1 : 0), StartResult::Started);
     TCLEARALL_FORM confirm(context);
     confirm.show();
     EXPECT_EQ(confirm.AttemptLine()->isVisible(), automatic);

@@ -105,7 +105,7 @@ TEST_F(MainWindow, ClickIsCapturedOnlyWhileAPickIsPending) {
 
   QTest::mouseClick(Image(), Qt::LeftButton, Qt::NoModifier, {300, 400});
   EXPECT_EQ(State().PickX, 100);
-  EXPECT_FALSE(State().CtrlClick);
+  EXPECT_EQ(OpenToolWindowWidget(), nullptr);
 }
 
 TEST_F(MainWindow, CtrlClickIsThePickWhenOneIsPending) {
@@ -113,7 +113,6 @@ TEST_F(MainWindow, CtrlClickIsThePickWhenOneIsPending) {
   QTest::mouseClick(Image(), Qt::LeftButton, Qt::ControlModifier, {40, 60});
   EXPECT_EQ(State().PickX, 40);
   EXPECT_EQ(State().PickY, 60);
-  EXPECT_FALSE(State().CtrlClick);
   EXPECT_FALSE(State().PickPending);
 
   EXPECT_EQ(OpenToolWindowWidget(), nullptr);

@@ -107,7 +107,6 @@ TEST_F(ToolWindowTest, SeveralPointsUnderTheClickOpenTheCandidatePicker) {
   ClickDrawing(101, 100);
   EXPECT_TRUE(WaitFor([&] { return Edit()->text() == "B\""; }));
   EXPECT_TRUE(shown);
-  EXPECT_EQ(context.state.PickedName, "B\"");
 }
 
 TEST_F(ToolWindowTest, KeysPassOnlyThroughTheTool) {
@@ -169,7 +168,6 @@ TEST_F(ToolWindowTest, PointByTypingAndNamingThroughThePicker) {
 }
 
 TEST_F(ToolWindowTest, PickerClosedWithoutChoiceLeavesTheHint) {
-  context.state.PickedName = "C'";
   OpenToolWindow(context, 1);
   QTest::keyClicks(Edit(), "10\r20\r");
   WhenModal([](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Escape); });
@@ -180,10 +178,9 @@ TEST_F(ToolWindowTest, PickerClosedWithoutChoiceLeavesTheHint) {
 }
 
 TEST_F(ToolWindowTest, CtrlClickStartsAtTheClickWithAReadOnlyField) {
-  context.state.CtrlClick = true;
   context.state.PickX = 137;
   context.state.PickY = 321;
-  OpenToolWindow(context, 1);
+  OpenToolWindow(context, 1, /*ctrlClick=*/true);
   EXPECT_TRUE(Edit()->isReadOnly());
   EXPECT_TRUE(Window()->findChild<QPushButton*>("nameButton")->isVisible());
   EXPECT_FALSE(context.state.PickPending);

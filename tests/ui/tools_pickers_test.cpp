@@ -11,10 +11,10 @@ namespace {
 
 class PickerTest : public ::testing::Test {
  protected:
-  SharedState state;
+  bool pickPointNames = true;  // what the tool asks for: point names, else circle names
   std::optional<std::string> Indexed(bool frontal, std::function<void(QWidget*)> action) {
     WhenModal(std::move(action));
-    return ChooseIndexedName(state, QPoint(40, 30), frontal);
+    return ChooseIndexedName(QPoint(40, 30), frontal, pickPointNames);
   }
 };
 
@@ -35,7 +35,6 @@ TEST_F(PickerTest, IndexedPickerAddsTheIndexOrTheAxisMark) {
                       ClickCell(picker, 1, 4);
                     }),
             "B2\"");
-  EXPECT_EQ(state.PickedName, "B2\"");
 
   EXPECT_EQ(Indexed(false,
                     [](QWidget* picker) {
@@ -57,7 +56,7 @@ TEST_F(PickerTest, CurrentCellRightAfterOpeningCounts) {
 }
 
 TEST_F(PickerTest, CircleNamesInThreeColumns) {
-  state.PickPointNames = false;
+  pickPointNames = false;
   EXPECT_EQ(Indexed(false,
                     [](QWidget* picker) {
                       auto* grid = picker->findChild<QTableWidget*>("grid");
@@ -71,13 +70,11 @@ TEST_F(PickerTest, CircleNamesInThreeColumns) {
             "R5'");
 }
 
-TEST_F(PickerTest, ClosedWithoutChoiceGivesNothingAndKeepsPickedName) {
-  state.PickedName = "C'";
+TEST_F(PickerTest, ClosedWithoutChoiceGivesNothing) {
   EXPECT_EQ(Indexed(true, [](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Escape); }), std::nullopt);
   EXPECT_EQ(Indexed(true, [](QWidget* picker) { picker->close(); }), std::nullopt);
   WhenModal([](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Escape); });
-  EXPECT_EQ(ChoosePlainName(state, QPoint(10, 10)), std::nullopt);
-  EXPECT_EQ(state.PickedName, "C'");
+  EXPECT_EQ(ChoosePlainName(QPoint(10, 10), true), std::nullopt);
 }
 
 TEST_F(PickerTest, PlainPickerHasNoIndex) {
@@ -87,12 +84,13 @@ TEST_F(PickerTest, PlainPickerHasNoIndex) {
     EXPECT_EQ(picker->findChild<QRadioButton*>(), nullptr);
     ClickCell(picker, 2, 6);
   });
-  EXPECT_EQ(ChoosePlainName(state, QPoint(10, 10)), "3");
+  EXPECT_EQ(ChoosePlainName(QPoint(10, 10), true), "3");
 }
 
 TEST_F(PickerTest, CandidatesThreeToARowAndAnEmptyCellGivesAnEmptyName) {
-  state.PointHits.count = 4;
-  state.PointHits.names = {"A\"", "B\"", "C\"", "D\""};
+  PointHitList hits;
+  hits.count = 4;
+  hits.names = {"A\"", "B\"", "C\"", "D\""};
   WhenModal([](QWidget* picker) {
     EXPECT_EQ(picker->size(), QSize(188, 220));
     EXPECT_EQ(picker->pos(), QPoint(60, 70));
@@ -100,11 +98,9 @@ TEST_F(PickerTest, CandidatesThreeToARowAndAnEmptyCellGivesAnEmptyName) {
     EXPECT_EQ(grid->item(1, 0)->text(), "D\"");
     ClickCell(picker, 1, 0);
   });
-  EXPECT_EQ(ChooseCandidate(state, QPoint(60, 70)), "D\"");
-  state.PickedName = "X";
+  EXPECT_EQ(ChooseCandidate(hits, QPoint(60, 70)), "D\"");
   WhenModal([](QWidget* picker) { ClickCell(picker, 4, 2); });
-  EXPECT_EQ(ChooseCandidate(state, QPoint(60, 70)), "");
-  EXPECT_EQ(state.PickedName, "");
+  EXPECT_EQ(ChooseCandidate(hits, QPoint(60, 70)), "");
 }
 
 TEST_F(PickerTest, DraggingMovesTheIndexedPicker) {

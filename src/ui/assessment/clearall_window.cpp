@@ -50,14 +50,14 @@ TCLEARALL_FORM::TCLEARALL_FORM(AppContext& context, QWidget* parent)
 
 void TCLEARALL_FORM::YesClick() {
   try {
-    RecordAbandonedTask(context_.model, context_.image, context_.time->Now());
+    RecordAbandonedTask(context_.Services(), context_.image, context_.time->Now());
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);
     return;
   }
   hide();
-  ClearDrawingArea(context_.model, context_.state.BackgroundColour);
+  ClearDrawingArea(context_.Services(), context_.state.BackgroundColour);
   context_.repaintDrawing();
   ShowTaskSelection(context_);
   accept();

@@ -53,7 +53,7 @@ void TSOLVEAGAIN_FORM::RepairClick() {
   const int row = list_->currentRow();
   if (row < 0 || !list_->currentItem()->isSelected()) return;
   try {
-    ReopenArchivedSolution(context_.model, row);
+    ReopenArchivedSolution(context_.Services(), row);
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);

@@ -55,7 +55,7 @@ void TTEST_FORM::DoneClick() {
   const int row = list_->currentRow();
   if (row < 0 || !list_->currentItem()->isSelected()) return;
   try {
-    RunSolutionTest(context_.model, context_.image, bases_[row], context_.time->Now());
+    RunSolutionTest(context_.Services(), context_.image, bases_[row], context_.time->Now());
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);

@@ -66,7 +66,7 @@ TVERDICT_FORM::TVERDICT_FORM(AppContext& context, int face, QWidget* parent)
 
 void TVERDICT_FORM::OkClick() {
   hide();
-  ClearDrawingArea(context_.model, colours::kWhite);
+  ClearDrawingArea(context_.Services(), colours::kWhite);
   context_.repaintDrawing();
   ShowTaskSelection(context_);
   accept();

@@ -16,6 +16,7 @@
 #include "session/session_clock.h"
 #include "session/settings.h"
 #include "session/task_store.h"
+#include "tools/tool_table.h"
 #include "ui/app_context.h"
 #include "ui/common/about_window.h"
 #include "ui/common/error_window.h"
@@ -48,7 +49,7 @@ const QString kMissingAnswers = QStringLiteral(
     "Файл с ответами не существует. Правильная работа программы невозможна. Незамедлительно обратитесь к "
     "преподавателю.");
 
-QString Text(const char16_t* text) { return QString::fromUtf16(text); }
+QString Text(const char* text) { return QString::fromUtf8(text); }
 
 QLabel* StripLabel(const QString& text, QRect place, QWidget* parent) {
   auto* label = new QLabel(text, parent);
@@ -194,8 +195,9 @@ void TDRAW_FORM::BuildPalette() {
   readout_->resize(170, 18);
   readout_->setFont(PixelFont(13, true));
 
-  buttons_.assign(kPaletteButtons.size(), nullptr);
-  for (const PaletteButton& entry : kPaletteButtons) {
+  const std::vector<PaletteButton>& paletteButtons = PaletteButtons();
+  buttons_.assign(paletteButtons.size(), nullptr);
+  for (const PaletteButton& entry : paletteButtons) {
     auto* button = new QToolButton(palette_);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(entry.number));
     button->setAutoRaise(true);
@@ -217,8 +219,7 @@ void TDRAW_FORM::BuildPalette() {
     connect(button, &QToolButton::clicked, this, [this, number = entry.number] { Run(number); });
     buttons_[entry.number - 1] = button;
   }
-  descriptions_.clear();
-  for (const char16_t* text : kToolDescriptions) descriptions_.push_back(Text(text));
+  descriptions_ = PaletteDescriptions();
 }
 
 void TDRAW_FORM::BuildMenu() {
@@ -226,7 +227,7 @@ void TDRAW_FORM::BuildMenu() {
   popup_->setObjectName(QStringLiteral("PopupMenu1"));
   QMenu* tools = popup_->addMenu(QStringLiteral("Инструменты"));
   tools->setObjectName(QStringLiteral("N1"));
-  for (const MenuEntry& entry : kMenuEntries) {
+  for (const MenuEntry& entry : MenuEntries()) {
     QMenu* menu = entry.inToolsMenu ? tools : popup_;
     QAction* action = entry.caption ? menu->addAction(Text(entry.caption)) : menu->addSeparator();
     action->setObjectName(QString::fromLatin1(entry.name));
@@ -257,7 +258,7 @@ QAction* TDRAW_FORM::MenuAction(const QString& name) const { return popup_->find
 
 void TDRAW_FORM::FormCreate() {
   SharedState& state = context_.state;
-  if (ResetSessionFiles(context_.model, state.DataPath)) {
+  if (ResetSessionFiles(context_.Services(), state.DataPath)) {
     QMessageBox warning(QMessageBox::Warning, windowTitle(), kMissingAnswers, QMessageBox::Yes);
     warning.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     warning.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -298,7 +299,7 @@ void TDRAW_FORM::RepaintDrawing() {
 
 void TDRAW_FORM::Run(int number) {
   const PaletteButton* entry = nullptr;
-  for (const PaletteButton& candidate : kPaletteButtons)
+  for (const PaletteButton& candidate : PaletteButtons())
     if (candidate.number == number) entry = &candidate;
   if (!entry) return;
   switch (entry->command) {
@@ -352,7 +353,6 @@ void TDRAW_FORM::Run(int number) {
 
 void TDRAW_FORM::OpenTool(int tool) {
   CloseToolWindows(context_);
-  if (tool == 1) context_.state.CtrlClick = false;
   OpenToolWindow(context_, tool);
   ResetScreenCursor();
 }
@@ -376,8 +376,7 @@ void TDRAW_FORM::ImagePressed(QPoint position, Qt::KeyboardModifiers modifiers) 
   CloseToolWindows(context_);
   state.PickX = position.x();
   state.PickY = position.y();
-  state.CtrlClick = true;
-  OpenToolWindow(context_, 1);
+  OpenToolWindow(context_, kPointTool, /*ctrlClick=*/true);
   ResetScreenCursor();
 }
 

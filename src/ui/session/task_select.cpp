@@ -258,7 +258,7 @@ void TForm4::StartChosenTask() {
   if (choice < 0) return;
   StartResult result = StartResult::Refused;
   try {
-    result = epure::StartChosenTask(context_.model, choice);
+    result = epure::StartChosenTask(context_.Services(), choice);
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);

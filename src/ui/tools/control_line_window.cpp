@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "tools/tool_registry.h"
 #include "ui/app_context.h"
 #include "ui/tools/name_pickers.h"
 #include "ui/tools/tool_icons.h"
@@ -40,12 +39,11 @@ bool IsEditingModifier(Qt::KeyboardModifiers modifiers) {
 
 }  // namespace
 
-ControlLineWindow::ControlLineWindow(AppContext& context, int toolNumber, ControlLineLook look)
+ControlLineWindow::ControlLineWindow(AppContext& context, const ToolEntry& entry)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), context_(context) {
-  const ToolEntry* entry = FindToolEntry(toolNumber);
-  Q_ASSERT(entry);
+  Q_ASSERT(entry.make);
   setAttribute(Qt::WA_DeleteOnClose);
-  setWindowTitle(QString::fromUtf8(entry->title.data(), static_cast<int>(entry->title.size())));
+  setWindowTitle(QString::fromUtf8(entry.title.data(), static_cast<int>(entry.title.size())));
   setFixedSize(kWidth, kHeight);
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
@@ -55,8 +53,8 @@ ControlLineWindow::ControlLineWindow(AppContext& context, int toolNumber, Contro
 
   icon_ = new QLabel(this);
   icon_->setObjectName("icon");
-  icon_->setGeometry(QRect(kIconAt, QSize(look.iconSize, look.iconSize)));
-  icon_->setPixmap(DrawLineArt(ToolIconSvg(toolNumber), look.iconSize));
+  icon_->setGeometry(QRect(kIconAt, QSize(entry.iconSize, entry.iconSize)));
+  icon_->setPixmap(DrawLineArt(ToolIconSvg(entry.icon), entry.iconSize));
 
   prompt_ = new QLabel("Управляющая строка", this);
   prompt_->setObjectName("prompt");
@@ -66,7 +64,7 @@ ControlLineWindow::ControlLineWindow(AppContext& context, int toolNumber, Contro
 
   edit_ = new QLineEdit(this);
   edit_->setObjectName("edit");
-  edit_->setGeometry(QRect(QPoint(look.editLeft, kEditTop), kEditSize));
+  edit_->setGeometry(QRect(QPoint(entry.editLeft, kEditTop), kEditSize));
   edit_->setFont(TextFont(16));
   edit_->setFrame(false);
   QPalette editPalette = edit_->palette();
@@ -97,16 +95,16 @@ ControlLineWindow::ControlLineWindow(AppContext& context, int toolNumber, Contro
     DrawingMayHaveChanged();
   });
 
-  tool_ = entry->make(ToolServices{context.model, *this, *this});
+  tool_ = entry.make(ToolServices{context.model, context.state, context.errors, *this, *this});
 }
 
 ControlLineWindow::~ControlLineWindow() {
   if (!closed_) tool_->Close();
 }
 
-void ControlLineWindow::Start() {
+void ControlLineWindow::Start(bool ctrlClick) {
   move(MainWindowOrigin() + QPoint(0, kBottomStripTop));
-  tool_->Start();
+  tool_->Start(ctrlClick);
 }
 
 QPoint ControlLineWindow::MainWindowOrigin() const {
@@ -158,14 +156,13 @@ void ControlLineWindow::FocusEdit() {
   edit_->setFocus();
 }
 
-std::optional<std::string> ControlLineWindow::ChooseNewName(bool frontal) {
+std::optional<std::string> ControlLineWindow::ChooseNewName(bool frontal, bool PickPointNames) {
   const QPoint buttonEnd = mapToGlobal(QPoint(kNameButton.x() + kNameButton.width(), kNameButton.y()));
-  return ChooseIndexedName(context_.state, buttonEnd + kPickerFromButtonEnd, frontal);
+  return ChooseIndexedName(buttonEnd + kPickerFromButtonEnd, frontal, PickPointNames);
 }
 
-std::optional<std::string> ControlLineWindow::ChooseCandidate() {
-  return epure::ChooseCandidate(context_.state,
-                                MainWindowOrigin() + QPoint(context_.state.PickX, context_.state.PickY));
+std::optional<std::string> ControlLineWindow::ChooseCandidate(const PointHitList& hits) {
+  return epure::ChooseCandidate(hits, MainWindowOrigin() + QPoint(context_.state.PickX, context_.state.PickY));
 }
 
 bool ControlLineWindow::eventFilter(QObject* watched, QEvent* event) {

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "tools/control_line.h"
+#include "tools/tool_table.h"
 
 class QLabel;
 class QLineEdit;
@@ -17,20 +18,17 @@ namespace epure {
 
 struct AppContext;
 
-struct ControlLineLook {
-  int iconSize = 33;
-  int editLeft = 344;  // before the first prompt lays the field out
-};
-
 class ControlLineWindow : public QWidget, public ControlLineView, public NamePickers {
   Q_OBJECT
  public:
-  // The tool of `toolNumber` from the tool registry; the window takes its title.
-  ControlLineWindow(AppContext& context, int toolNumber, ControlLineLook look);
+  // The window of a tool table row with a step machine: its title, picture,
+  // field place and tool.
+  ControlLineWindow(AppContext& context, const ToolEntry& entry);
   ~ControlLineWindow() override;
 
-  // Places the window over the main window's bottom strip and starts the tool.
-  void Start();
+  // Places the window over the main window's bottom strip and starts the
+  // tool; `ctrlClick` as for Tool::Start.
+  void Start(bool ctrlClick = false);
   Tool& GetTool() { return *tool_; }
 
   // ControlLineView.
@@ -46,8 +44,8 @@ class ControlLineWindow : public QWidget, public ControlLineView, public NamePic
   void FocusEdit() override;
 
   // NamePickers.
-  std::optional<std::string> ChooseNewName(bool frontal) override;
-  std::optional<std::string> ChooseCandidate() override;
+  std::optional<std::string> ChooseNewName(bool frontal, bool PickPointNames) override;
+  std::optional<std::string> ChooseCandidate(const PointHitList& hits) override;
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -76,15 +76,13 @@ QPoint OnScreen(QPoint topLeft, QSize size) {
 std::optional<std::string> Run(PickerDialog& dialog, QPoint topLeft) {
   dialog.move(OnScreen(topLeft, dialog.size()));
   dialog.exec();
-  return dialog.Chosen();
+  return dialog.PickedName();
 }
 
 }  // namespace
 
-PickerDialog::PickerDialog(SharedState& state, QSize size, bool draggable)
-    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      state_(state),
-      draggable_(draggable) {
+PickerDialog::PickerDialog(QSize size, bool draggable)
+    : QDialog(nullptr, Qt::Dialog | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), draggable_(draggable) {
   setModal(true);
   setFixedSize(size);
   QPalette palette = this->palette();
@@ -125,8 +123,8 @@ QTableWidget* PickerDialog::MakeGrid(int columns, int rows, QRect geometry) {
   return grid;
 }
 
-void PickerDialog::FillNameGrid(QTableWidget* grid) {
-  const bool points = state_.PickPointNames;
+void PickerDialog::FillNameGrid(QTableWidget* grid, bool PickPointNames) {
+  const bool points = PickPointNames;
   const int columns = points ? kPointNameColumns : kCircleNameColumns;
   const auto* names = points ? kPointNames : kCircleNames;
   for (int i = 0; i < columns * kNameRows; ++i) {
@@ -143,7 +141,6 @@ void PickerDialog::Choose(QTableWidget* grid, int row, int column) {
   const QTableWidgetItem* item = grid->item(row, column);
   const std::string name = CutName(NameOfCell(item ? item->text() : QString()));
   chosen_ = name;
-  state_.PickedName = name;
   accept();
 }
 
@@ -187,15 +184,14 @@ void PickerDialog::mouseReleaseEvent(QMouseEvent* event) {
   QDialog::mouseReleaseEvent(event);
 }
 
-TCHOISENAME_FORM::TCHOISENAME_FORM(SharedState& state, bool frontal)
-    : PickerDialog(state, QSize(570, 169), true) {
+TCHOISENAME_FORM::TCHOISENAME_FORM(bool frontal, bool PickPointNames) : PickerDialog(QSize(570, 169), true) {
   setWindowTitle("CHOISENAME_FORM");
-  const bool points = state.PickPointNames;
+  const bool points = PickPointNames;
   BoldLabel(this, points ? "Выберите имя точки:" : "Имя окружности:", QPoint(9, 10));
   BoldLabel(this, "Индекс:", QPoint(385, 10));
   QTableWidget* grid = MakeGrid(points ? kPointNameColumns : kCircleNameColumns, kNameRows,
                                 QRect(10, 35, points ? 482 : kCircleGridWidth, 118));
-  FillNameGrid(grid);
+  FillNameGrid(grid, points);
   indexButton_ = IndexRadio(this, QString(QChar(frontal ? kFrontalMark : kHorizontalMark)), QPoint(515, 48),
                             "indexButton");
   axisButton_ = IndexRadio(this, QString(QChar(kAxisMark)), QPoint(515, 96), "axisButton");
@@ -208,37 +204,38 @@ std::string TCHOISENAME_FORM::NameOfCell(const QString& cellText) const {
   return (cellText + mark).toStdString();
 }
 
-TCHOISENAME2_FORM::TCHOISENAME2_FORM(SharedState& state) : PickerDialog(state, QSize(507, 169), true) {
+TCHOISENAME2_FORM::TCHOISENAME2_FORM(bool PickPointNames) : PickerDialog(QSize(507, 169), true) {
   setWindowTitle("CHOISENAME2_FORM");
-  const bool points = state.PickPointNames;
+  const bool points = PickPointNames;
   BoldLabel(this, points ? "Выберите имя точки:" : "Имя окружности:", QPoint(9, 10));
   FillNameGrid(MakeGrid(points ? kPointNameColumns : kCircleNameColumns, kNameRows,
-                        QRect(9, 35, points ? 482 : kCircleGridWidth, 118)));
+                        QRect(9, 35, points ? 482 : kCircleGridWidth, 118)),
+               points);
 }
 
-TVISUALPIXEL_FORM::TVISUALPIXEL_FORM(SharedState& state) : PickerDialog(state, QSize(188, 220), false) {
+TVISUALPIXEL_FORM::TVISUALPIXEL_FORM(const PointHitList& hits) : PickerDialog(QSize(188, 220), false) {
   setWindowTitle("VISUALPIXEL_FORM");
   QTableWidget* grid = MakeGrid(kCandidateColumns, kCandidateRows, QRect(12, 11, 165, 190));
-  const int count = std::clamp(state.PointHits.count, 0, PointHitList::kCapacity);
+  const int count = std::clamp(hits.count, 0, PointHitList::kCapacity);
   for (int i = 0; i < count; ++i) {
-    auto* item = new QTableWidgetItem(QString::fromStdString(state.PointHits.names[i]));
+    auto* item = new QTableWidgetItem(QString::fromStdString(hits.names[i]));
     item->setTextAlignment(Qt::AlignCenter);
     grid->setItem(i / kCandidateColumns, i % kCandidateColumns, item);
   }
 }
 
-std::optional<std::string> ChooseIndexedName(SharedState& state, QPoint topLeft, bool frontal) {
-  TCHOISENAME_FORM dialog(state, frontal);
+std::optional<std::string> ChooseIndexedName(QPoint topLeft, bool frontal, bool PickPointNames) {
+  TCHOISENAME_FORM dialog(frontal, PickPointNames);
   return Run(dialog, topLeft);
 }
 
-std::optional<std::string> ChoosePlainName(SharedState& state, QPoint topLeft) {
-  TCHOISENAME2_FORM dialog(state);
+std::optional<std::string> ChoosePlainName(QPoint topLeft, bool PickPointNames) {
+  TCHOISENAME2_FORM dialog(PickPointNames);
   return Run(dialog, topLeft);
 }
 
-std::optional<std::string> ChooseCandidate(SharedState& state, QPoint topLeft) {
-  TVISUALPIXEL_FORM dialog(state);
+std::optional<std::string> ChooseCandidate(const PointHitList& hits, QPoint topLeft) {
+  TVISUALPIXEL_FORM dialog(hits);
   return Run(dialog, topLeft);
 }
 

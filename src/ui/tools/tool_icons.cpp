@@ -3,7 +3,6 @@
 #include <QPainter>
 #include <QXmlStreamReader>
 
-#include "tools/tool_registry.h"
 
 namespace epure {
 namespace {
@@ -76,15 +75,10 @@ QPixmap DrawLineArt(std::string_view svg, int size) {
   return pixmap;
 }
 
-std::string_view ToolIconSvg(int toolNumber) {
-  switch (toolNumber) {
-    case kPointTool:
-      return kPointIcon;
-    case kLineTool:
-      return kLineIcon;
-    case kCircleTool:
-      return kCircleIcon;
-  }
+std::string_view ToolIconSvg(std::string_view icon) {
+  if (icon == "point") return kPointIcon;
+  if (icon == "line") return kLineIcon;
+  if (icon == "circle") return kCircleIcon;
   return {};
 }
 

@@ -10,7 +10,8 @@ namespace epure {
 // fill) drawn into a square of `size` pixels; its viewBox is scaled to fit.
 QPixmap DrawLineArt(std::string_view svg, int size);
 
-// The pictures of the tools, by tool number (an empty picture for others).
-std::string_view ToolIconSvg(int toolNumber);
+// The control-line pictures of the tools, by the icon name of their tool
+// table row (an empty picture for others).
+std::string_view ToolIconSvg(std::string_view icon);
 
 }  // namespace epure

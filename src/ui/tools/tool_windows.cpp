@@ -2,36 +2,31 @@
 
 #include <QPointer>
 
-#include "tools/tool_registry.h"
+#include "tools/tool_table.h"
 #include "ui/app_context.h"
-#include "ui/tools/tool_forms.h"
+#include "ui/tools/control_line_window.h"
 
 namespace epure {
 namespace {
 
 QPointer<ControlLineWindow> openWindow;
 
+// The window of a tool row that has a step machine.
 ControlLineWindow* MakeToolWindow(AppContext& context, int number) {
-  switch (number) {
-    case kPointTool:
-      return new TPIXEL_FORM(context);
-    case kLineTool:
-      return new TLINE_FORM(context);
-    case kCircleTool:
-      return new TCIRCLE_FORM(context);
-  }
-  return nullptr;
+  const ToolEntry* entry = FindToolEntry(number);
+  if (!entry || !entry->make) return nullptr;
+  return new ControlLineWindow(context, *entry);
 }
 
 }  // namespace
 
-void OpenToolWindow(AppContext& context, int number) {
+void OpenToolWindow(AppContext& context, int number, bool ctrlClick) {
   CloseToolWindows(context);
   ControlLineWindow* window = MakeToolWindow(context, number);
   if (!window) return;
   context.state.ActiveTool = number;
   openWindow = window;
-  window->Start();
+  window->Start(ctrlClick);
   window->show();
   window->FocusEdit();
 }

@@ -1,0 +1,104 @@
+#include "model/drawing_model.h"
+
+#include "model/circle_clip.h"
+#include "model/projection.h"
+
+namespace epure {
+namespace {
+
+constexpr Fixed4 kMarkRadius = ToFixed(3);
+constexpr int kLabelFontSize = 6;
+
+}  // namespace
+
+DrawingModel::DrawingModel(SharedState& state, const HomeFolder& home, Canvas& canvas, ErrorSink& errors,
+                           SettingsStore& settings)
+    : state_(state), home_(home), canvas_(canvas), errors_(errors), settings_(settings) {}
+
+DrawingRecord DrawingModel::ReadSessionDrawing() const { return ReadDrawingFile(home_.SessionDrawing()); }
+
+void DrawingModel::WriteSessionDrawing(const DrawingRecord& drawing) {
+  WriteDrawingFile(home_.SessionDrawing(), drawing);
+}
+
+void DrawingModel::EmptySessionDrawing() { EmptyDrawingFile(home_.SessionDrawing()); }
+
+void DrawingModel::TakePendingSnapshot() {
+  if (!state_.SnapshotPending) return;
+  TakeUndoSnapshot();
+  state_.SnapshotPending = false;
+}
+
+Colour DrawingModel::DrawingColour(bool condition) const {
+  return condition ? state_.ConditionColour : state_.SolutionColour;
+}
+
+bool DrawingModel::Refused(const std::vector<int>& codes) {
+  for (int code : codes) errors_.ShowError(code);
+  return !codes.empty();
+}
+
+void DrawingModel::AddPoint(bool condition, std::string_view name, Fixed4 x, Fixed4 y, Fixed4 labelX,
+                            Fixed4 labelY) {
+  DrawingRecord drawing = ReadSessionDrawing();
+  if (AddPointTo(drawing, NewPoint(condition, name, x, y, labelX, labelY))) WriteSessionDrawing(drawing);
+}
+
+void DrawingModel::AddLine(std::string_view name1, std::string_view name2, bool condition, Fixed4 x1,
+                           Fixed4 y1, Fixed4 x2, Fixed4 y2, int penStyle, int penWidth) {
+  DrawingRecord drawing = ReadSessionDrawing();
+  if (AddLineTo(drawing, NewLine(name1, name2, condition, x1, y1, x2, y2, penStyle, penWidth)))
+    WriteSessionDrawing(drawing);
+}
+
+void DrawingModel::AddCircle(bool condition, std::string_view name, std::string_view centreName, Fixed4 cx,
+                             Fixed4 cy, Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle,
+                             int penWidth) {
+  DrawingRecord drawing = ReadSessionDrawing();
+  if (AddCircleTo(drawing,
+                  NewCircle(condition, name, centreName, cx, cy, radius, labelX, labelY, penStyle, penWidth)))
+    WriteSessionDrawing(drawing);
+}
+
+bool DrawingModel::AddPointTo(DrawingRecord& drawing, const PointRec& p) {
+  if (Refused(CheckPoint(drawing, p))) return false;
+  TakePendingSnapshot();
+  const Colour colour = DrawingColour(p.condition != 0);
+  canvas_.SetPen(colour, 1, PenStyle::Solid);
+  canvas_.SetFontColour(colour);
+  canvas_.SetBrush(state_.BackgroundColour);
+  canvas_.Ellipse(RoundToPixel(p.x - kMarkRadius), RoundToPixel(p.y - kMarkRadius),
+                  RoundToPixel(p.x + kMarkRadius), RoundToPixel(p.y + kMarkRadius));
+  canvas_.SetFontSize(kLabelFontSize);
+  canvas_.Text(RoundToPixel(p.labelX), RoundToPixel(p.labelY), p.name.text());
+  AppendPoint(drawing, p);
+  return true;
+}
+
+bool DrawingModel::AddLineTo(DrawingRecord& drawing, const LineRec& l) {
+  if (Refused(CheckLine(drawing, l))) return false;
+  TakePendingSnapshot();
+  canvas_.SetPen(DrawingColour(l.condition != 0), l.penWidth, PenStyleFromCode(l.penStyle));
+  canvas_.Line(RoundToPixel(l.x1), RoundToPixel(l.y1), RoundToPixel(l.x2), RoundToPixel(l.y2));
+  AppendLine(drawing, l);
+  return true;
+}
+
+bool DrawingModel::AddCircleTo(DrawingRecord& drawing, const CircleRec& c) {
+  if (Refused(CheckCircle(drawing, c))) return false;
+  TakePendingSnapshot();
+  const Colour colour = DrawingColour(c.condition != 0);
+  canvas_.SetPen(colour, c.penWidth, PenStyleFromCode(c.penStyle));
+  canvas_.SetFontColour(colour);
+  canvas_.SetBrush(state_.BackgroundColour);
+  const bool frontal = c.name.str().find(kFrontalMark) != std::string::npos;
+  for (const ArcSpan& a : ClipCircle(frontal, c.cx, c.cy, c.radius)) {
+    canvas_.Arc(a.left, a.top, a.right, a.bottom, a.startX, a.startY, a.endX, a.endY);
+  }
+  canvas_.SetFontSize(kLabelFontSize);
+  canvas_.Text(RoundToPixel(c.labelX), RoundToPixel(c.labelY), c.name.text());
+  AppendCircle(drawing, c);
+  return true;
+}
+
+}  // namespace epure

@@ -1,0 +1,106 @@
+#include "tools/tool_table.h"
+
+#include <algorithm>
+
+#include "tools/a1_pixel.h"
+#include "tools/a2_line.h"
+#include "tools/a3_circle.h"
+
+namespace epure {
+namespace {
+
+template <typename T>
+std::unique_ptr<Tool> Make(const ToolServices& services) {
+  return std::make_unique<T>(services);
+}
+
+}  // namespace
+
+// One row per tool; the row format is described in docs/DESIGN.md:
+// {number, window title, step machine, icon, icon size, edit left,
+//  {palette button, column, row}, {menu name, caption, shortcut, separator after},
+//  hint, description, help topic}
+const std::vector<ToolEntry>& ToolTable() {
+  static const std::vector<ToolEntry> rows = {
+      {1, "PIXEL_FORM", &Make<PixelTool>, "point", 34, 344,
+       {1, 1, 1}, {"N2", "Построение точки", "Ctrl+Q", ""},
+       "Построение проекции точки@CTRL+Q",
+       "Построить проекцию точки по заданным координатам.",
+       "tools"},
+      {2, "LINE_FORM", &Make<LineTool>, "line", 33, 352,
+       {2, 1, 2}, {"N3", "Построение линии", "Ctrl+W", ""},
+       "Построение проекции прямой линии@CTRL+W",
+       "Построить чертёж прямой линии, или отдельные проекции прямой линии по двум заданным точкам.",
+       "tools"},
+      {3, "CIRCLE_FORM", &Make<CircleTool>, "circle", 33, 344,
+       {3, 1, 3}, {"N4", "Построение окружности", "Ctrl+E", ""},
+       "Построение окружности@CTRL+E",
+       "Построить окружность заданного радиуса с центром в заданной проекции точки.",
+       "tools"},
+      {4, "PARALEL_FORM", nullptr, "parallel", 33, 344,
+       {4, 1, 4}, {"N5", "Построение параллели", "Ctrl+R", ""},
+       "Построение паралельной прямой@CTRL+R",
+       "Построить проекцию прямой линии, проходящую через заданную проекцию точки и параллельную заданной одноимённой проекции прямой линии.",
+       "tools"},
+      {5, "PERPENDICULAR_FORM", nullptr, "perpendicular", 33, 344,
+       {5, 1, 5}, {"N6", "Построение перпендикуляра", "Ctrl+T", ""},
+       "Построение перпендикуляра@CTRL+T",
+       "Построить проекцию прямой линии, проходящую через заданную проекцию точки и перпендикулярную заданной одноимённой проекции прямой линии.",
+       "tools"},
+      {6, "VERTICALCROSSMENU", nullptr, "vertical_cross", 33, 344,
+       {6, 1, 6}, {"N7", "Невидимая вертикальная линия", "Ctrl+Y", "N22"},
+       "Пересечение с вертикальной прямой (линия связи)@CTRL+Y",
+       "Определить проекции точки пересечения вертикальной прямой линии (линии связи), проходящей через заданную проекцию точки, с заданной проекцией прямой линии. ",
+       "tools"},
+      {7, "GORIZONTCROSSMENU", nullptr, "horizontal_cross", 33, 344,
+       {8, 2, 1}, {"N8", "Невидимая горизонтальная линия", "Ctrl+A", ""},
+       "Пересечение с горизонтальной прямой@CTRL+A",
+       "Определить проекцию точки пересечения горизонтальной прямой линии, проходящей через заданную проекцию точки с одноимённой проекцией заданной прямой линии.",
+       "tools"},
+      {8, "CROSSLINES_FORM", nullptr, "cross_lines", 33, 344,
+       {9, 2, 2}, {"N9", "Пересечение прямых", "Ctrl+S", ""},
+       "Пересечение прямых линий@CTRL+S",
+       "Определить точку пересечения одноимённых заданных проекций двух прямых линий.",
+       "tools"},
+      {9, "DISTANCE_FORM", nullptr, "distance", 33, 344,
+       {10, 2, 3}, {"N10", "Расстояние между точками", "Ctrl+D", ""},
+       "Раcстояние между точками@CTRL+D",
+       "Определить расстояние между заданными одноимёнными проекциями двух точек.",
+       "tools"},
+      {10, "OTREZOK_FORM", nullptr, "segment", 33, 344,
+       {11, 2, 4}, {"N11", "Построение отрезка", "Ctrl+F", ""},
+       "Построение отрезка@CTRL+F",
+       "На заданной проекции прямой линии отложить в заданном направлении отрезок заданной длины.",
+       "tools"},
+      {11, "CROSSLINCIR_FORM", nullptr, "line_circle", 33, 344,
+       {12, 2, 5}, {"N12", "Пересечение окружности с прямой", "Ctrl+G", ""},
+       "Пересечение прямой и окружности@CTRL+G",
+       "Определить проекции точек пересечения заданных проекций прямой и окружности.",
+       "tools"},
+      {12, "CROSSCIRCIR_FORM", nullptr, "circles", 33, 344,
+       {7, 2, 6}, {"N13", "Пересечение двух окружностей", "Ctrl+H", "N27"},
+       "Пересечение двух окружностей@CTRL+H",
+       "Определить проекции точек пересечения двух заданных окружностей.",
+       "tools"},
+      {13, "CORNERLINE_FORM", nullptr, "angle_line", 33, 344,
+       {14, 3, 1}, {"N14", "Построение прямой под углом", "Ctrl+Alt+Z", ""},
+       "Построение прямой линии под углом",
+       "Построить проекцию прямой, составляющей с заданной прямой заданный угол.",
+       "tools"},
+      {14, "CORNER_FORM", nullptr, "angle", 33, 344,
+       {15, 3, 2}, {"N15", "Угол между прямыми", "Ctrl+X", ""},
+       "Определение угла между прямыми@CTRL+X",
+       "Определить угол между двумя заданными проекциями прямых.",
+       "tools"},
+  };
+  return rows;
+}
+
+const ToolEntry* FindToolEntry(int number) {
+  const auto& rows = ToolTable();
+  const auto it =
+      std::find_if(rows.begin(), rows.end(), [number](const ToolEntry& e) { return e.number == number; });
+  return it == rows.end() ? nullptr : &*it;
+}
+
+}  // namespace epure

@@ -1,0 +1,53 @@
+#pragma once
+// The one table of construction tools. A tool is declared here once, by one
+// row; the tool registry (FindToolEntry), the control-line window factory,
+// the main window's palette buttons, its context menu entries and the
+// palette's description line are all made from these rows. A row without a
+// step machine (make == nullptr) is a tool not built yet: its palette button
+// and menu entry exist and open nothing. docs/DESIGN.md tells how to add one.
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "tools/control_line.h"
+
+namespace epure {
+
+enum ToolNumber { kPointTool = 1, kLineTool = 2, kCircleTool = 3 };
+
+// A large palette button: SpeedButton<button> at a 1-based column and row.
+struct ToolPalettePlace {
+  int button = 0;
+  int column = 0;
+  int row = 0;
+};
+
+// The entry in the context menu's "Инструменты" submenu (entries follow the
+// table's order); `separatorAfter` names a separator that follows it.
+struct ToolMenuItem {
+  std::string_view name;     // object name, e.g. "N2"
+  std::string_view caption;  // UTF-8
+  std::string_view shortcut;
+  std::string_view separatorAfter;
+};
+
+struct ToolEntry {
+  int number = 0;          // the ActiveTool value and the palette description number
+  std::string_view title;  // the window title, the tool window's identity
+  std::unique_ptr<Tool> (*make)(const ToolServices& services) = nullptr;  // the step machine
+  std::string_view icon;   // picture name: palette icons/<icon>.png and the control line's line art
+  int iconSize = 33;       // the control line's picture, square
+  int editLeft = 344;      // the control line's edit field before the first prompt lays it out
+  ToolPalettePlace palette;
+  ToolMenuItem menu;
+  std::string_view hint;         // palette tooltip, UTF-8; '@' breaks the line before the shortcut
+  std::string_view description;  // shown under the palette while the pointer is on the button
+  std::string_view helpTopic;    // HELP/<topic>.html
+};
+
+// Every tool, by number 1 to 14.
+const std::vector<ToolEntry>& ToolTable();
+// The row of a tool number, or nullptr when there is none.
+const ToolEntry* FindToolEntry(int number);
+
+}  // namespace epure
