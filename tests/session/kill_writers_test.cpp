@@ -4,6 +4,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <random>
@@ -123,9 +124,14 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
   ClearArchive(t.home);
   t.model.ResetUndoStore();
 
+  // One generation written here gives its length on this machine; the kills
+  // then fall anywhere within about two generations of the writer's start.
+  const auto started = std::chrono::steady_clock::now();
+  WriteGeneration(t, settings, 1);
+  const auto generation = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   std::mt19937 random(20261215);
-  std::uniform_int_distribution<int> pause(0, 8000);  // microseconds
-  Seen seen;
+  std::uniform_int_distribution<long> pause(0, std::min(2 * static_cast<long>(generation.count()) + 1000, 50000L));
+  Seen seen = CheckAfterKill(t, settings, Seen{}, -1);
   int killedWhileWriting = 0;
   const int rounds = KillRounds();
   for (int round = 0; round < rounds && !HasFailure(); ++round) {
