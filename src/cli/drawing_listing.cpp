@@ -63,4 +63,22 @@ std::string ListDrawing(const DrawingRecord& drawing) {
   return out.str();
 }
 
+std::string ListDrawingCounts(const DrawingRecord& drawing) {
+  std::ostringstream out;
+  for (int i = 0; i < drawing.pointCount; ++i) {
+    const PointRec& p = drawing.points[static_cast<std::size_t>(i)];
+    out << "point " << p.name.str() << ' ' << p.x << ' ' << p.y << ' ' << p.labelX << ' ' << p.labelY << '\n';
+  }
+  for (int i = 0; i < drawing.lineCount; ++i) {
+    const LineRec& l = drawing.lines[static_cast<std::size_t>(i)];
+    out << "line " << l.name1.str() << ' ' << l.name2.str() << ' ' << l.x1 << ' ' << l.y1 << ' ' << l.x2 << ' '
+        << l.y2 << '\n';
+  }
+  for (int i = 0; i < drawing.circleCount; ++i) {
+    const CircleRec& c = drawing.circles[static_cast<std::size_t>(i)];
+    out << "circle " << c.name.str() << ' ' << c.cx << ' ' << c.cy << ' ' << c.radius << '\n';
+  }
+  return out.str();
+}
+
 }  // namespace epure::tasks

@@ -9,4 +9,10 @@ namespace epure::tasks {
 
 std::string ListDrawing(const DrawingRecord& drawing);
 
+// Every element in slot order with its raw counts, one a line:
+//   point NAME X Y LX LY
+//   line NAME1 NAME2 X1 Y1 X2 Y2
+//   circle NAME CX CY R
+std::string ListDrawingCounts(const DrawingRecord& drawing);
+
 }  // namespace epure::tasks

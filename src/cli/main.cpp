@@ -1,4 +1,5 @@
 // epure-tasks: builds, checks and lists the teacher's task store.
+#include <algorithm>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -10,6 +11,8 @@
 #include "cli/task_builder.h"
 #include "cli/task_source.h"
 #include "cli/task_store_layout.h"
+#include "model/errors.h"
+#include "session/answers.h"
 
 namespace {
 
@@ -26,11 +29,28 @@ const char* const kUsage = R"(Использование:
         ANSWER_files/answer.dat                  ответы, по 32 байта на задачу
       Буквы разделов 1..5: A, B, C, D, E. Если хоть одна задача не собирается,
       ничего не записывается.
-  epure-tasks check ПАПКА_ЗАДАЧ
+  epure-tasks check ПАПКА_ЗАДАЧ [ИСХОДНИКИ]
       Проверяет хранилище: имена файлов, номера без пропусков, чертежи
       (читаются и проходят проверки программы), условие и ответ у каждой задачи.
-  epure-tasks show ФАЙЛ.vlk
-      Печатает элементы чертежа в координатах модели, в формате файла задачи.
+      С ИСХОДНИКАМИ (файл или папка *.task) ещё раз выполняет решение каждой
+      задачи, у которой оно есть (solution или answer ИМЯ), и сообщает о
+      задаче, ответ которой в хранилище уже не совпадает с решением, например
+      после изменения инструментов: тогда хранилище нужно собрать заново.
+  epure-tasks run [--counts] ФАЙЛ.task
+      Выполняет файл задачи, ничего не записывая, и печатает все элементы
+      чертежа — заданные и построенные (вместе с частью solution) — в формате
+      show, а затем ответ. С --counts каждый элемент печатается одной строкой
+      в отсчётах чертежа (1/10000 пикселя изображения, y вниз):
+        point ИМЯ X Y LX LY          точка и место её подписи
+        line ИМЯ1 ИМЯ2 X1 Y1 X2 Y2   прямая
+        circle ИМЯ CX CY R           окружность
+      Построение, которое инструмент отклоняет, печатается как
+      «файл:строка: сообщение программы»; выполнение продолжается, код
+      завершения 1. Если инструмент ничего не построил (нет пересечения),
+      печатается «файл:строка: nothing created: причина», код остаётся 0.
+  epure-tasks show [--counts] ФАЙЛ.vlk
+      Печатает элементы чертежа в координатах модели, в формате файла задачи;
+      с --counts — в отсчётах, как run --counts.
   epure-tasks --help
       Эта справка.
 
@@ -46,8 +66,10 @@ int Usage(const std::string& complaint) {
 
 int Build(const std::filesystem::path& source, const std::filesystem::path& dataPath) {
   int taskCount = 0;
+  std::vector<std::string> notes;
   const std::vector<std::string> faults =
-      epure::tasks::BuildStore(epure::tasks::FindTaskSources(source), dataPath, taskCount);
+      epure::tasks::BuildStore(epure::tasks::FindTaskSources(source), dataPath, taskCount, &notes);
+  for (const std::string& note : notes) std::cerr << note << '\n';
   for (const std::string& fault : faults) std::cerr << fault << '\n';
   if (!faults.empty()) {
     std::cerr << "Хранилище не записано: ошибок " << faults.size() << ".\n";
@@ -57,12 +79,57 @@ int Build(const std::filesystem::path& source, const std::filesystem::path& data
   return 0;
 }
 
-int Check(const std::filesystem::path& dataPath) {
+std::string ModelTriple(epure::Fixed4 x, epure::Fixed4 y, epure::Fixed4 z) {
+  using epure::tasks::FormatModelNumber;
+  return FormatModelNumber(x) + " " + FormatModelNumber(y) + " " + FormatModelNumber(z);
+}
+
+// Runs the solution of every source that has one and compares its answer with the store's.
+std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, const std::filesystem::path& source) {
+  namespace tasks = epure::tasks;
+  std::vector<std::string> problems;
+  const std::filesystem::path answerFile = epure::AnswerFilePath(dataPath.u8string());
+  std::vector<epure::AnswerRecord> answers;
+  try {
+    answers = epure::ReadAnswers(answerFile);
+  } catch (const std::exception&) {
+    return problems;  // the store check has reported the answer file already
+  }
+  for (const std::filesystem::path& file : tasks::FindTaskSources(source)) {
+    try {
+      const tasks::TaskSource task = tasks::ParseTaskSource(file);
+      if (task.solutionLine == 0 && task.answerName.empty()) continue;
+      const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
+      for (const std::string& refusal : run.refusals) problems.push_back(refusal);
+      if (!run.answerFound) continue;
+      const std::string where = tasks::Place(task.file, task.answerLine) + ": задача " +
+                                tasks::TaskFileStem(task.section, task.task);
+      const auto stored = std::find_if(answers.begin(), answers.end(), [&](const epure::AnswerRecord& r) {
+        return r.section == task.section && r.task == task.task;
+      });
+      if (stored == answers.end()) {
+        problems.push_back(where + ": в хранилище нет ответа");
+      } else if (stored->x != run.answerX || stored->y != run.answerY || stored->z != run.answerZ) {
+        problems.push_back(where + ": в хранилище ответ " + ModelTriple(stored->x, stored->y, stored->z) +
+                           ", а решение даёт " + ModelTriple(run.answerX, run.answerY, run.answerZ));
+      }
+    } catch (const tasks::SourceError& error) {
+      problems.push_back(error.what());
+    }
+  }
+  return problems;
+}
+
+int Check(const std::filesystem::path& dataPath, const std::filesystem::path* sources) {
   const epure::tasks::StoreReport report = epure::tasks::CheckStore(dataPath);
   for (const auto& problem : report.problems)
     std::cout << problem.file.string() << ": " << problem.message << '\n';
-  if (!report.problems.empty()) {
-    std::cout << "Найдено ошибок: " << report.problems.size() << ".\n";
+  std::vector<std::string> solutionProblems;
+  if (sources) solutionProblems = CheckSolutions(dataPath, *sources);
+  for (const std::string& problem : solutionProblems) std::cout << problem << '\n';
+  const std::size_t count = report.problems.size() + solutionProblems.size();
+  if (count > 0) {
+    std::cout << "Найдено ошибок: " << count << ".\n";
     return kExitProblems;
   }
   int total = 0;
@@ -76,9 +143,34 @@ int Check(const std::filesystem::path& dataPath) {
   return 0;
 }
 
-int Show(const std::filesystem::path& file) {
-  std::cout << epure::tasks::ListDrawing(epure::ReadDrawingFile(file));
+int Show(const std::filesystem::path& file, bool counts) {
+  const epure::DrawingRecord drawing = epure::ReadDrawingFile(file);
+  std::cout << (counts ? epure::tasks::ListDrawingCounts(drawing) : epure::tasks::ListDrawing(drawing));
   return 0;
+}
+
+int Run(const std::filesystem::path& file, bool counts) {
+  namespace tasks = epure::tasks;
+  const tasks::TaskSource task = tasks::ParseTaskSource(file);
+  const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
+  std::cout << (counts ? tasks::ListDrawingCounts(run.fullDrawing) : tasks::ListDrawing(run.fullDrawing));
+  if (run.answerFound) {
+    if (counts) {
+      std::cout << "answer " << run.answerX << ' ' << run.answerY << ' ' << run.answerZ << '\n';
+    } else {
+      std::cout << "answer " << ModelTriple(run.answerX, run.answerY, run.answerZ) << '\n';
+    }
+  }
+  for (const std::string& note : run.notes) std::cerr << note << '\n';
+  return run.refused ? kExitProblems : 0;
+}
+
+// "[--counts] FILE": the file, and whether counts were asked for.
+bool FileWithCounts(const std::vector<std::string>& args, std::filesystem::path& file, bool& counts) {
+  counts = args.size() == 3 && args[1] == "--counts";
+  if (args.size() != (counts ? 3u : 2u)) return false;
+  file = args.back();
+  return true;
 }
 
 }  // namespace
@@ -94,8 +186,20 @@ int main(int argc, char** argv) {
     }
     if (command == "build")
       return args.size() == 3 ? Build(args[1], args[2]) : Usage("build: нужны ИСХОДНИКИ и ПАПКА_ЗАДАЧ");
-    if (command == "check") return args.size() == 2 ? Check(args[1]) : Usage("check: нужна ПАПКА_ЗАДАЧ");
-    if (command == "show") return args.size() == 2 ? Show(args[1]) : Usage("show: нужен ФАЙЛ.vlk");
+    if (command == "check") {
+      if (args.size() == 2) return Check(args[1], nullptr);
+      if (args.size() == 3) {
+        const std::filesystem::path sources = args[2];
+        return Check(args[1], &sources);
+      }
+      return Usage("check: нужна ПАПКА_ЗАДАЧ и, если нужно, ИСХОДНИКИ");
+    }
+    std::filesystem::path file;
+    bool counts = false;
+    if (command == "show")
+      return FileWithCounts(args, file, counts) ? Show(file, counts) : Usage("show: нужен ФАЙЛ.vlk");
+    if (command == "run")
+      return FileWithCounts(args, file, counts) ? Run(file, counts) : Usage("run: нужен ФАЙЛ.task");
     return Usage("неизвестная команда «" + command + "»");
   } catch (const std::exception& error) {
     std::cerr << "epure-tasks: " << error.what() << '\n';

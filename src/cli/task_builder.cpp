@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
 
+#include "cli/construction_statements.h"
+#include "cli/scratch_drawing.h"
 #include "cli/task_store_layout.h"
 #include "model/canvas.h"
 #include "model/cp1251.h"
@@ -57,11 +60,11 @@ void Refuse(const TaskSource& task, int line, const std::string& what, const std
   throw SourceError(Place(task.file, line) + ": " + what + " не принимается: " + DescribeErrors(codes));
 }
 
-void CheckAnswerInField(const TaskSource& task) {
-  const Fixed4 px = ModelXToPixel(task.answerX);
-  if (!InField(true, px, ModelZToPixel(task.answerZ)) || !InField(false, px, ModelYToPixel(task.answerY)))
-    throw SourceError(Place(task.file, task.answerLine) + ": точка-ответ " + FormatModelNumber(task.answerX) +
-                      " " + FormatModelNumber(task.answerY) + " " + FormatModelNumber(task.answerZ) +
+void CheckAnswerInField(const TaskSource& task, Fixed4 x, Fixed4 y, Fixed4 z) {
+  const Fixed4 px = ModelXToPixel(x);
+  if (!InField(true, px, ModelZToPixel(z)) || !InField(false, px, ModelYToPixel(y)))
+    throw SourceError(Place(task.file, task.answerLine) + ": точка-ответ " + FormatModelNumber(x) + " " +
+                      FormatModelNumber(y) + " " + FormatModelNumber(z) +
                       " лежит вне поля чертежа (x 0..260, y и z 0..120)");
 }
 
@@ -114,49 +117,173 @@ std::vector<std::filesystem::path> FindTaskSources(const std::filesystem::path& 
   return files;
 }
 
-DrawingRecord BuildTaskDrawing(const TaskSource& task) {
-  DrawingRecord drawing = EmptyDrawing();
-  for (const SourcePoint& point : task.points) {
+namespace {
+
+void MarkAsGiven(DrawingRecord& d) {
+  for (int i = 0; i < d.pointCount; ++i) d.points[static_cast<std::size_t>(i)].condition = 1;
+  for (int i = 0; i < d.lineCount; ++i) d.lines[static_cast<std::size_t>(i)].condition = 1;
+  for (int i = 0; i < d.circleCount; ++i) d.circles[static_cast<std::size_t>(i)].condition = 1;
+}
+
+class TaskRunner {
+ public:
+  TaskRunner(const TaskSource& task, RunMode mode) : task_(task), mode_(mode) {}
+
+  TaskRun Run() {
+    bool given = true;
+    for (const SourceStep& step : task_.steps) {
+      if (given && step.solution) {
+        EndOfGivenPart();
+        given = false;
+      }
+      switch (step.kind) {
+        case SourceStep::kPoint:
+          Point(task_.points[step.index], !step.solution);
+          break;
+        case SourceStep::kLine:
+          Line(task_.lines[step.index], !step.solution);
+          break;
+        case SourceStep::kCircle:
+          Circle(task_.circles[step.index], !step.solution);
+          break;
+        case SourceStep::kConstruction:
+          Construction(task_.constructions[step.index]);
+          break;
+      }
+    }
+    if (given) EndOfGivenPart();
+    result_.fullDrawing = drawing_;
+    Answer();
+    return std::move(result_);
+  }
+
+ private:
+  void EndOfGivenPart() {
+    // What the tools built for the condition is part of it, like every given element.
+    MarkAsGiven(drawing_);
+    result_.taskDrawing = drawing_;
+  }
+
+  // A refusal: thrown when building, noted with the catalogue's own words when running.
+  void Refused(int line, const std::string& what, const std::vector<int>& codes) {
+    if (mode_ == RunMode::kBuild) Refuse(task_, line, what, codes);
+    for (int code : codes) Note(Place(task_.file, line) + ": " + ErrorMessage(code));
+    result_.refused = true;
+  }
+
+  void Missing(int line, const std::string& message) {
+    if (mode_ == RunMode::kBuild) throw SourceError(Place(task_.file, line) + ": " + message);
+    Note(Place(task_.file, line) + ": " + message);
+    result_.refused = true;
+  }
+
+  void Note(const std::string& refusal) {
+    result_.notes.push_back(refusal);
+    result_.refusals.push_back(refusal);
+  }
+
+  void Point(const SourcePoint& point, bool condition) {
     const Fixed4 px = ModelXToPixel(point.x);
     const Fixed4 py = PixelRow(point);
     const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
-    const PointRec p = NewPoint(true, point.name, px, py, label.x, label.y);
-    if (auto codes = CheckPoint(drawing, p); !codes.empty()) Refuse(task, point.line, "точка " + point.name, codes);
-    AppendPoint(drawing, p);
+    const PointRec p = NewPoint(condition, point.name, px, py, label.x, label.y);
+    if (auto codes = CheckPoint(drawing_, p); !codes.empty()) return Refused(point.line, "точка " + point.name, codes);
+    AppendPoint(drawing_, p);
   }
-  for (const SourceLine& line : task.lines) {
-    const FoundPoint a = FindPoint(drawing, line.from);
-    const FoundPoint b = FindPoint(drawing, line.to);
+
+  void Line(const SourceLine& line, bool condition) {
+    for (const std::string& end : {line.from, line.to})
+      if (PointNameFree(drawing_, end)) return Missing(line.line, "точка " + end + " не задана");
+    const FoundPoint a = FindPoint(drawing_, line.from);
+    const FoundPoint b = FindPoint(drawing_, line.to);
     const std::string what = "прямая " + line.from + line.to;
     if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
-      Refuse(task, line.line, what, {refusal::kPlanesDiffer});
-    const LineRec l = NewLine(line.from, line.to, true, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
-    if (auto codes = CheckLine(drawing, l); !codes.empty()) Refuse(task, line.line, what, codes);
-    AppendLine(drawing, l);
+      return Refused(line.line, what, {refusal::kPlanesDiffer});
+    const LineRec l = NewLine(line.from, line.to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
+    if (auto codes = CheckLine(drawing_, l); !codes.empty()) return Refused(line.line, what, codes);
+    AppendLine(drawing_, l);
   }
-  for (const SourceCircle& circle : task.circles) {
-    const FoundPoint centre = FindPoint(drawing, circle.centre);
+
+  void Circle(const SourceCircle& circle, bool condition) {
+    if (PointNameFree(drawing_, circle.centre)) return Missing(circle.line, "центр " + circle.centre + " не задан");
+    const FoundPoint centre = FindPoint(drawing_, circle.centre);
     const Fixed4 radius = 2 * circle.radius;
     const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
-    const CircleRec c = NewCircle(true, circle.name, circle.centre, centre.x, centre.y, radius, label.x,
+    const CircleRec c = NewCircle(condition, circle.name, circle.centre, centre.x, centre.y, radius, label.x,
                                   label.y, circle.penStyle, circle.penWidth);
-    if (auto codes = CheckCircle(drawing, c); !codes.empty())
-      Refuse(task, circle.line, "окружность " + circle.name, codes);
-    AppendCircle(drawing, c);
+    if (auto codes = CheckCircle(drawing_, c); !codes.empty())
+      return Refused(circle.line, "окружность " + circle.name, codes);
+    AppendCircle(drawing_, c);
   }
-  CheckAnswerInField(task);
-  return drawing;
+
+  void Construction(const SourceConstruction& statement) {
+    const StatementDef* def = FindConstructionStatement(statement.keyword);
+    // The tool works on the session drawing's file shell, as in the program.
+    if (!scratch_) scratch_ = std::make_unique<ScratchDrawing>();
+    scratch_->Write(drawing_);
+    const ConstructionOutcome outcome = RunConstruction(*scratch_, *def, statement.words);
+    drawing_ = scratch_->Read();
+    if (!outcome.failure.empty()) return Missing(statement.line, statement.keyword + ": " + outcome.failure);
+    if (!outcome.errors.empty()) return Refused(statement.line, statement.keyword, outcome.errors);
+    if (!outcome.createdSomething)
+      result_.notes.push_back(Place(task_.file, statement.line) + ": nothing created: " +
+                              std::string(def->nothingReason));
+  }
+
+  void Answer() {
+    if (task_.answerName.empty()) {
+      result_.answerX = task_.answerX;
+      result_.answerY = task_.answerY;
+      result_.answerZ = task_.answerZ;
+      result_.answerFound = true;
+      return;
+    }
+    const std::string frontal = task_.answerName + kFrontalMark;
+    const std::string horizontal = task_.answerName + kHorizontalMark;
+    for (const std::string& name : {frontal, horizontal})
+      if (PointNameFree(drawing_, name))
+        return Missing(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
+    const FoundPoint f = FindPoint(drawing_, frontal);
+    const FoundPoint h = FindPoint(drawing_, horizontal);
+    result_.answerX = PixelToModelX(f.x);
+    result_.answerY = PixelToModelY(h.y);
+    result_.answerZ = PixelToModelZ(f.y);
+    result_.answerFound = true;
+  }
+
+  const TaskSource& task_;
+  RunMode mode_;
+  DrawingRecord drawing_ = EmptyDrawing();
+  std::unique_ptr<ScratchDrawing> scratch_;  // made for the first construction
+  TaskRun result_;
+};
+
+}  // namespace
+
+TaskRun RunTask(const TaskSource& task, RunMode mode) { return TaskRunner(task, mode).Run(); }
+
+DrawingRecord BuildTaskDrawing(const TaskSource& task) {
+  const TaskRun run = RunTask(task, RunMode::kBuild);
+  CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
+  return run.taskDrawing;
 }
 
 std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
-                                    const std::filesystem::path& dataPath, int& taskCount) {
+                                    const std::filesystem::path& dataPath, int& taskCount,
+                                    std::vector<std::string>* notes) {
   std::vector<std::string> faults;
   std::vector<TaskSource> tasks;
   std::vector<DrawingRecord> drawings;
   for (const std::filesystem::path& file : sources) {
     try {
       TaskSource task = ParseTaskSource(file);
-      drawings.push_back(BuildTaskDrawing(task));
+      TaskRun run = RunTask(task, RunMode::kBuild);
+      CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
+      if (notes) notes->insert(notes->end(), run.notes.begin(), run.notes.end());
+      task.answerX = run.answerX;
+      task.answerY = run.answerY;
+      task.answerZ = run.answerZ;
+      drawings.push_back(run.taskDrawing);
       tasks.push_back(std::move(task));
     } catch (const SourceError& error) {
       faults.push_back(error.what());

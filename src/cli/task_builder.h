@@ -16,16 +16,42 @@ namespace epure::tasks {
 // file below the folder, in name order.
 std::vector<std::filesystem::path> FindTaskSources(const std::filesystem::path& source);
 
-// Builds the task's drawing in memory, element by element under the
-// drawing's own checks. Throws SourceError naming the source line of an
-// element they refuse.
+// What running a task source gave.
+struct TaskRun {
+  DrawingRecord taskDrawing;  // the given part, every element marked as given
+  DrawingRecord fullDrawing;  // the given part and what the solution part built
+  // Refusals and statements that created nothing, in file order, one
+  // "FILE:LINE: ..." line each; `refusals` holds the refusals alone.
+  std::vector<std::string> notes;
+  std::vector<std::string> refusals;
+  bool refused = false;  // a statement was refused or the answer point is missing
+  bool answerFound = false;
+  Fixed4 answerX = 0, answerY = 0, answerZ = 0;  // model units as counts
+};
+
+enum class RunMode {
+  kBuild,  // the first refusal throws SourceError
+  kRun,    // refusals are noted with the catalogue's message and the run goes on
+};
+
+// Runs every statement of the source in file order on a drawing in memory:
+// given elements under the drawing's own checks (model/elements.h),
+// constructions through their tools' step machines on a scratch session
+// drawing (cli/scratch_drawing.h). The answer comes from `answer X Y Z`, or from the two
+// projections of `answer NAME` read as the solution test reads them.
+TaskRun RunTask(const TaskSource& task, RunMode mode);
+
+// The task's drawing (the given part). Throws SourceError naming the source
+// line of an element the drawing's checks or a tool refuse.
 DrawingRecord BuildTaskDrawing(const TaskSource& task);
 
 // Replaces DRAW_files, STORY_files and ANSWER_files under `dataPath` with the
 // store built from `sources`. Nothing is written unless every task builds and
 // each section is numbered 1, 2, 3 ... without gaps; otherwise the faults,
 // one line each, are returned and the store is left as it was.
+// `notes` receives the statements that created nothing.
 std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
-                                    const std::filesystem::path& dataPath, int& taskCount);
+                                    const std::filesystem::path& dataPath, int& taskCount,
+                                    std::vector<std::string>* notes = nullptr);
 
 }  // namespace epure::tasks

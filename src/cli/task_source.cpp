@@ -6,6 +6,7 @@
 #include <iterator>
 #include <sstream>
 
+#include "cli/construction_statements.h"
 #include "cli/task_store_layout.h"
 #include "model/cp1251.h"
 #include "model/projection.h"
@@ -71,8 +72,12 @@ class Parser {
     if (keyword == "line") return Line(words);
     if (keyword == "circle") return Circle(words);
     if (keyword == "answer") return Answer(words);
-    Fail("неизвестная команда «" + keyword +
-         "»; ожидается section, task, condition, point, line, circle или answer");
+    if (keyword == "solution") return Solution(words);
+    if (const StatementDef* def = FindConstructionStatement(keyword)) return Construction(*def, words);
+    std::string known;
+    for (const StatementDef& def : ConstructionStatements()) known += std::string(def.keyword) + ", ";
+    Fail("неизвестная команда «" + keyword + "»; ожидается section, task, condition, point, line, circle, " +
+         known + "solution или answer");
   }
 
   int WholeNumber(const std::string& word, int low, int high, const char* what) const {
@@ -132,20 +137,26 @@ class Parser {
       const Fixed4 x = Number(words[1], "x");
       const Fixed4 y = Number(words[2], "y");
       const Fixed4 z = Number(words[3], "z");
-      result_.points.push_back({name + kFrontalMark, x, z, line_});
-      result_.points.push_back({name + kHorizontalMark, x, y, line_});
+      AddPoint({name + kFrontalMark, x, z, line_});
+      AddPoint({name + kHorizontalMark, x, y, line_});
       return;
     }
     CheckName(name, "точка");
     if (name.back() == kAxisMark) {
       ExpectCount(words, 2, 2, "point ИМЯ* X");
-      result_.points.push_back({name, Number(words[1], "x"), 0, line_});
+      AddPoint({name, Number(words[1], "x"), 0, line_});
       return;
     }
     ExpectCount(words, 3, 3, name.back() == kFrontalMark ? "point ИМЯ\" X Z" : "point ИМЯ' X Y");
-    result_.points.push_back(
-        {name, Number(words[1], "x"), Number(words[2], name.back() == kFrontalMark ? "z" : "y"), line_});
+    AddPoint({name, Number(words[1], "x"), Number(words[2], name.back() == kFrontalMark ? "z" : "y"), line_});
   }
+
+  void AddPoint(SourcePoint point) {
+    result_.steps.push_back({SourceStep::kPoint, result_.points.size(), InSolution()});
+    result_.points.push_back(std::move(point));
+  }
+
+  bool InSolution() const { return result_.solutionLine != 0; }
 
   void PenOptions(const std::vector<std::string>& words, std::size_t from, int& style, int& width) const {
     for (std::size_t i = from; i < words.size(); ++i) {
@@ -164,6 +175,7 @@ class Parser {
     CheckName(line.to, "точка");
     if (line.from == line.to) Fail("прямая должна соединять две разные точки");
     PenOptions(words, 2, line.penStyle, line.penWidth);
+    result_.steps.push_back({SourceStep::kLine, result_.lines.size(), InSolution()});
     result_.lines.push_back(line);
   }
 
@@ -178,12 +190,60 @@ class Parser {
       Fail("окружность " + circle.name + " и её центр " + circle.centre + " на разных плоскостях проекций");
     if (circle.radius <= 0) Fail("радиус окружности должен быть больше нуля");
     PenOptions(words, 3, circle.penStyle, circle.penWidth);
+    result_.steps.push_back({SourceStep::kCircle, result_.circles.size(), InSolution()});
     result_.circles.push_back(circle);
   }
 
+  void Solution(const std::vector<std::string>& words) {
+    ExpectCount(words, 0, 0, "solution без слов после него");
+    if (InSolution()) Fail("solution уже задан в строке " + std::to_string(result_.solutionLine));
+    result_.solutionLine = line_;
+  }
+
+  void Construction(const StatementDef& def, const std::vector<std::string>& words) {
+    if (words.size() != WordCount(def)) Fail("ожидается " + std::string(def.usage));
+    std::size_t at = 0;
+    for (ArgKind kind : def.args) {
+      switch (kind) {
+        case ArgKind::kNewPoint:
+          CheckName(words[at], "новая точка");
+          break;
+        case ArgKind::kNewCircle:
+        case ArgKind::kCircle:
+          CheckName(words[at], "окружность");
+          break;
+        case ArgKind::kPoint:
+          CheckName(words[at], "точка");
+          break;
+        case ArgKind::kLine:
+          CheckName(words[at], "точка");
+          CheckName(words[at + 1], "точка");
+          break;
+        case ArgKind::kClick:
+          WholeNumber(words[at], 0, kImageWidth - 1, "x щелчка");
+          WholeNumber(words[at + 1], 0, kImageHeight - 1, "y щелчка");
+          break;
+        case ArgKind::kNumber:
+          Number(words[at], "число");
+          break;
+      }
+      at += kind == ArgKind::kLine || kind == ArgKind::kClick ? 2 : 1;
+    }
+    result_.steps.push_back({SourceStep::kConstruction, result_.constructions.size(), InSolution()});
+    result_.constructions.push_back({def.keyword.data(), words, line_});
+  }
+
   void Answer(const std::vector<std::string>& words) {
-    ExpectCount(words, 3, 3, "answer X Y Z");
+    ExpectCount(words, 1, 3, "answer X Y Z или answer ИМЯ");
     if (result_.answerLine != 0) Fail("ответ уже задан в строке " + std::to_string(result_.answerLine));
+    if (words.size() == 1) {
+      if (!IsValidElementName(words[0] + kFrontalMark))
+        Fail("answer ИМЯ: имя точки без знака проекции, например K");
+      result_.answerName = words[0];
+      result_.answerLine = line_;
+      return;
+    }
+    ExpectCount(words, 3, 3, "answer X Y Z или answer ИМЯ");
     result_.answerX = Number(words[0], "x");
     result_.answerY = Number(words[1], "y");
     result_.answerZ = Number(words[2], "z");
@@ -196,21 +256,6 @@ class Parser {
     if (result_.task == 0) Fail("нет строки task");
     if (result_.condition.empty()) Fail("нет строки condition");
     if (result_.answerLine == 0) Fail("нет строки answer");
-    for (const SourceLine& l : result_.lines) {
-      line_ = l.line;
-      for (const std::string& end : {l.from, l.to})
-        if (!HasPoint(end)) Fail("точка " + end + " не задана");
-    }
-    for (const SourceCircle& c : result_.circles) {
-      line_ = c.line;
-      if (!HasPoint(c.centre)) Fail("центр " + c.centre + " не задан");
-    }
-  }
-
-  bool HasPoint(const std::string& name) const {
-    for (const SourcePoint& p : result_.points)
-      if (p.name == name) return true;
-    return false;
   }
 
   std::filesystem::path file_;
@@ -273,6 +318,8 @@ bool IsValidElementName(std::string_view name) {
   if (name.size() < 2 || name.size() > 3) return false;
   const char mark = name.back();
   if (mark != kFrontalMark && mark != kHorizontalMark && mark != kAxisMark) return false;
+  // The pickers' names 1 to 9 stand alone.
+  if (name.size() == 2 && name[0] >= '1' && name[0] <= '9') return true;
   if (!std::isalpha(static_cast<unsigned char>(name[0]))) return false;
   return name.size() == 2 || IsAsciiAlnum(name[1]);
 }
@@ -305,9 +352,37 @@ const char* SourceFormatHelp() {
   circle R1" O" R [СТИЛЬ] [ТОЛЩИНА]
                                   окружность радиуса R с центром в точке O"
   answer X Y Z                    координаты точки-ответа
+  answer ИМЯ                      ответ — точка ИМЯ: x и z берутся из ИМЯ", y из
+                                  ИМЯ', как их берёт проверка решения
+
+Построения теми же инструментами, что у учащегося (каждое выполняет шаги
+своего инструмента и создаёт ровно то, что создал бы он): сначала имена новых
+точек, затем то, что инструмент просит указать, в том же порядке. Прямая
+задаётся двумя именами своих концов, щелчок — целыми пикселями изображения
+(x 0..544 слева направо, y 0..499 сверху вниз; ось проекций — y 250).
+  parallel НОВАЯ P A B CX CY      через точку P параллельно прямой AB; новая
+                                  точка ставится у щелчка CX CY, как при
+                                  «Примерно укажите место новой точки»
+  perpendicular НОВАЯ P A B CX CY через P перпендикулярно прямой AB
+  vcross НОВАЯ P A B              пересечение линии связи через P с прямой AB
+  vcross-circle НОВАЯ1 НОВАЯ2 P R пересечения линии связи через P с окружностью R
+                                  (НОВАЯ1 — нижняя; касание даёт одну точку)
+  hcross НОВАЯ P A B              пересечение горизонтали через P с прямой AB
+  hcross-circle НОВАЯ1 НОВАЯ2 P R пересечения горизонтали через P с окружностью R
+                                  (НОВАЯ1 — правая)
+  solution                        дальше — решение: его построения выполняются
+                                  только для того, чтобы найти ответ (answer ИМЯ),
+                                  и в чертёж задачи не входят
+
+Команды выполняются по порядку строк файла. Построенное до solution входит в
+условие задачи, как и заданные элементы. Построение, которое инструмент
+отклоняет (например, точка и прямая на разных плоскостях проекций), — ошибка
+с сообщением программы; если инструмент ничего не построил (нет пересечения),
+печатается предупреждение «nothing created».
 
 Имя точки или окружности: латинская буква, необязательная буква или цифра и
-знак проекции последним: " (фронтальная), ' (горизонтальная), * (на оси).
+знак проекции последним: " (фронтальная), ' (горизонтальная), * (на оси);
+точка может называться и цифрой 1..9 со знаком проекции, как в выборе имени.
 Окружность лежит в плоскости знака своего имени; центр с другим знаком
 (кроме *) не допускается.
 СТИЛЬ: solid (по умолчанию), dash, dot, dashdot, dashdotdot; ТОЛЩИНА: 1..5 пикселей.

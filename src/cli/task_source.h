@@ -47,6 +47,21 @@ struct SourceCircle {
   int line = 0;
 };
 
+// A statement built with a construction tool (see construction_statements.h).
+struct SourceConstruction {
+  std::string keyword;
+  std::vector<std::string> words;
+  int line = 0;
+};
+
+// One statement of the source in file order: which list holds it and where.
+struct SourceStep {
+  enum Kind { kPoint, kLine, kCircle, kConstruction };
+  Kind kind = kPoint;
+  std::size_t index = 0;
+  bool solution = false;  // after the `solution` line: run only to find the answer
+};
+
 struct TaskSource {
   std::filesystem::path file;
   int section = 0;
@@ -55,6 +70,10 @@ struct TaskSource {
   std::vector<SourcePoint> points;
   std::vector<SourceLine> lines;
   std::vector<SourceCircle> circles;
+  std::vector<SourceConstruction> constructions;
+  std::vector<SourceStep> steps;  // every element statement, in file order
+  int solutionLine = 0;           // the `solution` line, 0 when there is none
+  std::string answerName;         // `answer NAME`: the base name of the answer point
   Fixed4 answerX = 0;
   Fixed4 answerY = 0;
   Fixed4 answerZ = 0;

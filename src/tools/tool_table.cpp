@@ -5,6 +5,9 @@
 #include "tools/a1_pixel.h"
 #include "tools/a2_line.h"
 #include "tools/a3_circle.h"
+#include "tools/a4_paralel.h"
+#include "tools/a5_perpendicular.h"
+#include "tools/link_cross_tools.h"
 
 namespace epure {
 namespace {
@@ -37,12 +40,12 @@ const std::vector<ToolEntry>& ToolTable() {
        "Построение окружности@CTRL+E",
        "Построить окружность заданного радиуса с центром в заданной проекции точки.",
        "tools"},
-      {4, "PARALEL_FORM", nullptr, "parallel", 33, 344,
+      {4, "PARALEL_FORM", &Make<ParallelTool>, "parallel", 33, 344,
        {4, 1, 4}, {"N5", "Построение параллели", "Ctrl+R", ""},
        "Построение паралельной прямой@CTRL+R",
        "Построить проекцию прямой линии, проходящую через заданную проекцию точки и параллельную заданной одноимённой проекции прямой линии.",
        "tools"},
-      {5, "PERPENDICULAR_FORM", nullptr, "perpendicular", 33, 344,
+      {5, "PERPENDICULAR_FORM", &Make<PerpendicularTool>, "perpendicular", 33, 344,
        {5, 1, 5}, {"N6", "Построение перпендикуляра", "Ctrl+T", ""},
        "Построение перпендикуляра@CTRL+T",
        "Построить проекцию прямой линии, проходящую через заданную проекцию точки и перпендикулярную заданной одноимённой проекции прямой линии.",
@@ -96,11 +99,27 @@ const std::vector<ToolEntry>& ToolTable() {
   return rows;
 }
 
+const std::vector<ToolEntry>& LinkToolTable() {
+  static const std::vector<ToolEntry> rows = {
+      {kVerticalCrossTool, "VERTICALCROSS_FORM", &Make<VerticalCrossTool>, "vertical_cross", 33, 344,
+       {}, {}, "", "", "tools"},
+      {kVerticalCrossCircleTool, "VERTICALCROSSCIRCLE_FORM", &Make<VerticalCrossCircleTool>,
+       "vertical_cross_circle", 33, 344, {}, {}, "", "", "tools"},
+      {kHorizontalCrossTool, "GORIZONTCROSS_FORM", &Make<HorizontalCrossTool>, "horizontal_cross", 33, 344,
+       {}, {}, "", "", "tools"},
+      {kHorizontalCrossCircleTool, "GORIZONTCROSSCIRCLE_FORM", &Make<HorizontalCrossCircleTool>,
+       "horizontal_cross_circle", 33, 344, {}, {}, "", "", "tools"},
+  };
+  return rows;
+}
+
 const ToolEntry* FindToolEntry(int number) {
-  const auto& rows = ToolTable();
-  const auto it =
-      std::find_if(rows.begin(), rows.end(), [number](const ToolEntry& e) { return e.number == number; });
-  return it == rows.end() ? nullptr : &*it;
+  for (const auto* rows : {&ToolTable(), &LinkToolTable()}) {
+    const auto it =
+        std::find_if(rows->begin(), rows->end(), [number](const ToolEntry& e) { return e.number == number; });
+    if (it != rows->end()) return &*it;
+  }
+  return nullptr;
 }
 
 }  // namespace epure

@@ -13,7 +13,22 @@
 
 namespace epure {
 
-enum ToolNumber { kPointTool = 1, kLineTool = 2, kCircleTool = 3 };
+enum ToolNumber {
+  kPointTool = 1,
+  kLineTool = 2,
+  kCircleTool = 3,
+  kParallelTool = 4,
+  kPerpendicularTool = 5,
+  // The link-line menus: the numbers while a menu is open, and where a
+  // link-line tool returns when it closes. Their rows have no step machine;
+  // the window factory opens the menu, and the menu opens a link-line tool.
+  kVerticalMenu = 6,
+  kHorizontalMenu = 7,
+  kVerticalCrossTool = 61,
+  kVerticalCrossCircleTool = 62,
+  kHorizontalCrossTool = 71,
+  kHorizontalCrossCircleTool = 72,
+};
 
 // A large palette button: SpeedButton<button> at a 1-based column and row.
 struct ToolPalettePlace {
@@ -47,7 +62,10 @@ struct ToolEntry {
 
 // Every tool, by number 1 to 14.
 const std::vector<ToolEntry>& ToolTable();
-// The row of a tool number, or nullptr when there is none.
+// The tools the link-line menus open (61, 62, 71, 72): no palette button
+// and no menu entry of their own.
+const std::vector<ToolEntry>& LinkToolTable();
+// The row of a tool number in either table, or nullptr when there is none.
 const ToolEntry* FindToolEntry(int number);
 
 }  // namespace epure

@@ -12,6 +12,7 @@
 
 #include "model/cp1251.h"
 #include "model/drawing_record.h"
+#include "model/errors.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "support/test_home.h"
@@ -89,6 +90,8 @@ TempDir* BundledStore::built_ = nullptr;
 TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
   const CliResult result = RunCli({"check", Store().string()});
   EXPECT_EQ(result.status, 0) << result.output;
+  const CliResult solved = RunCli({"check", Store().string(), kDemoSources.string()});
+  EXPECT_EQ(solved.status, 0) << "the demo solutions no longer give the stored answers:\n" << solved.output;
   for (int section = 1; section <= 5; ++section) {
     int tasks = 0;
     for (const auto& entry :
@@ -311,6 +314,23 @@ const SourceFault kSourceFaults[] = {
     {"AnswerTwice", "section 1\ntask 1\ncondition У\nanswer 1 1 1\nanswer 1 1 1\n", 5, "ответ уже задан"},
     {"NoAnswer", "section 1\ntask 1\ncondition У\n", 0, "нет строки answer"},
     {"TextOutsideCodePage1251", "section 1\ntask 1\ncondition Угол α\nanswer 1 1 1\n", 3, "1251"},
+    {"ConstructionMissingAWord",
+     "section 1\ntask 1\ncondition У\npoint A 30 20 40\nparallel D\" A\" A\" B\" 300\nanswer 1 1 1\n", 5,
+     "ожидается parallel НОВАЯ P A B CX CY"},
+    {"ClickOffTheImage",
+     "section 1\ntask 1\ncondition У\npoint A 30 20 40\nperpendicular D\" A\" A\" B\" 600 10\nanswer 1 1 1\n",
+     5, "x щелчка 600 вне пределов"},
+    {"ConstructionOnAnUnknownPoint",
+     "section 1\ntask 1\ncondition У\npoint A 30 20 40\npoint B 60 10 10\nline A' B'\n"
+     "vcross K' K\" A' B'\nanswer 1 1 1\n",
+     7, "vcross: точка K\" не задана"},
+    {"ConstructionOnAnUnknownLine",
+     "section 1\ntask 1\ncondition У\npoint A 30 20 40\npoint B 60 10 10\n"
+     "hcross K\" A\" A\" B\"\nanswer 1 1 1\n",
+     6, "hcross: прямая A\" B\" не задана"},
+    {"SolutionTwice", "section 1\ntask 1\ncondition У\nsolution\nsolution\nanswer 1 1 1\n", 5,
+     "solution уже задан"},
+    {"AnswerNameWithAMark", "section 1\ntask 1\ncondition У\nanswer K\"\n", 4, "answer ИМЯ"},
 };
 
 class BadSource : public ::testing::TestWithParam<SourceFault> {};
@@ -407,13 +427,168 @@ TEST(Cli, ShowRefusesADrawingWithValuesNoToolWritesNamingTheFile) {
 TEST(Cli, ExplainsItselfAndRefusesUnknownCommands) {
   const CliResult help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* piece : {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z"})
+  for (const char* piece : {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z", "run [--counts]",
+                            "show [--counts]", "answer ИМЯ", "solution", "parallel НОВАЯ P A B CX CY",
+                            "vcross-circle НОВАЯ1 НОВАЯ2 P R", "hcross НОВАЯ P A B", "nothing created"})
     EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
   EXPECT_EQ(RunCli({"frobnicate"}).status, 2);
   EXPECT_EQ(RunCli({"check"}).status, 2);
   const CliResult missing = RunCli({"show", "/nonexistent/A1.vlk"});
   EXPECT_EQ(missing.status, 1);
   EXPECT_NE(missing.output.find("/nonexistent/A1.vlk"), std::string::npos) << missing.output;
+}
+
+// --- constructions, solution, run ---
+
+// A plane given by two parallel lines: the second line is built by the parallel tool in the condition; the
+// solution carries K" over to the horizontal projection with the tools.
+constexpr const char* kConstructed =
+    "section 2\ntask 1\ncondition Найдите K.\n"
+    "point A 200 20 20\npoint B 130 90 100\nline A\" B\"\nline A' B'\n"
+    "point C 60 40 40\nparallel D\" C\" A\" B\" 300 100\n"
+    "point K\" 137 57\n"
+    "solution\n"
+    "vcross K' K\" A' B'\n"
+    "answer K\n";
+
+TEST(RunSource, PrintsEveryElementWithItsCountsAndTheAnswer) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source, kConstructed);
+  const CliResult result = RunCli({"run", "--counts", source.string()});
+  EXPECT_EQ(result.status, 0) << result.output;
+  // parallel: click (300, 100), x 300 px; Y = 1.05e6 * -1.6e6 / 1.4e6 + 1.7e6 = 2.9e6 beyond the axis,
+  // held at 2500000 and x recomputed: (2500000 - 1700000) * 1400000 / -1600000 + 4050000 = 3350000.
+  // vcross: t = round(10000 * 1260000 / 1400000) = 9000; y = 2900000 + 1400000 * 9000 / 10000 = 4160000.
+  EXPECT_EQ(result.output,
+            "point A\" 1250000 2100000 1300000 1980000\n"
+            "point A' 1250000 2900000 1300000 2900000\n"
+            "point B\" 2650000 500000 2700000 380000\n"
+            "point B' 2650000 4300000 2700000 4300000\n"
+            "point C\" 4050000 1700000 4100000 1580000\n"
+            "point C' 4050000 3300000 4100000 3300000\n"
+            "point D\" 3350000 2500000 3400000 2500000\n"
+            "point K\" 2510000 1360000 2560000 1240000\n"
+            "point K' 2510000 4160000 2560000 4160000\n"
+            "line A\" B\" 1250000 2100000 2650000 500000\n"
+            "line A' B' 1250000 2900000 2650000 4300000\n"
+            "line C\" D\" 4050000 1700000 3350000 2500000\n"
+            "answer 1370000 830000 570000\n");
+}
+
+TEST(RunSource, ShowsTheSolutionAsBuiltAndTheConstructedConditionAsGiven) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source, kConstructed);
+  const CliResult result = RunCli({"run", source.string()});
+  EXPECT_EQ(result.status, 0) << result.output;
+  const std::size_t built = result.output.find("# построено при решении:\n");
+  EXPECT_LT(result.output.find("point D\" 95 0\n"), built) << result.output;
+  EXPECT_LT(result.output.find("line C\" D\"\n"), built) << result.output;
+  EXPECT_NE(result.output.find("# построено при решении:\npoint K' 137 83\nanswer 137 83 57\n"),
+            std::string::npos)
+      << result.output;
+}
+
+TEST(RunSource, RefusalsCarryTheProgramsMessageAndNothingCreatedIsOnlyNoted) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source,
+             "section 1\ntask 1\ncondition У\npoint A 200 20 20\npoint B 200 90 100\n"
+             "line A\" B\"\nline A' B'\npoint K\" 137 57\n"
+             "vcross K' K\" A' B'\n"     // a vertical line: nothing to cross
+             "hcross M' K\" A' B'\n"     // point and line in different projections
+             "hcross M\" K\" A\" B\"\n"  // a vertical line crossed by a horizontal: a point
+             "answer 1 1 1\n");
+  const CliResult result = RunCli({"run", "--counts", source.string()});
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find(source.string() + ":9: nothing created: "), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find(source.string() + ":10: " + ErrorMessage(10) + "\n"), std::string::npos)
+      << result.output;
+  EXPECT_NE(result.output.find("point M\" 1250000 1360000 1300000 1360000\n"), std::string::npos)
+      << result.output;
+
+  WriteBytes(source,
+             "section 1\ntask 1\ncondition У\npoint A 200 20 20\npoint B 200 90 100\n"
+             "line A\" B\"\nline A' B'\npoint K\" 137 57\nvcross K' K\" A' B'\nanswer 1 1 1\n");
+  const CliResult quiet = RunCli({"run", source.string()});
+  EXPECT_EQ(quiet.status, 0) << quiet.output;
+  EXPECT_NE(quiet.output.find(":9: nothing created: "), std::string::npos) << quiet.output;
+}
+
+TEST(RunSource, ShowCountsPrintsADrawingFileTheSameWay) {
+  TempDir dir;
+  WriteBytes(dir.path() / "a.task", kConstructed);
+  const fs::path store = dir.path() / "TASKS";
+  ASSERT_EQ(RunCli({"build", (dir.path() / "a.task").string(), store.string()}).status, 0);
+  const CliResult shown = RunCli({"show", "--counts", (store / "DRAW_files" / "Razdel_2" / "B1.vlk").string()});
+  EXPECT_EQ(shown.status, 0);
+  EXPECT_NE(shown.output.find("point D\" 3350000 2500000 3400000 2500000\n"), std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("line C\" D\" 4050000 1700000 3350000 2500000\n"), std::string::npos)
+      << shown.output;
+}
+
+TEST(BuildStore, SolutionStaysOutOfTheTaskDrawingAndGivesTheAnswer) {
+  TempDir dir;
+  WriteBytes(dir.path() / "a.task", kConstructed);
+  const fs::path store = dir.path() / "TASKS";
+  const CliResult built = RunCli({"build", (dir.path() / "a.task").string(), store.string()});
+  ASSERT_EQ(built.status, 0) << built.output;
+  const DrawingRecord record = ReadDrawingFile(store / "DRAW_files" / "Razdel_2" / "B1.vlk");
+  EXPECT_EQ(record.pointCount, 8);
+  EXPECT_EQ(record.lineCount, 3);
+  for (int i = 0; i < record.pointCount; ++i) {
+    EXPECT_NE(record.points[i].name.str(), "K'");
+    EXPECT_EQ(record.points[i].condition, 1) << record.points[i].name.str();
+  }
+  EXPECT_EQ(record.lines[2].condition, 1);
+  const auto answers = ReadAnswers(store / "ANSWER_files" / "answer.dat");
+  ASSERT_EQ(answers.size(), 1u);
+  EXPECT_EQ(answers[0].x, 1370000);
+  EXPECT_EQ(answers[0].y, 830000);
+  EXPECT_EQ(answers[0].z, 570000);
+}
+
+TEST(BuildStore, RefusedConstructionOrMissingAnswerPointStopsTheBuild) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  const fs::path store = dir.path() / "TASKS";
+  WriteBytes(source,
+             "section 1\ntask 1\ncondition У\npoint A 200 20 20\npoint B 130 90 100\nline A\" B\"\n"
+             "point K' 137 57\nparallel D' K' A\" B\" 300 300\nanswer 1 1 1\n");
+  CliResult result = RunCli({"build", source.string(), store.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find(source.string() + ":8: parallel не принимается: ошибка 10"), std::string::npos)
+      << result.output;
+  WriteBytes(source, "section 1\ntask 1\ncondition У\npoint K\" 137 57\nanswer K\n");
+  result = RunCli({"build", source.string(), store.string()});
+  EXPECT_EQ(result.status, 1);
+  EXPECT_NE(result.output.find(source.string() + ":5: точки-ответа K' нет на чертеже"), std::string::npos)
+      << result.output;
+  EXPECT_FALSE(fs::exists(store));
+}
+
+TEST(CheckStore, WithTheSourcesReRunsSolutionsAndReportsAStaleAnswer) {
+  TempDir dir;
+  WriteBytes(dir.path() / "src" / "a.task", kConstructed);
+  const fs::path store = dir.path() / "TASKS";
+  ASSERT_EQ(RunCli({"build", (dir.path() / "src").string(), store.string()}).status, 0);
+  // (A one-task store lacks the other sections, so the check as a whole reports problems anyway.)
+  const std::string mismatch = "решение даёт";
+  const CliResult fresh = RunCli({"check", store.string(), (dir.path() / "src").string()});
+  EXPECT_EQ(fresh.output.find(mismatch), std::string::npos) << fresh.output;
+
+  const fs::path answerFile = store / "ANSWER_files" / "answer.dat";
+  auto answers = ReadAnswers(answerFile);
+  answers[0].y += 10000;
+  WriteAnswers(answerFile, answers);
+  const CliResult withoutSources = RunCli({"check", store.string()});
+  EXPECT_EQ(withoutSources.output.find(mismatch), std::string::npos) << withoutSources.output;
+  const CliResult result = RunCli({"check", store.string(), (dir.path() / "src").string()});
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("a.task:13: задача B1: в хранилище ответ 137 84 57, а решение даёт 137 83 57"),
+            std::string::npos)
+      << result.output;
 }
 
 }  // namespace

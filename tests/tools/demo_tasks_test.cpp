@@ -161,6 +161,22 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          const long double r = d.Radius("R1\"");
          return Answer{"K", {k.x, k.y, o.z + std::sqrt(r * r - (k.x - o.x) * (k.x - o.x))}};
        }},
+      // Plane of the parallel lines AB and CD: E on the plane's horizontal at E's height.
+      {{2, 5},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), e = d.Point("D"), k = d.Frontal("E");
+         const Vec ab = b - a, dc = e - c;
+         EXPECT_NEAR(ab.x * dc.z - ab.z * dc.x, 0, 1e-9) << "A\"B\" and C\"D\" not parallel";
+         const Vec one = Along(a, b, (k.z - a.z) / ab.z), two = Along(c, e, (k.z - c.z) / dc.z);
+         return Answer{"E", Along(one, two, (k.x - one.x) / (two.x - one.x))};
+       }},
+      // Vertical cylinder: E' on the base circle, in front (larger y) since E is visible.
+      {{2, 6},
+       [](Drawing& d) {
+         const Vec a = d.Horizontal("A"), k = d.Frontal("E");
+         const long double r = d.Radius("R1'");
+         return Answer{"E", {k.x, a.y + std::sqrt(r * r - (k.x - a.x) * (k.x - a.x)), k.z}};
+       }},
       // Two planes cut by the level plane z = 40.
       {{3, 1},
        [](Drawing& d) {
@@ -212,6 +228,20 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
          EXPECT_GT(k.z, 0);
          EXPECT_LT(k.z, d.Frontal("U").z);
          return Answer{"K", k};
+       }},
+      // Horizontal plane of level through C" and D": z fixed.
+      {{4, 4},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Frontal("C");
+         EXPECT_EQ(c.z, d.Frontal("D").z);
+         return Answer{"E", Along(a, b, (c.z - a.z) / (b.z - a.z))};
+       }},
+      // Frontal plane of level through C' and D': y fixed.
+      {{4, 5},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Horizontal("C");
+         EXPECT_EQ(c.y, d.Horizontal("D").y);
+         return Answer{"E", Along(a, b, (c.y - a.y) / (b.y - a.y))};
        }},
       // The foot of the perpendicular from D.
       {{5, 1},

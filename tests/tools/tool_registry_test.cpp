@@ -19,7 +19,13 @@ TEST_F(ToolRegistryTest, NumbersTitlesAndFirstPrompts) {
     const char* prompt;
   } cases[] = {{1, "PIXEL_FORM", "Введите координату Х: "},
                {2, "LINE_FORM", "Укажите первую точку прямой: "},
-               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: "}};
+               {3, "CIRCLE_FORM", "Укажите точку - центр окружности: "},
+               {4, "PARALEL_FORM", "Укажите точку: "},
+               {5, "PERPENDICULAR_FORM", "Укажите точку: "},
+               {61, "VERTICALCROSS_FORM", "Укажите точку: "},
+               {62, "VERTICALCROSSCIRCLE_FORM", "Укажите точку: "},
+               {71, "GORIZONTCROSS_FORM", "Укажите точку: "},
+               {72, "GORIZONTCROSSCIRCLE_FORM", "Укажите точку: "}};
   for (const auto& c : cases) {
     const ToolEntry* entry = FindToolEntry(c.number);
     ASSERT_NE(entry, nullptr) << c.number;

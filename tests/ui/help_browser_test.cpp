@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -109,6 +110,12 @@ TEST(HelpPages, TheToolsPageDescribesEveryConstructionTool) {
   EXPECT_GE(
       ReadText(QDir(kBundledHelp).filePath(QStringLiteral("tools.html"))).count(QStringLiteral("<img ")), 14)
       << "a picture for every tool";
+  const QString page = ReadText(QDir(kBundledHelp).filePath(QStringLiteral("tools.html")));
+  auto pictures = QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).globalMatch(page);
+  while (pictures.hasNext()) {
+    const QString picture = pictures.next().captured(1);
+    EXPECT_TRUE(QFileInfo::exists(QDir(kBundledHelp).filePath(picture))) << picture.toStdString();
+  }
 }
 
 // Three small pages: the topic links to the second page.

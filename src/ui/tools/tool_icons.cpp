@@ -27,6 +27,46 @@ constexpr std::string_view kCircleIcon = R"(<svg xmlns="http://www.w3.org/2000/s
   <circle cx="16.5" cy="16.5" r="2.5" stroke="#ffffff" stroke-width="1" fill="#000000"/>
 </svg>)";
 
+constexpr std::string_view kParallelIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <line x1="3" y1="20" x2="20" y2="3" stroke="#808080" stroke-width="2"/>
+  <line x1="12" y1="30" x2="30" y2="12" stroke="#0000ff" stroke-width="2"/>
+  <circle cx="12" cy="30" r="2.5" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+</svg>)";
+
+constexpr std::string_view kPerpendicularIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <line x1="3" y1="28" x2="28" y2="3" stroke="#808080" stroke-width="2"/>
+  <line x1="15.5" y1="15.5" x2="29" y2="29" stroke="#0000ff" stroke-width="2"/>
+  <line x1="12.5" y1="18.5" x2="15.5" y2="21.5" stroke="#ffffff" stroke-width="1"/>
+  <line x1="15.5" y1="21.5" x2="18.5" y2="18.5" stroke="#ffffff" stroke-width="1"/>
+  <circle cx="29" cy="29" r="2.5" stroke="#ffffff" stroke-width="1" fill="#000000"/>
+</svg>)";
+
+constexpr std::string_view kVerticalCrossIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <line x1="3" y1="26" x2="30" y2="12" stroke="#808080" stroke-width="2"/>
+  <line x1="16.5" y1="2" x2="16.5" y2="31" stroke="#00c000" stroke-width="1"/>
+  <circle cx="16.5" cy="19" r="3" stroke="#0000ff" stroke-width="2" fill="#000000"/>
+</svg>)";
+
+constexpr std::string_view kVerticalCrossCircleIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <circle cx="16.5" cy="16.5" r="11" stroke="#808080" stroke-width="2" fill="none"/>
+  <line x1="21" y1="2" x2="21" y2="31" stroke="#00c000" stroke-width="1"/>
+  <circle cx="21" cy="6.5" r="2.5" stroke="#0000ff" stroke-width="2" fill="#000000"/>
+  <circle cx="21" cy="26.5" r="2.5" stroke="#0000ff" stroke-width="2" fill="#000000"/>
+</svg>)";
+
+constexpr std::string_view kHorizontalCrossIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <line x1="8" y1="30" x2="24" y2="3" stroke="#808080" stroke-width="2"/>
+  <line x1="2" y1="16.5" x2="31" y2="16.5" stroke="#00c000" stroke-width="1"/>
+  <circle cx="16" cy="16.5" r="3" stroke="#0000ff" stroke-width="2" fill="#000000"/>
+</svg>)";
+
+constexpr std::string_view kHorizontalCrossCircleIcon = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 33 33">
+  <circle cx="16.5" cy="16.5" r="11" stroke="#808080" stroke-width="2" fill="none"/>
+  <line x1="2" y1="21" x2="31" y2="21" stroke="#00c000" stroke-width="1"/>
+  <circle cx="6.5" cy="21" r="2.5" stroke="#0000ff" stroke-width="2" fill="#000000"/>
+  <circle cx="26.5" cy="21" r="2.5" stroke="#0000ff" stroke-width="2" fill="#000000"/>
+</svg>)";
+
 double Number(const QXmlStreamAttributes& attributes, const char* name) {
   return attributes.value(QLatin1String(name)).toDouble();
 }
@@ -79,6 +119,12 @@ std::string_view ToolIconSvg(std::string_view icon) {
   if (icon == "point") return kPointIcon;
   if (icon == "line") return kLineIcon;
   if (icon == "circle") return kCircleIcon;
+  if (icon == "parallel") return kParallelIcon;
+  if (icon == "perpendicular") return kPerpendicularIcon;
+  if (icon == "vertical_cross") return kVerticalCrossIcon;
+  if (icon == "vertical_cross_circle") return kVerticalCrossCircleIcon;
+  if (icon == "horizontal_cross") return kHorizontalCrossIcon;
+  if (icon == "horizontal_cross_circle") return kHorizontalCrossCircleIcon;
   return {};
 }
 

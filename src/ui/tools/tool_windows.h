@@ -8,16 +8,23 @@ namespace epure {
 struct AppContext;
 
 // Closes any open tool window (ActiveTool becomes 0), then opens tool
-// `number` (1..14 as the palette numbers them) over the main window's bottom
-// strip. Tools whose row in the tool table has no step machine open
-// nothing. `ctrlClick`: opened by a Ctrl+click on the drawing, whose place
-// is in PickX, PickY (the point tool starts from it).
+// `number` (1..14 as the palette numbers them; 6 and 7 open the link-line
+// menus) over the main window's bottom strip. Tools whose row in the tool
+// table has no step machine open nothing. `ctrlClick`: opened by a
+// Ctrl+click on the drawing, whose place is in PickX, PickY (the point tool
+// starts from it).
 void OpenToolWindow(AppContext& context, int number, bool ctrlClick = false);
 
-// Closes every open tool window.
+// Opens a link-line tool (61, 62, 71, 72) for its menu, which stays open
+// but hidden; returns the window.
+QWidget* OpenLinkToolWindow(AppContext& context, int number);
+
+// Closes every open tool window and link-line menu.
 void CloseToolWindows(AppContext& context);
 
 // The open tool window, or nullptr.
 QWidget* OpenToolWindowWidget();
+// The open link-line menu (shown or hidden behind its tool), or nullptr.
+QWidget* OpenLinkMenuWidget();
 
 }  // namespace epure

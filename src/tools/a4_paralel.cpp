@@ -1,0 +1,101 @@
+#include "tools/a4_paralel.h"
+
+#include "model/elements.h"
+#include "model/projection.h"
+
+namespace epure {
+namespace {
+
+enum Step { kPoint = 1, kLine = 2, kName = 3, kPlace = 4 };
+
+constexpr Fixed4 kLabelOffsetX = 50000;
+constexpr int kSolidPen = 0;
+constexpr int kPenWidth = 1;
+
+}  // namespace
+
+const std::vector<StepSpec>& ThroughPointTool::Steps() const {
+  static const std::vector<StepSpec> steps = {
+      {kPoint, "Укажите точку: ", StepInput::kNone, StepClick::kPoint},
+      {kLine, "Укажите прямую: ", StepInput::kNone, StepClick::kLine},
+      {kName, kNewPointNamePrompt, StepInput::kPointName, StepClick::kFocus},
+      {kPlace, "Примерно укажите место новой точки. ", StepInput::kNone, StepClick::kPosition},
+  };
+  return steps;
+}
+
+void ThroughPointTool::OnEnter(const std::string& text) {
+  const DrawingRecord drawing = Drawing();
+  if (Step() == kPoint) {
+    // A name that is no point of the drawing (undone since it was picked) has no position.
+    if (PointNameFree(drawing, text)) {
+      ClearText();
+      return;
+    }
+    pointName_ = text;
+    point_ = FindPoint(drawing, text);
+    pointPlane_ = PointPlane(text, point_.x, point_.y);
+    ClearText();
+    GoTo(kLine);
+    return;
+  }
+  if (Step() != kLine) return;
+  const std::string first = SplitLineName(text, 1);
+  const std::string second = SplitLineName(text, 2);
+  ClearText();
+  if (first.empty() || PointNameFree(drawing, first) || PointNameFree(drawing, second)) return;
+  lineFirst_ = FindPoint(drawing, first);
+  lineSecond_ = FindPoint(drawing, second);
+  linePlane_ = SegmentPlane(first, second, lineFirst_.y, lineSecond_.y);
+  if (!PlanesCompatible(pointPlane_, linePlane_)) {
+    Errors().ShowError(refusal::kPlanesDiffer);
+    return;
+  }
+  BeginNaming(kName);
+}
+
+bool ThroughPointTool::NameIsFrontal() const {
+  const int effective = pointPlane_ != kAxisPlane ? pointPlane_ : linePlane_;
+  return effective == kFrontalPlane;
+}
+
+void ThroughPointTool::OnNameAccepted(const std::string& name) {
+  newName_ = name;
+  ClearText();
+  Arm(true);
+  GoTo(kPlace);
+  View().ShowEdit(false);
+}
+
+void ThroughPointTool::OnPosition(int x, int y) {
+  Build(x, y);
+  Arm(true);
+  GoTo(kPoint);
+  View().ShowEdit(true);
+  View().FocusEdit();
+}
+
+void ThroughPointTool::Build(int clickX, int clickY) {
+  if (!PointNameFree(Drawing(), newName_)) {
+    Errors().ShowError(refusal::kPointNameTaken);
+    return;
+  }
+  PlacementInput in;
+  in.x1 = lineFirst_.x;
+  in.y1 = lineFirst_.y;
+  in.x2 = lineSecond_.x;
+  in.y2 = lineSecond_.y;
+  in.px = point_.x;
+  in.py = point_.y;
+  in.cx = ToFixed(clickX);
+  in.cy = ToFixed(clickY);
+  in.lineCode = linePlane_;
+  in.pointCode = pointPlane_;
+  const Placed p = Place(in);
+  State().SnapshotPending = true;
+  Model().AddPoint(false, newName_, p.x, p.y, p.x + kLabelOffsetX, p.y);
+  if (PointNameFree(Drawing(), newName_)) return;
+  Model().AddLine(pointName_, newName_, false, point_.x, point_.y, p.x, p.y, kSolidPen, kPenWidth);
+}
+
+}  // namespace epure
