@@ -16,6 +16,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const SourceError&) {
     return 0;
   }
+  // Construction statements run the tools' own step machines.
+  RunTask(task, RunMode::kRun);
   try {
     BuildTaskDrawing(task);
   } catch (const SourceError&) {
