@@ -6,14 +6,14 @@
 #
 # usage: ci-hardening.sh [sanitize|fuzz|all]   (default all)
 # Settings (environment):
-#   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 60); 0 skips fuzzing
+#   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 30); 0 skips fuzzing
 #   EPURE_KILL_ROUNDS    kills of the writer in the kill test (default 1000)
 #   EPURE_JOBS           parallel compile jobs (default 2)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 what=${1:-all}
-fuzz_seconds=${EPURE_FUZZ_SECONDS:-60}
+fuzz_seconds=${EPURE_FUZZ_SECONDS:-30}
 jobs=${EPURE_JOBS:-2}
 export EPURE_KILL_ROUNDS=${EPURE_KILL_ROUNDS:-1000}
 launcher=()

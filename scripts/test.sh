@@ -13,5 +13,5 @@ if [ -x build-test/bench/epure_bench ]; then
   build-test/bench/epure_bench --benchmark_min_time=0.01 >/dev/null
 fi
 # The suite again under the sanitizers, then the fuzz targets for a bounded
-# time each (EPURE_FUZZ_SECONDS, default 60; 0 skips fuzzing).
+# time each (EPURE_FUZZ_SECONDS, default 30; 0 skips fuzzing).
 scripts/ci-hardening.sh </dev/null
