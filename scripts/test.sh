@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test.
+# Installs what is needed, builds everything, runs every test and builds the
+# Debian package.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -12,6 +13,12 @@ ctest --test-dir build-test --output-on-failure --timeout 300 </dev/null
 if [ -x build-test/bench/epure_bench ]; then
   build-test/bench/epure_bench --benchmark_min_time=0.01 >/dev/null
 fi
+# The Debian package, and what it holds.
+(cd build-test && cpack -G DEB </dev/null)
+for package in build-test/epure_*.deb; do
+  echo "$package:"
+  dpkg-deb -c "$package"
+done
 # The suite again under the sanitizers, then the fuzz targets for a bounded
 # time each (EPURE_FUZZ_SECONDS, default 30; 0 skips fuzzing).
 scripts/ci-hardening.sh </dev/null

@@ -1,6 +1,7 @@
 // Program start: the home folder, the look of the program, the top-level
 // guard, and the background window as the main window.
 #include <QApplication>
+#include <QDir>
 #include <QFont>
 #include <QMessageBox>
 #include <QProxyStyle>
@@ -12,6 +13,7 @@
 #include "model/home.h"
 #include "model/temporary_files.h"
 #include "session/path_check.h"
+#include "tasks/first_start.h"
 #include "ui/app/background_window.h"
 #include "ui/app_context.h"
 #include "ui/common/error_window.h"
@@ -77,10 +79,17 @@ void InstallToolTipLook(QApplication& app) {
   QToolTip::setPalette(colours);
 }
 
-std::filesystem::path HomeRoot() {
-  const QString fromEnvironment = qEnvironmentVariable("EPURE_HOME");
-  const QString root = fromEnvironment.isEmpty() ? QCoreApplication::applicationDirPath() : fromEnvironment;
-  return std::filesystem::u8path(root.toStdString());
+std::filesystem::path ProgramDir() {
+  return std::filesystem::u8path(QCoreApplication::applicationDirPath().toStdString());
+}
+
+HomeChoice FindHome() {
+  HomePlaces places;
+  places.epureHome = qEnvironmentVariable("EPURE_HOME").toStdString();
+  places.programDir = ProgramDir();
+  places.xdgDataHome = qEnvironmentVariable("XDG_DATA_HOME").toStdString();
+  places.userHome = QDir::homePath().toStdString();
+  return ChooseHomeRoot(places);
 }
 
 }  // namespace
@@ -94,8 +103,17 @@ int main(int argc, char** argv) {
 
   ProgramHelpSink help;
   ProgramErrorSink errors(help);
-  AppContext context(HomeRoot(), errors, help);
+  const HomeChoice home = FindHome();
+  AppContext context(home.root, errors, help);
   help.Attach(&context);
+  if (home.perUser) {
+    // Without the demo store the start window asks for a task folder, so the program still starts.
+    try {
+      tasks::MakeFirstStartHome(context.home, InstalledDataDir(ProgramDir()));
+    } catch (const std::exception& error) {
+      ShowFailureBox(QString::fromStdString(error.what()));
+    }
+  }
   try {
     context.home.CreateFolders();
   } catch (const std::exception& error) {

@@ -1,4 +1,4 @@
-// epure-tasks: builds, checks and lists the teacher's task store.
+// epure-tasks: builds, checks and lists the teacher's task store, and reports on a class.
 #include <algorithm>
 #include <exception>
 #include <filesystem>
@@ -6,13 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "cli/drawing_listing.h"
-#include "cli/store_check.h"
-#include "cli/task_builder.h"
-#include "cli/task_source.h"
-#include "cli/task_store_layout.h"
+#include "cli/class_report.h"
 #include "model/errors.h"
+#include "model/file_io.h"
 #include "session/answers.h"
+#include "tasks/drawing_listing.h"
+#include "tasks/store_check.h"
+#include "tasks/task_builder.h"
+#include "tasks/task_source.h"
+#include "tasks/task_store_layout.h"
 
 namespace {
 
@@ -51,6 +53,26 @@ const char* const kUsage = R"(Использование:
   epure-tasks show [--counts] ФАЙЛ.vlk
       Печатает элементы чертежа в координатах модели, в формате файла задачи;
       с --counts — в отсчётах, как run --counts.
+  epure-tasks report [--out ПАПКА] ДОМ...
+      Отчёт о занятии по домашним папкам программы (или их папкам USER_RESULT),
+      собранным с рабочих мест класса. В ПАПКЕ (по умолчанию epure-report)
+      пишутся report.csv (UTF-8, строка заголовков и по строке на рабочее
+      место: номер ЭВМ, группа, фамилия, дата, начало, конец, задание,
+      попыток, правильно, оценка, затем правильно/попыток по разделам 1..5)
+      и index.html: таблица класса по группам и фамилиям и страница каждого
+      студента со всеми попытками и их рисунками. Рисунки ищутся по имени
+      файла в USER_RESULT/IMAGES собранной папки и копируются в ПАПКУ;
+      страницы открываются в любом браузере без сервера.
+      Оценка та, что показало окно результатов. Рабочее место пропускается
+      (называется в отчёте и в предупреждении, код завершения 1), если:
+        - папки нет, нет файла настроек velkar.ini или файла результатов
+          result.dat, или файл результатов повреждён;
+        - сеанс не начинался: в настройках нет фамилии или записи о начале
+          сеанса (раздел [Report], Date и Begin);
+        - результаты не от сеанса из настроек: при завершении сеанса записано
+          другое число попыток, или попытка (по времени в имени её рисунка)
+          сделана вне времени сеанса;
+        - сеанс проходил в другой день, чем у большинства рабочих мест.
   epure-tasks --help
       Эта справка.
 
@@ -143,6 +165,32 @@ int Check(const std::filesystem::path& dataPath, const std::filesystem::path* so
   return 0;
 }
 
+int Report(const std::vector<std::string>& args) {
+  std::filesystem::path out = "epure-report";
+  std::vector<std::filesystem::path> homes;
+  for (std::size_t at = 1; at < args.size(); ++at) {
+    if (args[at] == "--out") {
+      if (++at == args.size()) return Usage("report: после --out нужна ПАПКА");
+      out = std::filesystem::u8path(args[at]);
+    } else if (args[at].rfind("--out=", 0) == 0) {
+      out = std::filesystem::u8path(args[at].substr(6));
+    } else {
+      homes.push_back(std::filesystem::u8path(args[at]));
+    }
+  }
+  if (homes.empty()) return Usage("report: нужна хотя бы одна папка рабочего места");
+  const epure::report::ClassReport report = epure::report::CollectClass(homes);
+  for (const auto& skipped : report.skipped)
+    std::cerr << "epure-tasks: пропущено " << epure::PathText(skipped.folder) << ": " << skipped.reason << '\n';
+  for (const auto& station : report.workstations)
+    for (const std::string& warning : station.warnings)
+      std::cerr << "epure-tasks: " << epure::PathText(station.folder) << ": " << warning << '\n';
+  epure::report::WriteClassReport(report, out);
+  std::cout << "Рабочих мест в отчёте: " << report.workstations.size() << ", пропущено: " << report.skipped.size()
+            << ". Отчёт: " << epure::PathText(out / "index.html") << '\n';
+  return report.skipped.empty() ? 0 : kExitProblems;
+}
+
 int Show(const std::filesystem::path& file, bool counts) {
   const epure::DrawingRecord drawing = epure::ReadDrawingFile(file);
   std::cout << (counts ? epure::tasks::ListDrawingCounts(drawing) : epure::tasks::ListDrawing(drawing));
@@ -186,6 +234,7 @@ int main(int argc, char** argv) {
     }
     if (command == "build")
       return args.size() == 3 ? Build(args[1], args[2]) : Usage("build: нужны ИСХОДНИКИ и ПАПКА_ЗАДАЧ");
+    if (command == "report") return Report(args);
     if (command == "check") {
       if (args.size() == 2) return Check(args[1], nullptr);
       if (args.size() == 3) {

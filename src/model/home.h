@@ -1,6 +1,7 @@
 #pragma once
 // The program's home folder and the fixed places under it.
 #include <filesystem>
+#include <string>
 
 namespace epure {
 
@@ -29,5 +30,31 @@ class HomeFolder {
  private:
   std::filesystem::path root_;
 };
+
+// What decides where the home folder is.
+struct HomePlaces {
+  std::string epureHome;              // EPURE_HOME; empty when not set
+  std::filesystem::path programDir;   // the executable's folder
+  std::string xdgDataHome;            // XDG_DATA_HOME; empty when not set
+  std::string userHome;               // HOME
+};
+
+// The folder of the help pages, the background picture and the demo task
+// sources of an installed program: ../share/epure from the executable's
+// folder, so that a package unpacked under any prefix finds it.
+std::filesystem::path InstalledDataDir(const std::filesystem::path& programDir);
+
+struct HomeChoice {
+  std::filesystem::path root;
+  // A home of the user's own, made on the first start from the installed data folder.
+  bool perUser = false;
+};
+
+// EPURE_HOME when set. Otherwise the executable's folder, when it can be
+// written and is not the bin folder of an installed program (one with
+// ../share/epure beside it: even when it can be written, as it can for root,
+// /usr/bin is no place for results). Otherwise $XDG_DATA_HOME/epure when
+// that is an absolute path, else ~/.local/share/epure.
+HomeChoice ChooseHomeRoot(const HomePlaces& places);
 
 }  // namespace epure

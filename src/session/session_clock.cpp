@@ -3,6 +3,7 @@
 #include <QStringList>
 
 #include "model/file_error.h"
+#include "session/session_report.h"
 
 namespace epure {
 namespace {
@@ -139,6 +140,7 @@ void ExtendSessionByOneMinute(SharedState& state, SettingsStore& settings, const
   settings.Write(kClockSection, "Begin", TimeOfDayText(now));
   settings.Write(kClockSection, "End", end);
   state.ExtensionAvailable = false;
+  ReopenSessionReport(settings);
 }
 
 }  // namespace epure

@@ -67,7 +67,8 @@ ClockTick SessionClockTick(SharedState& state, const SettingsStore& settings, co
 
 // The one-minute extension: clears TimeOver and ExtensionAvailable, and
 // makes the session run from now for one more minute (SessionEnd,
-// Clock/Begin, Clock/End). Restarting the main window's clock is the caller's.
+// Clock/Begin, Clock/End); the figures recorded at the end are emptied, as
+// the session goes on. Restarting the main window's clock is the caller's.
 void ExtendSessionByOneMinute(SharedState& state, SettingsStore& settings, const TimeSource& time);
 
 }  // namespace epure

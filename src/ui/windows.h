@@ -16,6 +16,9 @@ void ShowEraseAll(AppContext& context);
 // Session clock and results.
 void ShowTimeWindow(AppContext& context);
 void ShowResults(AppContext& context);
+// Keeps the session's figures and grade in the settings for the teacher's
+// class report; a failure is shown in a box and never stops the caller.
+void RecordEndOfSession(AppContext& context);
 
 // Help and hints.
 void ShowHelpBrowser(AppContext& context, const QString& topic);

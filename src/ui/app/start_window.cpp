@@ -10,6 +10,7 @@
 #include <QValidator>
 
 #include "session/archive.h"
+#include "session/session_report.h"
 #include "session/settings.h"
 #include "ui/app/setup_windows.h"
 #include "ui/app_context.h"
@@ -225,6 +226,7 @@ void TForm3::BeginSession() {
   ClearArchive(context_.home);
   SaveWorkSettings(context_.settings, *computer, *minutes);
   StartSessionClock(context_.settings, *context_.time, minutesText, group, surname);
+  RecordSessionStart(context_.settings, QDate::currentDate(), state.AutomaticMode, state.ProgrammeCounts);
   state.StudentSurname = surname.left(kKeptSurnameLength).toStdString();
   state.StudentGroup = group.left(kKeptGroupLength).toStdString();
   sessionBegun_ = true;

@@ -8,8 +8,10 @@
 
 #include "model/file_error.h"
 #include "session/results.h"
+#include "session/session_report.h"
 #include "ui/app_context.h"
 #include "ui/assessment/show_picture.h"
+#include "ui/common/error_window.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/common/window_drag.h"
@@ -109,6 +111,7 @@ TMENU_FORM::TMENU_FORM(AppContext& context, QWidget* parent)
 
 void TMENU_FORM::FillFromResults() {
   std::vector<ResultRecord> records;
+  bool readable = true;
   try {
     records = ReadResults(context_.home.Results());
   } catch (const FileError& error) {
@@ -118,6 +121,7 @@ void TMENU_FORM::FillFromResults() {
                     QMessageBox::Ok, this);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.exec();
+    readable = false;
   }
   grid_->setRowCount(static_cast<int>(records.size()));
   for (int row = 0; row < grid_->rowCount(); ++row) {
@@ -132,6 +136,17 @@ void TMENU_FORM::FillFromResults() {
   right_->setText(QString::number(right));
   grade_->setText(
       QString::number(total > 0 ? ComputeGrade(total, right, context_.state.RequiredTaskCount) : 0));
+  if (readable && (context_.state.TimeOver || context_.state.SessionFinished)) RecordShownFigures(records);
+}
+
+void TMENU_FORM::RecordShownFigures(const std::vector<ResultRecord>& records) {
+  const int required = context_.state.RequiredTaskCount;
+  try {
+    RecordSessionEnd(context_.settings, FiguresOf(records, required), required, context_.time->Now());
+  } catch (const std::exception& error) {
+    ShowFailureBox(QStringLiteral("Итоги сеанса не записаны для отчёта преподавателя: %1")
+                       .arg(QString::fromUtf8(error.what())));
+  }
 }
 
 void TMENU_FORM::ViewClick() {
@@ -149,6 +164,15 @@ void TMENU_FORM::reject() {
     if (!ending) return;
   }
   QDialog::reject();
+}
+
+void RecordEndOfSession(AppContext& context) {
+  try {
+    RecordSessionEnd(context.settings, context.home, context.state.RequiredTaskCount, context.time->Now());
+  } catch (const std::exception& error) {
+    ShowFailureBox(QStringLiteral("Итоги сеанса не записаны для отчёта преподавателя: %1")
+                       .arg(QString::fromUtf8(error.what())));
+  }
 }
 
 void ShowResults(AppContext& context) {

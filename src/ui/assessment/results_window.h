@@ -3,6 +3,9 @@
 // totals and the grade. Once the session has ended (time over or tasks
 // exhausted) it can be left only through the exit question.
 #include <QDialog>
+#include <vector>
+
+#include "session/results.h"
 
 class QLabel;
 class QPushButton;
@@ -30,7 +33,10 @@ class TMENU_FORM : public QDialog {
   void reject() override;
 
  private:
+  // Fills the figures and the grid; the figures of a session that has
+  // ended are kept for the teacher's class report.
   void FillFromResults();
+  void RecordShownFigures(const std::vector<ResultRecord>& records);
   void ViewClick();
 
   AppContext& context_;

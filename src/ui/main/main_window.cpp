@@ -417,6 +417,9 @@ void TDRAW_FORM::keyReleaseEvent(QKeyEvent* event) {
 void TDRAW_FORM::closeEvent(QCloseEvent* event) {
   clock_.stop();
   CloseToolWindows(context_);
+  // The results window has recorded a session that ended by time or by tasks.
+  if (!answerFileMissing_ && !context_.state.TimeOver && !context_.state.SessionFinished)
+    RecordEndOfSession(context_);
   event->accept();
   if (context_.backgroundWindow) context_.backgroundWindow->close();
 }

@@ -14,6 +14,7 @@
 #include "model/file_error.h"
 #include "session/archive.h"
 #include "session/results.h"
+#include "session/session_report.h"
 #include "session/task_store.h"
 #include "ui/app_context.h"
 #include "ui/assessment/solveagain_window.h"
@@ -81,6 +82,7 @@ TForm4::TForm4(AppContext& context, QWidget* parent)
   if (state.AutomaticMode) {
     state.RequiredTaskCount = 0;
     for (const auto count : state.ProgrammeCounts) state.RequiredTaskCount += count;
+    RecordRequiredTasks(context_.settings, state.RequiredTaskCount);
   }
   countPanel_->setVisible(state.RequiredTaskCount == 0);
   if (state.RequiredTaskCount == 0) countBox_->setFocus();
@@ -235,6 +237,7 @@ void TForm4::ShowListedCondition(int index) {
 
 void TForm4::ChooseCountClick() {
   context_.state.RequiredTaskCount = countBox_->currentText().toInt();
+  RecordRequiredTasks(context_.settings, context_.state.RequiredTaskCount);
   countPanel_->hide();
   if (context_.state.AutomaticMode) {
     sectionPanel_->show();

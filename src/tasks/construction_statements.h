@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/scratch_drawing.h"
+#include "tasks/scratch_drawing.h"
 
 namespace epure::tasks {
 

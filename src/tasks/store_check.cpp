@@ -1,4 +1,4 @@
-#include "cli/store_check.h"
+#include "tasks/store_check.h"
 
 #include <algorithm>
 #include <fstream>
@@ -6,14 +6,14 @@
 #include <optional>
 #include <set>
 
-#include "cli/task_source.h"
-#include "cli/task_store_layout.h"
 #include "model/cp1251.h"
 #include "model/elements.h"
 #include "model/file_error.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "session/path_case.h"
+#include "tasks/task_source.h"
+#include "tasks/task_store_layout.h"
 
 namespace epure::tasks {
 namespace {

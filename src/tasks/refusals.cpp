@@ -1,4 +1,4 @@
-#include "cli/refusals.h"
+#include "tasks/refusals.h"
 
 #include "model/errors.h"
 

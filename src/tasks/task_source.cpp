@@ -1,4 +1,4 @@
-#include "cli/task_source.h"
+#include "tasks/task_source.h"
 
 #include <array>
 #include <cctype>
@@ -6,10 +6,10 @@
 #include <iterator>
 #include <sstream>
 
-#include "cli/construction_statements.h"
-#include "cli/task_store_layout.h"
 #include "model/cp1251.h"
 #include "model/projection.h"
+#include "tasks/construction_statements.h"
+#include "tasks/task_store_layout.h"
 
 namespace epure::tasks {
 namespace {

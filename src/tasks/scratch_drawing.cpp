@@ -1,4 +1,4 @@
-#include "cli/scratch_drawing.h"
+#include "tasks/scratch_drawing.h"
 
 #include <random>
 #include <utility>

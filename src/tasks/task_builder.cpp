@@ -1,12 +1,9 @@
-#include "cli/task_builder.h"
+#include "tasks/task_builder.h"
 
 #include <algorithm>
 #include <map>
 #include <memory>
 
-#include "cli/construction_statements.h"
-#include "cli/scratch_drawing.h"
-#include "cli/task_store_layout.h"
 #include "model/canvas.h"
 #include "model/cp1251.h"
 #include "model/elements.h"
@@ -14,6 +11,9 @@
 #include "model/file_error.h"
 #include "model/projection.h"
 #include "session/answers.h"
+#include "tasks/construction_statements.h"
+#include "tasks/scratch_drawing.h"
+#include "tasks/task_store_layout.h"
 
 namespace epure::tasks {
 namespace {

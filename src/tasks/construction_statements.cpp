@@ -1,4 +1,4 @@
-#include "cli/construction_statements.h"
+#include "tasks/construction_statements.h"
 
 #include <algorithm>
 #include <deque>

@@ -1,4 +1,4 @@
-#include "cli/task_store_layout.h"
+#include "tasks/task_store_layout.h"
 
 #include <fstream>
 

@@ -1,9 +1,9 @@
-#include "cli/drawing_listing.h"
+#include "tasks/drawing_listing.h"
 
 #include <sstream>
 
-#include "cli/task_source.h"
 #include "model/projection.h"
+#include "tasks/task_source.h"
 
 namespace epure::tasks {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "cli/refusals.h"
 #include "model/drawing_record.h"
+#include "tasks/refusals.h"
 
 namespace epure::tasks {
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/refusals.h"
-#include "cli/task_source.h"
 #include "model/drawing_record.h"
+#include "tasks/refusals.h"
+#include "tasks/task_source.h"
 
 namespace epure::tasks {
 

@@ -1,0 +1,84 @@
+#include "session/session_report.h"
+
+#include <charconv>
+
+#include "session/session_clock.h"
+
+namespace epure {
+
+using namespace report_keys;
+
+namespace {
+
+std::optional<int> ReadNumber(const SettingsStore& settings, const char* key) {
+  const std::optional<std::string> text = settings.Read(kSection, key);
+  if (!text) return std::nullopt;
+  int value = 0;
+  const char* end = text->data() + text->size();
+  const auto [at, error] = std::from_chars(text->data(), end, value);
+  if (error != std::errc() || at != end || text->empty()) return std::nullopt;
+  return value;
+}
+
+}  // namespace
+
+void RecordSessionStart(SettingsStore& settings, const QDate& today, bool automatic,
+                        const std::array<std::uint8_t, 5>& programme) {
+  settings.Write(kSection, kDate, today.toString(Qt::ISODate).toStdString());
+  settings.Write(kSection, kBegin, settings.ReadString("Clock", "Begin", ""));
+  settings.Write(kSection, kMode, automatic ? kTestMode : kListMode);
+  std::string counts;
+  int sum = 0;
+  for (const std::uint8_t count : programme) {
+    if (!counts.empty()) counts += ',';
+    counts += std::to_string(count);
+    sum += count;
+  }
+  settings.Write(kSection, kProgramme, automatic ? counts : "");
+  settings.Write(kSection, kTasks, std::to_string(automatic ? sum : 0));
+  ReopenSessionReport(settings);
+}
+
+void ReopenSessionReport(SettingsStore& settings) {
+  for (const char* key : {kEnd, kAttempts, kRight, kGrade}) settings.Write(kSection, key, "");
+}
+
+void RecordRequiredTasks(SettingsStore& settings, int required) {
+  if (ReadNumber(settings, kTasks) != required) settings.WriteInteger(kSection, kTasks, required);
+}
+
+SessionFigures FiguresOf(const std::vector<ResultRecord>& records, int required) {
+  SessionFigures figures;
+  figures.attempts = static_cast<int>(records.size());
+  figures.right = CountRight(records);
+  figures.grade = figures.attempts > 0 ? ComputeGrade(figures.attempts, figures.right, required) : 0;
+  return figures;
+}
+
+void RecordSessionEnd(SettingsStore& settings, const HomeFolder& home, int required, const QTime& now) {
+  RecordSessionEnd(settings, FiguresOf(ReadResults(home.Results()), required), required, now);
+}
+
+void RecordSessionEnd(SettingsStore& settings, const SessionFigures& figures, int required, const QTime& now) {
+  settings.Write(kSection, kEnd, TimeOfDayText(now.msecsSinceStartOfDay() / 1000));
+  RecordRequiredTasks(settings, required);
+  settings.WriteInteger(kSection, kAttempts, figures.attempts);
+  settings.WriteInteger(kSection, kRight, figures.right);
+  settings.WriteInteger(kSection, kGrade, figures.grade);
+}
+
+SessionReport ReadSessionReport(const SettingsStore& settings) {
+  SessionReport report;
+  report.date = settings.ReadString(kSection, kDate, "");
+  report.begin = settings.ReadString(kSection, kBegin, "");
+  report.mode = settings.ReadString(kSection, kMode, "");
+  report.programme = settings.ReadString(kSection, kProgramme, "");
+  report.end = settings.ReadString(kSection, kEnd, "");
+  report.tasks = ReadNumber(settings, kTasks);
+  report.attempts = ReadNumber(settings, kAttempts);
+  report.right = ReadNumber(settings, kRight);
+  report.grade = ReadNumber(settings, kGrade);
+  return report;
+}
+
+}  // namespace epure

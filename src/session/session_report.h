@@ -1,0 +1,79 @@
+#pragma once
+// The [Report] section of the settings file: what a teacher's class report
+// needs beyond the keys the program keeps for itself. The session's date and
+// real begin (Clock/Begin is moved by the one-minute extension), the run
+// mode and programme, the number of tasks required, and at the session's end
+// the figures and the grade the results window showed.
+#include <QDate>
+#include <QTime>
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/home.h"
+#include "model/settings_store.h"
+#include "session/results.h"
+
+namespace epure {
+
+namespace report_keys {
+inline constexpr const char* kSection = "Report";
+inline constexpr const char* kDate = "Date";            // "2026-12-15", the day the session began
+inline constexpr const char* kBegin = "Begin";          // time of day, as Clock/Begin at registration
+inline constexpr const char* kMode = "Mode";            // "list" or "test"
+inline constexpr const char* kProgramme = "Programme";  // "2,1,0,0,3", automatic mode only
+inline constexpr const char* kTasks = "Tasks";          // tasks required in the session
+inline constexpr const char* kEnd = "End";              // time of day the session ended
+inline constexpr const char* kAttempts = "Attempts";
+inline constexpr const char* kRight = "Right";
+inline constexpr const char* kGrade = "Grade";
+inline constexpr const char* kListMode = "list";
+inline constexpr const char* kTestMode = "test";
+}  // namespace report_keys
+
+// At registration, after Clock/Begin is written: the date, the begin copied
+// from Clock/Begin, the mode, the programme and its task count; the figures
+// of an earlier session's end are emptied.
+void RecordSessionStart(SettingsStore& settings, const QDate& today, bool automatic,
+                        const std::array<std::uint8_t, 5>& programme);
+
+// When the number of tasks is chosen (or follows from the programme); the
+// key is written only when it changes.
+void RecordRequiredTasks(SettingsStore& settings, int required);
+
+// The figures and the grade the results window shows for `records`.
+struct SessionFigures {
+  int attempts = 0;
+  int right = 0;
+  int grade = 0;
+};
+SessionFigures FiguresOf(const std::vector<ResultRecord>& records, int required);
+
+// The session goes on after its end was recorded (the one-minute
+// extension): End, Attempts, Right and Grade are emptied.
+void ReopenSessionReport(SettingsStore& settings);
+
+// When the session ends (time over, tasks exhausted, or the student leaves):
+// End, Tasks, Attempts, Right and Grade. The first form takes the figures
+// from the session's results file. Throws FileError when the results file or
+// the settings cannot be used.
+void RecordSessionEnd(SettingsStore& settings, const HomeFolder& home, int required, const QTime& now);
+void RecordSessionEnd(SettingsStore& settings, const SessionFigures& figures, int required, const QTime& now);
+
+// The section as stored; an empty or absent key is std::nullopt / "".
+struct SessionReport {
+  std::string date;
+  std::string begin;
+  std::string mode;
+  std::string programme;
+  std::string end;
+  std::optional<int> tasks;
+  std::optional<int> attempts;
+  std::optional<int> right;
+  std::optional<int> grade;
+};
+SessionReport ReadSessionReport(const SettingsStore& settings);
+
+}  // namespace epure
