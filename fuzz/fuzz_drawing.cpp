@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "cli/drawing_listing.h"
-#include "cli/store_check.h"
+#include "tasks/drawing_listing.h"
+#include "tasks/store_check.h"
 #include "fuzz_support.h"
 #include "model/circle_clip.h"
 #include "model/drawing_record.h"

@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "cli/task_builder.h"
-#include "cli/task_source.h"
+#include "tasks/task_builder.h"
+#include "tasks/task_source.h"
 #include "model/file_error.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
