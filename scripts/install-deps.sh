@@ -9,6 +9,7 @@ packages=(
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
+  clang libclang-rt-14-dev
 )
 if [ "${1:-}" = "--with-display-tools" ]; then
   packages+=(xvfb xauth x11-utils xdotool imagemagick)

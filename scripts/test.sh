@@ -19,3 +19,8 @@ for package in build-test/epure_*.deb; do
   echo "$package:"
   dpkg-deb -c "$package"
 done
+# With EPURE_HARDENING=1: the suite again under the sanitizers, then the fuzz
+# targets for a bounded time each (EPURE_FUZZ_SECONDS, default 30; 0 skips fuzzing).
+if [ "${EPURE_HARDENING:-0}" = 1 ]; then
+  scripts/ci-hardening.sh </dev/null
+fi

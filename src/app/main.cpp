@@ -11,6 +11,8 @@
 #include "app/platform.h"
 #include "app/window_activation.h"
 #include "model/home.h"
+#include "model/temporary_files.h"
+#include "session/path_check.h"
 #include "tasks/first_start.h"
 #include "ui/app/background_window.h"
 #include "ui/app_context.h"
@@ -118,6 +120,10 @@ int main(int argc, char** argv) {
     ShowFailureBox(QString::fromStdString(error.what()));
     return 1;
   }
+  // What a crash between writing a temporary and renaming it left behind.
+  RemoveStaleTemporaries(context.home);
+  if (const std::string problem = HomeFolderProblem(context.home.Root()); !problem.empty())
+    ShowFailureBox(QString::fromStdString(problem));
   QStringList arguments = app.arguments();
   if (!arguments.isEmpty()) arguments.removeFirst();
   context.arguments = arguments.join(' ');

@@ -115,4 +115,16 @@ bool IsValidUtf8(std::string_view bytes) {
   return true;
 }
 
+std::string FirstCharacterOutsideCp1251(std::string_view utf8) {
+  std::size_t pos = 0;
+  while (pos < utf8.size()) {
+    const std::size_t start = pos;
+    char32_t cp = 0;
+    if (!NextCodePoint(utf8, pos, cp)) return std::string(utf8.substr(start, 1));
+    const std::string_view character = utf8.substr(start, pos - start);
+    if (cp >= 0x80 && Cp1251ToUtf8(Utf8ToCp1251(character)) != character) return std::string(character);
+  }
+  return {};
+}
+
 }  // namespace epure

@@ -10,6 +10,10 @@ namespace epure {
 std::string Utf8ToCp1251(std::string_view utf8);
 std::string Cp1251ToUtf8(std::string_view cp1251);
 
+// The first character of `utf8` that code page 1251 cannot hold (as UTF-8),
+// or an empty text when it holds them all.
+std::string FirstCharacterOutsideCp1251(std::string_view utf8);
+
 // Whether the bytes form valid UTF-8 (plain ASCII included).
 bool IsValidUtf8(std::string_view bytes);
 

@@ -23,6 +23,11 @@ struct TaskNumber {
   int task = 1;
 };
 
+// The most snapshots the undo store holds between two resets: one per
+// construction command, deletion or rename, far more than a session makes
+// (58 MB of snapshots). An index claiming more is damaged.
+constexpr std::int32_t kMaxUndoSnapshots = 10000;
+
 struct UndoIndex {
   std::int32_t count = 0;
   std::int32_t current = 0;

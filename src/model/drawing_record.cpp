@@ -5,6 +5,7 @@
 
 #include "model/byte_order.h"
 #include "model/cp1251.h"
+#include "model/drawing_limits.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
 
@@ -191,6 +192,7 @@ DrawingRecord DecodeDrawing(const std::uint8_t* bytes, std::size_t size, const s
     c.penStyle = d.Byte(at + circle_field::kPenStyle);
     c.penWidth = d.Int32(at + circle_field::kPenWidth);
   }
+  CheckDrawingLimits(record, source);
   return record;
 }
 

@@ -109,7 +109,8 @@ using DrawingBytes = std::array<std::uint8_t, layout::kDrawingRecordSize>;
 // Reserved bytes are written as zeros.
 DrawingBytes EncodeDrawing(const DrawingRecord& record);
 // Throws FileFormatError naming `source` when the bytes are fewer than one
-// record, a count exceeds its slots or a name in use has a length byte above 5.
+// record, a count exceeds its slots, a name in use has a length byte above 5
+// or a slot in use holds a value beyond the limits of model/drawing_limits.h.
 DrawingRecord DecodeDrawing(const std::uint8_t* bytes, std::size_t size, const std::string& source);
 
 // The three ways a drawing file is accessed.

@@ -1,5 +1,9 @@
 #include "model/file_io.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <fstream>
 #include <system_error>
 
@@ -24,20 +28,51 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::size_t limit)
   return bytes;
 }
 
-void ReplaceFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
+namespace {
+
+// Every byte, retrying after signals and partial writes.
+bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
+  while (size > 0) {
+    const ssize_t written = ::write(fd, data, size);
+    if (written < 0) {
+      if (errno == EINTR) continue;
+      return false;
+    }
+    data += written;
+    size -= static_cast<std::size_t>(written);
+  }
+  return true;
+}
+
+// The folder's entries reach the disk: a renamed or new file is then found
+// after a power cut. A folder that cannot be opened is left to the system.
+void SyncFolder(const fs::path& file) {
+  const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
+  const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
+
+}  // namespace
+
+fs::path TemporaryBeside(const fs::path& file) {
   fs::path temp = file;
   temp += ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    if (!out) throw FileError("Не удалось записать файл " + PathText(file) + ": папка недоступна.");
-    out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-    out.flush();
-    if (!out) {
-      out.close();
-      std::error_code ignored;
-      fs::remove(temp, ignored);
-      throw FileError("Ошибка записи файла " + PathText(file) + ".");
-    }
+  return temp;
+}
+
+void ReplaceFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
+  const fs::path temp = TemporaryBeside(file);
+  const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+  if (fd < 0) throw FileError("Не удалось записать файл " + PathText(file) + ": папка недоступна.");
+  // The content is on the disk before the rename makes it the file's.
+  bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written) {
+    std::error_code ignored;
+    fs::remove(temp, ignored);
+    throw FileError("Ошибка записи файла " + PathText(file) + ".");
   }
   std::error_code ec;
   fs::rename(temp, file, ec);
@@ -46,6 +81,16 @@ void ReplaceFile(const fs::path& file, const std::uint8_t* data, std::size_t siz
     fs::remove(temp, ignored);
     throw FileError("Не удалось заменить файл " + PathText(file) + ".");
   }
+  SyncFolder(file);
+}
+
+void AppendToFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
+  const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+  if (fd < 0) throw FileError("Не удалось открыть файл " + PathText(file) + " для дописывания.");
+  bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
+  written = ::close(fd) == 0 && written;
+  if (!written) throw FileError("Ошибка записи файла " + PathText(file) + ".");
+  SyncFolder(file);
 }
 
 void CopyFileOver(const fs::path& from, const fs::path& to) {

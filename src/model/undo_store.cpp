@@ -46,16 +46,19 @@ UndoIndex DrawingModel::ReadUndoIndex() {
                           ".");
   }
   const UndoIndex index{GetInt32(bytes.data()), GetInt32(bytes.data() + 4)};
-  if (index.count < 0 || index.current < 0 || index.current > index.count) {
+  if (index.count < 0 || index.current < 0 || index.current > index.count || index.count > kMaxUndoSnapshots) {
     throw FileFormatError("Файл " + PathText(home_.UndoIndex()) + " повреждён: число снимков " +
                           std::to_string(index.count) + ", текущий снимок " + std::to_string(index.current) +
-                          ".");
+                          " (снимков может быть от 0 до " + std::to_string(kMaxUndoSnapshots) +
+                          ", текущий не больше их числа).");
   }
   return index;
 }
 
+// The index goes first: a crash before the snapshots are gone leaves an
+// empty store with stray files, never an index naming deleted snapshots.
 void DrawingModel::ResetUndoStore() {
-  EnsureUndoDir(home_);
+  WriteUndoIndex(home_, {});
   std::error_code ec;
   for (const auto& entry : fs::directory_iterator(home_.UndoDir(), ec)) {
     if (entry.path().extension() == kSnapshotExtension) {
@@ -63,7 +66,6 @@ void DrawingModel::ResetUndoStore() {
       fs::remove(entry.path(), removeError);
     }
   }
-  WriteUndoIndex(home_, {});
 }
 
 void DrawingModel::DeleteUndoFiles(int last, int first) {
@@ -93,6 +95,11 @@ void DrawingModel::TakeUndoSnapshot() {
   if (index.current < index.count) {
     DeleteUndoFiles(index.count, index.current + 1);
     index.count = index.current;
+  }
+  // A full store starts again rather than write an index no reader accepts.
+  if (index.count >= kMaxUndoSnapshots) {
+    ResetUndoStore();
+    index = {};
   }
   ++index.count;
   index.current = index.count;

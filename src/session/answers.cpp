@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "model/file_error.h"
 #include "model/projection.h"
 #include "session/record_text.h"
 #include "session/path_case.h"
@@ -37,7 +38,19 @@ std::filesystem::path AnswerFilePath(const std::string& dataPath) {
 std::vector<AnswerRecord> ReadAnswers(const std::filesystem::path& file) {
   const std::vector<std::uint8_t> bytes = ReadRecordFile(file, kRecordSize);
   std::vector<AnswerRecord> records;
-  for (std::size_t at = 0; at < bytes.size(); at += kRecordSize) records.push_back(DecodeAnswer(&bytes[at]));
+  for (std::size_t at = 0; at < bytes.size(); at += kRecordSize) {
+    const AnswerRecord record = DecodeAnswer(&bytes[at]);
+    for (const Fixed4 coordinate : {record.x, record.y, record.z}) {
+      if (coordinate < -kMaxAnswerCoordinate || coordinate > kMaxAnswerCoordinate) {
+        throw FileFormatError("Файл ответов «" + ShownName(file) + "» повреждён: у ответа № " +
+                              std::to_string(at / kRecordSize + 1) + " (раздел " + std::to_string(record.section) +
+                              ", задача " + std::to_string(record.task) +
+                              ") координата вне допустимых пределов ±" +
+                              std::to_string(kMaxAnswerCoordinate / kFixedOne) + ".");
+      }
+    }
+    records.push_back(record);
+  }
   return records;
 }
 
@@ -53,7 +66,8 @@ void WriteAnswers(const std::filesystem::path& file, const std::vector<AnswerRec
 bool CheckAnswer(const std::filesystem::path& answerFile, int section, int task, Fixed4 x, Fixed4 y,
                  Fixed4 z) {
   const auto within = [](Fixed4 given, Fixed4 stored) {
-    return std::fabs(static_cast<long double>(given - stored)) / kFixedOne < kAnswerTolerance;
+    return std::fabs(static_cast<long double>(given) - static_cast<long double>(stored)) / kFixedOne <
+           kAnswerTolerance;
   };
   for (const AnswerRecord& record : ReadAnswers(answerFile)) {
     if (record.section == section && record.task == task) {

@@ -27,6 +27,10 @@ constexpr std::size_t kRecordSize = 32;
 // An answer coordinate may differ from the stored one by strictly less than this, in units.
 constexpr long double kAnswerTolerance = 1.5L;
 
+// The largest answer coordinate read, in model units as counts: beyond every
+// point a drawing file may hold (model/drawing_limits.h), far below overflow.
+constexpr Fixed4 kMaxAnswerCoordinate = ToFixed(1000);
+
 struct AnswerRecord {
   std::int32_t section = 0;
   std::int32_t task = 0;
@@ -44,7 +48,8 @@ AnswerRecord DecodeAnswer(const std::uint8_t* bytes);
 std::filesystem::path AnswerFilePath(const std::string& dataPath);
 
 // Every record; throws FileError when the file is missing or unreadable,
-// FileFormatError when its size is not a whole number of records.
+// FileFormatError when its size is not a whole number of records or a
+// coordinate is beyond kMaxAnswerCoordinate.
 std::vector<AnswerRecord> ReadAnswers(const std::filesystem::path& file);
 void WriteAnswers(const std::filesystem::path& file, const std::vector<AnswerRecord>& records);
 

@@ -1,11 +1,13 @@
 #include "session/archive.h"
 
 #include <QString>
+#include <algorithm>
 #include <system_error>
 
 #include "model/file_error.h"
 #include "model/file_io.h"
 #include "session/answers.h"
+#include "session/path_check.h"
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_drawing.h"
@@ -77,14 +79,22 @@ std::vector<ArchiveRecord> ReadArchiveIndex(const HomeFolder& home) {
 std::filesystem::path ArchivedDrawing(const HomeFolder& home, const ArchiveRecord& record) {
   std::string name = record.fileName;
   if (!name.empty() && (name.front() == '\\' || name.front() == '/')) name.erase(0, 1);
-  return home.ArchiveDir() / std::filesystem::u8path(name).filename();
+  const std::filesystem::path file = std::filesystem::u8path(name).filename();
+  if (!HasNoNul(name) || file.empty() || file == "." || file == "..") {
+    std::replace(name.begin(), name.end(), '\0', '?');
+    throw FileFormatError("Указатель архива «" + home.ArchiveIndex().u8string() +
+                          "» повреждён: имя файла «" + name + "» не называет файл в папке архива.");
+  }
+  return home.ArchiveDir() / file;
 }
 
+// The index is emptied first, so a crash in between never leaves it naming
+// deleted drawings.
 void ClearArchive(const HomeFolder& home) {
   std::error_code error;
   std::filesystem::create_directories(home.ArchiveDir(), error);
-  DeleteFilesWithExtension(home.ArchiveDir(), ".vlk");
   ReplaceRecordFile(home.ArchiveIndex(), {});
+  DeleteFilesWithExtension(home.ArchiveDir(), ".vlk");
 }
 
 void ArchiveSolution(const HomeFolder& home, int section, int task, int state) {

@@ -56,7 +56,15 @@ struct DecodeJob {
   jpeg_decompress_struct cinfo;
   std::vector<unsigned char> bytes;
   QImage image;
+  // The header's size when it is above the limits.
+  JDIMENSION oversizedWidth = 0;
+  JDIMENSION oversizedHeight = 0;
 };
+
+bool WithinPictureLimits(JDIMENSION width, JDIMENSION height) {
+  return width <= static_cast<JDIMENSION>(kMaxPictureSide) && height <= static_cast<JDIMENSION>(kMaxPictureSide) &&
+         static_cast<long long>(width) * height <= kMaxPicturePixels;
+}
 
 bool RunDecode(DecodeJob& job) {
   jpeg_decompress_struct& cinfo = job.cinfo;
@@ -69,6 +77,12 @@ bool RunDecode(DecodeJob& job) {
   jpeg_create_decompress(&cinfo);
   jpeg_mem_src(&cinfo, job.bytes.data(), static_cast<unsigned long>(job.bytes.size()));
   jpeg_read_header(&cinfo, TRUE);
+  if (!WithinPictureLimits(cinfo.image_width, cinfo.image_height)) {
+    job.oversizedWidth = cinfo.image_width;
+    job.oversizedHeight = cinfo.image_height;
+    jpeg_destroy_decompress(&cinfo);
+    return false;
+  }
   cinfo.out_color_space = JCS_RGB;
   jpeg_start_decompress(&cinfo);
   job.image = QImage(static_cast<int>(cinfo.output_width), static_cast<int>(cinfo.output_height),
@@ -145,7 +159,18 @@ QImage DecodeJpeg(const std::filesystem::path& file) {
     if (in.bad())
       throw FileError(Message(QStringLiteral("Не удалось прочитать файл «%1».").arg(PathText(file))));
   }
-  if (job->bytes.empty() || !RunDecode(*job)) {
+  const bool decoded = !job->bytes.empty() && RunDecode(*job);
+  if (job->oversizedWidth != 0 || job->oversizedHeight != 0) {
+    throw FileFormatError(Message(
+        QStringLiteral("Изображение «%1» слишком велико: %2 × %3 точек. Программа открывает изображения "
+                       "не больше %4 точек по каждой стороне и не больше %4 × %5 точек в целом.")
+            .arg(PathText(file))
+            .arg(job->oversizedWidth)
+            .arg(job->oversizedHeight)
+            .arg(kMaxPictureSide)
+            .arg(kMaxPicturePixels / kMaxPictureSide)));
+  }
+  if (!decoded) {
     throw FileFormatError(
         Message(QStringLiteral("Файл «%1» не является изображением JPEG или повреждён (%2).")
                     .arg(PathText(file), QString::fromLocal8Bit(job->errors.message))));

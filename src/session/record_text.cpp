@@ -58,10 +58,11 @@ void AppendRecord(const std::filesystem::path& file, const std::uint8_t* record,
   const auto size = std::filesystem::file_size(file, error);
   if (error) throw FileError("Не удаётся открыть файл «" + ShownName(file) + "».");
   if (size % recordSize != 0) throw Truncated(file, size, recordSize);
-  std::ofstream out(file, std::ios::binary | std::ios::app);
-  out.write(reinterpret_cast<const char*>(record), static_cast<std::streamsize>(recordSize));
-  out.close();
-  if (!out) throw FileError("Не удаётся дописать запись в файл «" + ShownName(file) + "».");
+  try {
+    AppendToFile(file, record, recordSize);
+  } catch (const FileError&) {
+    throw FileError("Не удаётся дописать запись в файл «" + ShownName(file) + "».");
+  }
 }
 
 }  // namespace epure

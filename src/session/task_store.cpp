@@ -1,6 +1,7 @@
 #include "session/task_store.h"
 
 #include <QString>
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <iterator>
@@ -13,6 +14,7 @@
 #include "session/session_drawing.h"
 #include "session/settings.h"
 #include "session/path_case.h"
+#include "session/path_check.h"
 
 namespace epure {
 
@@ -31,6 +33,7 @@ std::filesystem::path SectionFolder(const std::string& dataPath, const char* sto
 
 // The folder as stored in the index: found ignoring case, with a trailing separator.
 std::string IndexedFolder(const std::string& dataPath, const char* store, int section) {
+  if (const std::string problem = DataPathProblem(dataPath); !problem.empty()) throw FileError(problem);
   std::string folder = (ResolvePathIgnoringCase(SectionFolder(dataPath, store, section)) / "").u8string();
   if (Utf8ToCp1251(folder).size() > kDirectoryCapacity) {
     throw FileError("Путь к базе задач «" + dataPath +
@@ -197,8 +200,27 @@ std::string ReadConditionText(const std::filesystem::path& file) {
   return IsValidUtf8(line) ? line : Cp1251ToUtf8(line);
 }
 
-std::string ConditionOfTask(const HomeFolder& home, int index) {
-  return ReadConditionText(ConditionFile(ReadTaskIndexRecord(home.TaskIndex(), index)));
+void CheckTaskInStore(const TaskIndexRecord& record, const std::string& dataPath,
+                      const std::filesystem::path& indexFile) {
+  const std::filesystem::path store = std::filesystem::u8path(dataPath);
+  const std::filesystem::path storeOnDisk = ResolvePathIgnoringCase(store);
+  for (const std::string* folder : {&record.conditionDir, &record.drawingDir}) {
+    const bool inside = !dataPath.empty() && HasNoNul(*folder) &&
+                        (IsInsideFolder(std::filesystem::u8path(*folder), store) ||
+                         IsInsideFolder(std::filesystem::u8path(*folder), storeOnDisk));
+    if (!inside) {
+      std::string shown = *folder;
+      std::replace(shown.begin(), shown.end(), '\0', '?');
+      throw FileFormatError("Указатель задач «" + ShownName(indexFile) + "» повреждён: папка «" + shown +
+                            "» лежит вне базы задач «" + dataPath + "».");
+    }
+  }
+}
+
+std::string ConditionOfTask(const HomeFolder& home, const std::string& dataPath, int index) {
+  const TaskIndexRecord record = ReadTaskIndexRecord(home.TaskIndex(), index);
+  CheckTaskInStore(record, dataPath, home.TaskIndex());
+  return ReadConditionText(ConditionFile(record));
 }
 
 std::vector<std::string> TaskListLines(const HomeFolder& home) {
@@ -251,6 +273,7 @@ int PickTaskAutomatically(const SessionServices& services, int section, std::mt1
 
 void StartTask(const SessionServices& services, int index) {
   const TaskIndexRecord record = ReadTaskIndexRecord(services.home.TaskIndex(), index);
+  CheckTaskInStore(record, services.state.DataPath, services.home.TaskIndex());
   const std::filesystem::path drawingFile = DrawingFile(record);
   std::error_code error;
   if (!std::filesystem::exists(drawingFile, error)) {

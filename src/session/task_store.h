@@ -76,7 +76,13 @@ void SortTaskIndex(const HomeFolder& home);
 // The first line of a condition file: code page 1251, or UTF-8 when the
 // bytes are valid UTF-8. Throws FileError naming a missing file.
 std::string ReadConditionText(const std::filesystem::path& file);
-std::string ConditionOfTask(const HomeFolder& home, int index);
+// Throws FileFormatError naming the index when a folder of the record lies
+// outside the data path (a tampered index: an absolute path elsewhere, "..",
+// a NUL character).
+void CheckTaskInStore(const TaskIndexRecord& record, const std::string& dataPath,
+                      const std::filesystem::path& indexFile);
+// The condition of task `index`, whose folders must lie inside `dataPath`.
+std::string ConditionOfTask(const HomeFolder& home, const std::string& dataPath, int index);
 
 // One line per index record: "1.   Раздел:  1   Задача:  1".
 std::vector<std::string> TaskListLines(const HomeFolder& home);
@@ -92,7 +98,8 @@ std::mt19937& TaskRandom();
 // no task in the index.
 int PickTaskAutomatically(const SessionServices& services, int section, std::mt19937& random = TaskRandom());
 
-// Writes Today, loads the task's drawing and redraws it as the session drawing.
+// Writes Today, loads the task's drawing and redraws it as the session
+// drawing. Throws FileFormatError when the record's folders lie outside DataPath.
 void StartTask(const SessionServices& services, int index);
 
 enum class StartResult { Started, Refused, SectionEmpty };

@@ -256,6 +256,28 @@ const StoreFault kStoreFaults[] = {
        WriteAnswers(Answers(s), records);
      },
      "answer.dat", "ответ к задаче A1 лежит вне поля"},
+    {"CoordinateNearTheLimitOf64Bits",
+     [](const fs::path& s) {
+       PatchDrawing(Draw(s, 1, "A1.vlk"), [](DrawingRecord& r) { r.points[0].y = INT64_MAX - 7; });
+     },
+     "A1.vlk", "вне допустимых пределов"},
+    {"LineTwoBillionPixelsLong",
+     [](const fs::path& s) {
+       PatchDrawing(Draw(s, 5, "E2.vlk"), [](DrawingRecord& r) { r.lines[0].x2 = ToFixed(2000000000); });
+     },
+     "E2.vlk", "x2 = 2000000000 пикс. вне допустимых пределов"},
+    {"PenWidthOutOfRange",
+     [](const fs::path& s) {
+       PatchDrawing(Draw(s, 5, "E2.vlk"), [](DrawingRecord& r) { r.lines[0].penWidth = 1 << 30; });
+     },
+     "E2.vlk", "толщина линии"},
+    {"AnswerNearTheLimitOf64Bits",
+     [](const fs::path& s) {
+       auto records = ReadAnswers(Answers(s));
+       records[1].x = INT64_MIN + 3;
+       WriteAnswers(Answers(s), records);
+     },
+     "answer.dat", "координата вне допустимых пределов"},
     {"SecondAnswerForOneTask",
      [](const fs::path& s) {
        auto records = ReadAnswers(Answers(s));
@@ -402,6 +424,22 @@ TEST(BuildStore, WritesTheDrawingConditionAndAnswerThatShowListsBack) {
             "# точек 4, прямых 1, окружностей 1\n"
             "point A\" 30,5 40\npoint A' 30,5 20\npoint K* 100\npoint B\" 60 10\n"
             "line A\" B\" dash 2\ncircle R1' A' 15,25\n");
+}
+
+TEST(Cli, ShowRefusesADrawingWithValuesNoToolWritesNamingTheFile) {
+  TempDir dir;
+  DrawingRecord record = EmptyDrawing();
+  record.lineCount = 1;
+  record.lines[0].name1 = ElementName::From("A\"");
+  record.lines[0].name2 = ElementName::From("B\"");
+  record.lines[0].x1 = INT64_MIN;
+  record.lines[0].x2 = INT64_MAX;
+  const fs::path file = dir.path() / "forged.vlk";
+  WriteDrawingFile(file, record);
+  const CliResult result = RunCli({"show", file.string()});
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("forged.vlk"), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find("вне допустимых пределов"), std::string::npos) << result.output;
 }
 
 TEST(Cli, ExplainsItselfAndRefusesUnknownCommands) {

@@ -125,6 +125,8 @@ TEST_F(Undo, CorruptIndexIsAFormatError) {
       {1, 0, 0, 0, 1},                               // short
       {1, 0, 0, 0, 2, 0, 0, 0},                      // current above count
       {'\xFF', '\xFF', '\xFF', '\xFF', 0, 0, 0, 0},  // negative count
+      {0x11, 0x27, 0, 0, 0, 0, 0, 0},                // 10001 snapshots, one above what the store holds
+      {'\xFF', '\xFF', '\xFF', 0x7F, 0, 0, 0, 0},    // two billion snapshots to delete one by one
   };
   for (const auto& bytes : bad) {
     WriteBytes(t.home.UndoIndex(), bytes);
@@ -133,6 +135,16 @@ TEST_F(Undo, CorruptIndexIsAFormatError) {
     EXPECT_EQ(FileBytes(t.home.UndoIndex()), bytes);
     EXPECT_TRUE(Names().empty());
   }
+}
+
+TEST_F(Undo, FullStoreStartsAgainInsteadOfWritingAnIndexNoReaderAccepts) {
+  WriteBytes(t.home.UndoIndex(), {0x10, 0x27, 0, 0, 0x10, 0x27, 0, 0});  // 10000, 10000: the most it holds
+  ExpectIndex(kMaxUndoSnapshots, kMaxUndoSnapshots);
+  WriteBytes(Snapshot(kMaxUndoSnapshots), {});
+  Construct("A\"", 100);
+  ExpectIndex(1, 1);
+  EXPECT_FALSE(std::filesystem::exists(Snapshot(kMaxUndoSnapshots)));
+  EXPECT_EQ(Names(), std::vector<std::string>{"A\""});
 }
 
 // A lost snapshot is passed over silently: the drawing stays as it is, the index steps back, and the next

@@ -128,6 +128,62 @@ TEST(Jpeg, BadContentIsFormatError) {
   }
 }
 
+// A small JPEG whose frame header claims another size: the picture data is
+// that of the small one, so only the header check can tell the two apart.
+std::string WithClaimedSize(std::string jpeg, int width, int height) {
+  for (std::size_t i = 0; i + 8 < jpeg.size(); ++i) {
+    const auto marker = static_cast<unsigned char>(jpeg[i + 1]);
+    if (static_cast<unsigned char>(jpeg[i]) == 0xFF && (marker == 0xC0 || marker == 0xC2)) {
+      jpeg[i + 5] = static_cast<char>(height >> 8);
+      jpeg[i + 6] = static_cast<char>(height & 0xFF);
+      jpeg[i + 7] = static_cast<char>(width >> 8);
+      jpeg[i + 8] = static_cast<char>(width & 0xFF);
+      return jpeg;
+    }
+  }
+  ADD_FAILURE() << "no frame header";
+  return jpeg;
+}
+
+TEST(Jpeg, PictureLargerThanAnyScreenIsRefusedFromItsHeader) {
+  TempDir dir;
+  EncodeJpeg(DrawingLikeImage(), dir.path() / "small.jpg");
+  const std::string small = ReadBytes(dir.path() / "small.jpg");
+  struct Case {
+    const char* name;
+    int width;
+    int height;
+  };
+  const Case cases[] = {
+      {"65500 a side", 65500, 65500},
+      {"one column too wide", kMaxPictureSide + 1, 100},
+      {"one row too high", 100, kMaxPictureSide + 1},
+      {"sides allowed, area not", kMaxPictureSide, kMaxPictureSide},
+  };
+  for (const Case& c : cases) {
+    const auto file = dir.path() / "huge.jpg";
+    WriteBytes(file, WithClaimedSize(small, c.width, c.height));
+    try {
+      DecodeJpeg(file);
+      ADD_FAILURE() << c.name << ": decoded";
+    } catch (const FileFormatError& e) {
+      const std::string message = e.what();
+      EXPECT_NE(message.find("слишком велико"), std::string::npos) << c.name << ": " << message;
+      EXPECT_NE(message.find(std::to_string(c.width) + " × " + std::to_string(c.height)), std::string::npos)
+          << c.name << ": " << message;
+      EXPECT_NE(message.find("huge.jpg"), std::string::npos) << c.name;
+    }
+  }
+}
+
+TEST(Jpeg, PictureAtTheSideLimitIsRead) {
+  TempDir dir;
+  QImage wide(kMaxPictureSide, 2, QImage::Format_RGB32);
+  wide.fill(Qt::white);
+  EncodeJpeg(wide, dir.path() / "wide.jpg");
+  EXPECT_EQ(DecodeJpeg(dir.path() / "wide.jpg").size(), wide.size());
+}
+
 TEST(Jpeg, UnwritableTargetIsFileError) {
   TempDir dir;
   EXPECT_THROW(EncodeJpeg(DrawingLikeImage(), dir.path() / "missing-folder" / "a.jpg"), FileError);

@@ -76,6 +76,30 @@ TEST(RoadAnswers, TruncatedOrMissingAnswerFileIsAnError) {
   EXPECT_THROW(CheckAnswer(file, 1, 1, 0, 0, 0), FileFormatError);
 }
 
+TEST(RoadAnswers, CoordinatesBeyondAnyDrawingAreRefusedNamingTheFile) {
+  TempDir dir;
+  const auto file = dir.path() / "answer.dat";
+  const Fixed4 hostile[] = {INT64_MAX, INT64_MIN, kMaxAnswerCoordinate + 1, -kMaxAnswerCoordinate - 1};
+  for (int coordinate = 0; coordinate < 3; ++coordinate) {
+    for (const Fixed4 value : hostile) {
+      AnswerRecord record{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)};
+      (coordinate == 0 ? record.x : coordinate == 1 ? record.y : record.z) = value;
+      WriteAnswers(file, {{1, 1, 0, 0, 0}, record});
+      try {
+        CheckAnswer(file, 2, 7, INT64_MIN, 0, INT64_MAX);
+        ADD_FAILURE() << "read " << value;
+      } catch (const FileFormatError& e) {
+        const std::string message = e.what();
+        EXPECT_NE(message.find("answer.dat"), std::string::npos) << message;
+        EXPECT_NE(message.find("№ 2 (раздел 2, задача 7)"), std::string::npos) << message;
+      }
+    }
+  }
+  WriteAnswers(file, {{2, 7, kMaxAnswerCoordinate, -kMaxAnswerCoordinate, 0}});
+  EXPECT_TRUE(CheckAnswer(file, 2, 7, kMaxAnswerCoordinate, -kMaxAnswerCoordinate, 0));
+  EXPECT_FALSE(CheckAnswer(file, 2, 7, -kMaxAnswerCoordinate, kMaxAnswerCoordinate, 0));
+}
+
 TEST(RoadAnswers, AnswerFileFoundIgnoringCase) {
   TempDir dir;
   std::filesystem::create_directories(dir.path() / "answer_files");

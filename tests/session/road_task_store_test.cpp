@@ -80,17 +80,17 @@ TEST_F(RoadTaskStore, ListLinesAndConditions) {
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_EQ(lines[0], "1.   Раздел:  1   Задача:  1");
   EXPECT_EQ(lines[3], "4.   Раздел:  2   Задача:  2");
-  EXPECT_EQ(ConditionOfTask(t.home, 0), "Условие A1");
-  EXPECT_EQ(ConditionOfTask(t.home, 1), "Первая строка");
+  EXPECT_EQ(ConditionOfTask(t.home, t.state.DataPath, 0), "Условие A1");
+  EXPECT_EQ(ConditionOfTask(t.home, t.state.DataPath, 1), "Первая строка");
 }
 
 TEST_F(RoadTaskStore, ConditionInUtf8IsAcceptedAndMissingConditionIsNamed) {
   BuildUsualStore();
   store.AddCondition(3, "C1.txt", "\xEF\xBB\xBFТочка на конусе\nещё");
-  EXPECT_EQ(ConditionOfTask(t.home, 4), "Точка на конусе");
+  EXPECT_EQ(ConditionOfTask(t.home, t.state.DataPath, 4), "Точка на конусе");
   std::filesystem::remove(store.Root() / "STORY_files" / "Razdel_1" / "A1.txt");
   try {
-    ConditionOfTask(t.home, 0);
+    ConditionOfTask(t.home, t.state.DataPath, 0);
     FAIL() << "a missing condition was read";
   } catch (const FileError& e) {
     EXPECT_NE(std::string(e.what()).find("A1.txt"), std::string::npos) << e.what();
@@ -107,7 +107,7 @@ TEST_F(RoadTaskStore, StoreCopiedWithOtherCaseIsFound) {
                           store.Root() / "STORY_files" / "Razdel_1" / "A1.TXT");
   BuildTaskIndex(t.home, t.state);
   ASSERT_EQ(IndexedTasks().size(), 1u);
-  EXPECT_EQ(ConditionOfTask(t.home, 0), "Условие");
+  EXPECT_EQ(ConditionOfTask(t.home, t.state.DataPath, 0), "Условие");
   StartTask(t.Services(), 0);
   EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 1);
 }

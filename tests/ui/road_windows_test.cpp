@@ -51,18 +51,15 @@ using testing::WhenModal;
 // condition or results window opened by the step under test).
 template <class W>
 void CloseOtherModal() {
-  auto poll = std::make_shared<std::function<void()>>();
-  auto tries = std::make_shared<int>(0);
-  *poll = [poll, tries] {
+  testing::PollEventLoop([] {
     QWidget* active = QApplication::activeModalWidget();
-    if (!active) return;
+    if (!active) return true;
     if (auto* dialog = qobject_cast<QDialog*>(active); dialog && !qobject_cast<W*>(dialog)) {
       dialog->done(0);
-    } else if (++*tries < 1000) {
-      QTimer::singleShot(5, *poll);
+      return true;
     }
-  };
-  QTimer::singleShot(0, *poll);
+    return false;
+  });
 }
 
 class RoadWindows : public ::testing::Test {

@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <QTreeView>
 
+#include "session/path_check.h"
 #include "session/settings.h"
 #include "ui/app_context.h"
 #include "ui/common/error_window.h"
@@ -164,6 +165,12 @@ void TBASEPATH_FORM::DirectoryChanged() {
 
 void TBASEPATH_FORM::ApplyClick() {
   const std::string folder = CurrentDirectory().toStdString();
+  // The task index stores the path in code page 1251: say so now rather
+  // than leave every task "not found" later.
+  if (const std::string problem = DataPathProblem(folder); !problem.empty()) {
+    ShowFailureBox(QString::fromStdString(problem));
+    return;
+  }
   context_.state.DataPath = folder;
   WriteBasePath(context_.settings, folder);
   apply_->setEnabled(false);

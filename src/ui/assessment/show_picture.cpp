@@ -8,6 +8,7 @@
 #include "model/drawing_frame.h"
 #include "model/file_error.h"
 #include "session/jpeg.h"
+#include "session/path_check.h"
 #include "session/results.h"
 #include "ui/app_context.h"
 #include "ui/assessment/pick_list.h"
@@ -152,7 +153,9 @@ void TSHOWPICTURE_FORM::ListClick() {
   condition_->setEnabled(true);
   const std::string& path = attempts_[row].imagePath;
   try {
-    picture_->ShowPicture(DecodeJpeg(ImageFileOf(context_.home.Root(), path)));
+    picture_->ShowPicture(DecodeJpeg(
+        SolutionPicture(context_.home.ImagesDir(), ImageFileOf(context_.home.Root(), path).u8string(),
+                        context_.home.Results())));
   } catch (const FileError& error) {
     picture_->ShowMessage(
         QStringLiteral("Рисунок решения не удалось показать.\n\n") + QString::fromUtf8(error.what()),

@@ -75,7 +75,7 @@ void TMENUUSL_FORM::LoadCondition() {
   sectionNumber_->setText(QString::number(section));
   taskNumber_->setText(QString::number(task));
   text_->clear();
-  text_->setPlainText(QString::fromStdString(ConditionOfTask(context_.home, index)));
+  text_->setPlainText(QString::fromStdString(ConditionOfTask(context_.home, context_.state.DataPath, index)));
 }
 
 bool TMENUUSL_FORM::eventFilter(QObject* watched, QEvent* event) {

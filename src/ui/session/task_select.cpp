@@ -230,7 +230,7 @@ void TForm4::FillTaskList() {
 void TForm4::ShowListedCondition(int index) {
   conditionBox_->clear();
   try {
-    conditionBox_->setPlainText(QString::fromStdString(ConditionOfTask(context_.home, index)));
+    conditionBox_->setPlainText(QString::fromStdString(ConditionOfTask(context_.home, context_.state.DataPath, index)));
   } catch (const std::runtime_error& failure) {
     conditionBox_->setPlainText(QString::fromUtf8(failure.what()));
   }

@@ -1,0 +1,29 @@
+// The archive index USER_RESULT/ARCHIVE/index.dat: the reader, the correction
+// list and reopening each archived drawing it names.
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "model/file_error.h"
+#include "session/archive.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace epure;
+  static fuzz::FuzzSession session;
+  const HomeFolder& home = session.home;
+  fuzz::WriteInput(home.ArchiveIndex(), data, size);
+  std::vector<ArchiveRecord> records;
+  try {
+    records = ReadArchiveIndex(home);
+    ArchiveListLines(home);
+  } catch (const FileError&) {
+    return 0;
+  }
+  for (std::size_t i = 0; i < records.size() && i < 8; ++i) {
+    try {
+      ReopenArchivedSolution(session.Services(), static_cast<int>(i));
+    } catch (const FileError&) {
+    }
+  }
+  return 0;
+}

@@ -1,0 +1,37 @@
+// The settings file USER_RESULT/velkar.ini: every key the program reads, with
+// the conversions of colours and times, and a write into the file as found.
+#include <QTime>
+#include <cstddef>
+#include <cstdint>
+
+#include "fuzz_support.h"
+#include "model/colour.h"
+#include "model/file_error.h"
+#include "session/session_clock.h"
+#include "session/settings.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  using namespace epure;
+  const auto file = fuzz::FuzzHome().Settings();
+  fuzz::WriteInput(file, data, size);
+  IniSettings settings(file);
+  try {
+    IsUsableBasePath(ReadBasePath(settings));
+    LoadWorkSettings(settings);
+    ReadWorkstationNumber(settings);
+    ReadShowHint(settings);
+    settings.ReadInteger("Hint", "Kol", 0);
+    for (const char* key : {"Fon", "Line", "Uslovie", "Reshenie"}) {
+      try {
+        ColourFromText(settings.ReadString("Color", key, "clWhite"));
+      } catch (const ConversionError&) {
+      }
+    }
+    for (const char* key : {"Begin", "End"}) ParseTimeOfDay(settings.ReadString("Clock", key, "Нет"));
+    for (const char* key : {"Pr1", "Pr2", "Pr3", "Pr4", "Pr5"}) settings.ReadString("Test", key, "0");
+    WriteCurrentTask(settings, 1, 2, 3);
+    settings.Read("Today", "Num");
+  } catch (const FileError&) {
+  }
+  return 0;
+}

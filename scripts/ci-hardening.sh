@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# The hardening part of CI: the whole test suite under AddressSanitizer
+# (leaks included) and UndefinedBehaviorSanitizer, then every fuzz target for
+# a bounded time on its seed corpus. Prints the time of each step and the
+# executions of each fuzz target.
+#
+# usage: ci-hardening.sh [sanitize|fuzz|all]   (default all)
+# Settings (environment):
+#   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 30); 0 skips fuzzing
+#   EPURE_KILL_ROUNDS    kills of the writer in the kill test (default 1000)
+#   EPURE_JOBS           parallel compile jobs (default 2)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+repo=$(pwd)
+what=${1:-all}
+fuzz_seconds=${EPURE_FUZZ_SECONDS:-30}
+jobs=${EPURE_JOBS:-2}
+export EPURE_KILL_ROUNDS=${EPURE_KILL_ROUNDS:-1000}
+launcher=()
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+step_start=0
+begin() { step_start=$(date +%s); echo "== $1"; }
+end() { echo "== $1: $(( $(date +%s) - step_start )) s"; }
+
+sanitize() {
+  begin "sanitizer build"
+  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEPURE_SANITIZE=ON \
+    -DEPURE_BUILD_BENCHMARKS=OFF "${launcher[@]}" </dev/null >/dev/null
+  cmake --build build-asan -j"$jobs" </dev/null
+  end "sanitizer build"
+  begin "test suite under ASan and UBSan"
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+  LSAN_OPTIONS=suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+  QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir build-asan --output-on-failure --timeout 900 </dev/null
+  end "test suite under ASan and UBSan"
+}
+
+fuzz() {
+  [ "$fuzz_seconds" -gt 0 ] || { echo "== fuzzing skipped (EPURE_FUZZ_SECONDS=0)"; return; }
+  command -v clang++ >/dev/null || { echo "ci-hardening.sh: clang++ is needed for fuzzing" >&2; exit 1; }
+  begin "fuzz build"
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DEPURE_FUZZ=ON -DEPURE_BUILD_TESTS=OFF -DEPURE_BUILD_BENCHMARKS=OFF "${launcher[@]}" </dev/null >/dev/null
+  cmake --build build-fuzz -j"$jobs" --target fuzzers </dev/null
+  end "fuzz build"
+  begin "fuzzing, $fuzz_seconds s per target"
+  local failed=0 out=build-fuzz/runs
+  rm -rf "$out"
+  mkdir -p "$out"
+  printf '%-22s %12s %10s\n' target executions result
+  for seeds in fuzz/corpus/*/; do
+    local name target log corpus
+    name=$(basename "$seeds")
+    target=build-fuzz/fuzz/fuzz_$name
+    log=$out/$name.log
+    corpus=$out/$name.corpus
+    mkdir -p "$corpus" "$out/$name.crashes"
+    # New inputs go to the run's own corpus; the committed seeds stay as they are.
+    if ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+       QT_QPA_PLATFORM=offscreen "$target" "$corpus" "$seeds" -max_total_time="$fuzz_seconds" \
+         -max_len=8192 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 \
+         -artifact_prefix="$out/$name.crashes/" </dev/null >"$log" 2>&1; then
+      result=ok
+    else
+      result=FAILED
+      failed=1
+    fi
+    printf '%-22s %12s %10s\n' "fuzz_$name" \
+      "$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)" "$result"
+  done
+  end "fuzzing, $fuzz_seconds s per target"
+  if [ "$failed" -ne 0 ]; then
+    for log in "$out"/*.log; do
+      grep -q -E 'ERROR: |runtime error|==ERROR|Timeout|out-of-memory' "$log" && { echo "--- $log"; tail -60 "$log"; }
+    done
+    echo "ci-hardening.sh: a fuzz target failed; its input is under $out/<target>.crashes" >&2
+    exit 1
+  fi
+}
+
+case "$what" in
+  sanitize) sanitize ;;
+  fuzz) fuzz ;;
+  all) sanitize; fuzz ;;
+  *) echo "usage: ci-hardening.sh [sanitize|fuzz|all]" >&2; exit 2 ;;
+esac
