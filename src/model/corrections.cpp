@@ -1,5 +1,7 @@
 #include "model/corrections.h"
 
+#include "model/drawing_limits.h"
+
 #include "model/elements.h"
 #include "model/projection.h"
 
@@ -167,6 +169,12 @@ std::optional<LabelMove> MoveLabel(DrawingRecord& record, const ElementName& nam
                                                         : 0;
   std::optional<LabelMove> move;
   const auto step = [&](Fixed4& labelX, Fixed4& labelY, std::uint8_t condition) {
+    // A label may wander off the drawing, but never so far that the file
+    // could no longer be read back.
+    if (labelX + dx < drawing_limits::kMinX || labelX + dx > drawing_limits::kMaxX ||
+        labelY + dy < drawing_limits::kMinY || labelY + dy > drawing_limits::kMaxY) {
+      return;
+    }
     move = LabelMove{labelX, labelY, labelX + dx, labelY + dy, condition != 0};
     labelX += dx;
     labelY += dy;

@@ -80,7 +80,8 @@ struct LabelMove {
   bool condition = false;  // of the last slot that matched
 };
 // Moves the label of every slot of that name; nothing when no slot matched.
-// The label may leave the drawing area and come back.
+// The label may leave the drawing area and come back, up to the bounds a
+// drawing file may hold; a step beyond them is not taken.
 std::optional<LabelMove> MoveLabel(DrawingRecord& record, const ElementName& name, LabelKind kind,
                                    LabelDirection direction);
 

@@ -1,6 +1,7 @@
 // Corrections keep the record sound: used points are never offered, deletions keep slot order, renames refuse
 // taken names and misaligned projections, labels move in 5-pixel steps.
 #include "model/corrections.h"
+#include "model/drawing_limits.h"
 
 #include <gtest/gtest.h>
 
@@ -201,3 +202,15 @@ TEST(Label, CircleLabelMovesAloneAndUnknownNamesNothing) {
 
 }  // namespace
 }  // namespace epure
+
+// A label walked far off the drawing stops where a drawing file may still hold it, so the session drawing
+// always reads back.
+TEST(Label, StopsAtTheBoundsADrawingFileMayHold) {
+  DrawingRecord d = MakeDrawing({MakePoint("A\"", 100, 20, true)});
+  for (int i = 0; i < 1000; ++i) MoveLabel(d, N("A\""), LabelKind::Point, LabelDirection::Up);
+  EXPECT_GE(d.points[0].labelY, drawing_limits::kMinY);
+  EXPECT_GT(d.points[0].labelY, drawing_limits::kMinY - kLabelStep);
+  EXPECT_FALSE(MoveLabel(d, N("A\""), LabelKind::Point, LabelDirection::Up));
+  EXPECT_NO_THROW(CheckDrawingLimits(d, "sesion.vlk"));
+  EXPECT_TRUE(MoveLabel(d, N("A\""), LabelKind::Point, LabelDirection::Down));
+}
