@@ -200,9 +200,6 @@ TEST(Label, CircleLabelMovesAloneAndUnknownNamesNothing) {
   EXPECT_FALSE(MoveLabel(d, N("C\""), LabelKind::Circle, LabelDirection::Left));
 }
 
-}  // namespace
-}  // namespace epure
-
 // A label walked far off the drawing stops where a drawing file may still hold it, so the session drawing
 // always reads back.
 TEST(Label, StopsAtTheBoundsADrawingFileMayHold) {
@@ -214,3 +211,6 @@ TEST(Label, StopsAtTheBoundsADrawingFileMayHold) {
   EXPECT_NO_THROW(CheckDrawingLimits(d, "sesion.vlk"));
   EXPECT_TRUE(MoveLabel(d, N("A\""), LabelKind::Point, LabelDirection::Down));
 }
+
+}  // namespace
+}  // namespace epure
