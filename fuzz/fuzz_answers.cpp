@@ -9,7 +9,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
-  const auto file = fuzz::FuzzHome().Root() / "answer.dat";
+  const auto file = fuzz::FuzzFolder() / "answer.dat";
   fuzz::WriteInput(file, data, size);
   std::vector<AnswerRecord> records;
   try {

@@ -10,7 +10,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
   static fuzz::FuzzSession session;
-  const HomeFolder& home = session.home;
+  const HomeFolder& home = session.Home();
   fuzz::WriteInput(home.ArchiveIndex(), data, size);
   std::vector<ArchiveRecord> records;
   try {
@@ -19,9 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const FileError&) {
     return 0;
   }
+  const SessionServices services = session.Services();
   for (std::size_t i = 0; i < records.size() && i < 8; ++i) {
     try {
-      ReopenArchivedSolution(session.Services(), static_cast<int>(i));
+      ReopenArchivedSolution(services, static_cast<int>(i));
     } catch (const FileError&) {
     }
   }

@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
-  const auto file = fuzz::FuzzHome().Root() / "A1.txt";
+  const auto file = fuzz::FuzzFolder() / "A1.txt";
   fuzz::WriteInput(file, data, size);
   try {
     ReadConditionText(file);

@@ -10,6 +10,7 @@
 #include "model/drawing_record.h"
 #include "model/elements.h"
 #include "model/file_error.h"
+#include "session/session_drawing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
@@ -42,7 +43,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   // The drawing put on the screen as a task start does.
   static fuzz::FuzzSession session;
-  session.model.EmptySessionDrawing();
-  session.model.RedrawDrawing(record);
+  const SessionServices services = session.Services();
+  services.model.EmptySessionDrawing();
+  RedrawSessionDrawing(services, record);
   return 0;
 }

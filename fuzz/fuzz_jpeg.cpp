@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
-  const auto file = fuzz::FuzzHome().Background();
+  const auto file = fuzz::FuzzFolder() / "img.jpg";
   fuzz::WriteInput(file, data, size);
   try {
     DecodeJpeg(file);

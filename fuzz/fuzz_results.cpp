@@ -8,7 +8,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
-  const auto file = fuzz::FuzzHome().Results();
+  const auto file = fuzz::FuzzFolder() / "result.dat";
   fuzz::WriteInput(file, data, size);
   std::vector<ResultRecord> records;
   try {

@@ -12,7 +12,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
-  const auto file = fuzz::FuzzHome().Settings();
+  const auto file = fuzz::FuzzFolder() / "velkar.ini";
   fuzz::WriteInput(file, data, size);
   IniSettings settings(file);
   try {

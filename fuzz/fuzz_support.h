@@ -1,43 +1,39 @@
 #pragma once
-// Shared pieces of the fuzz targets: one home folder per fuzzing process, in
-// which each input is written as the file its reader expects.
+// Shared pieces of the fuzz targets: a folder per fuzzing process, in which
+// each input is written as the file its reader expects, and a session on the
+// tasks layer's scratch drawing for the readers that act on what they read.
+#include <errno.h>
+
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <errno.h>
 
-#include <map>
-#include <optional>
-
-#include "model/canvas.h"
-#include "model/drawing_model.h"
-#include "model/errors.h"
-#include "model/home.h"
-#include "model/settings_store.h"
-#include "model/shared_state.h"
 #include "session/session_services.h"
+#include "session/settings.h"
+#include "tasks/scratch_drawing.h"
 
 namespace epure::fuzz {
 
-// USER_RESULT with its folders under a folder of the temporary directory
-// named after the target (the seed files name paths under it); emptied at
-// start and removed when the process ends normally.
-inline const HomeFolder& FuzzHome() {
+// A folder of the temporary directory named after the target (the seed task
+// indexes name the store under it); emptied at start and removed when the
+// process ends normally.
+inline const std::filesystem::path& FuzzFolder() {
   struct Owner {
-    HomeFolder home{std::filesystem::temp_directory_path() / ("epure-fuzz-" + std::string(program_invocation_short_name))};
+    std::filesystem::path root =
+        std::filesystem::temp_directory_path() / ("epure-fuzz-" + std::string(program_invocation_short_name));
     Owner() {
-      std::filesystem::remove_all(home.Root());
-      home.CreateFolders();
+      std::filesystem::remove_all(root);
+      std::filesystem::create_directories(root);
     }
     ~Owner() {
       std::error_code ignored;
-      std::filesystem::remove_all(home.Root(), ignored);
+      std::filesystem::remove_all(root, ignored);
     }
   };
   static Owner owner;
-  return owner.home;
+  return owner.root;
 }
 
 inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {
@@ -45,53 +41,23 @@ inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* da
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// A session on the fuzz home that paints nowhere, forgets its refusals and
-// keeps its settings in memory.
+// The session operations on a scratch drawing (tasks/scratch_drawing.h): it
+// paints nowhere, records its refusals instead of showing them, and keeps its
+// settings file in its own home folder.
 class FuzzSession {
  public:
-  FuzzSession() { EmptyDrawingFile(home.SessionDrawing()); }
-
-  const HomeFolder& home = FuzzHome();
-  SharedState state;
-  DrawingModel model{state, home, canvas_, errors_, settings_};
-  SessionServices Services() { return {state, home, settings_, errors_, canvas_, model}; }
+  const HomeFolder& Home() const { return scratch_.Home(); }
+  DrawingModel& Model() { return scratch_.Model(); }
+  // The services for one input; refusals of earlier inputs are dropped so
+  // that a long run does not pile them up.
+  SessionServices Services() {
+    scratch_.TakeErrors();
+    return scratch_.Services(settings_);
+  }
 
  private:
-  class NullCanvas : public Canvas {
-   public:
-    void SetPen(Colour, int, PenStyle) override {}
-    void SetBrush(Colour) override {}
-    void SetFontColour(Colour) override {}
-    void SetFontSize(int) override {}
-    void SetFontHeight(int) override {}
-    void Ellipse(int, int, int, int) override {}
-    void Arc(int, int, int, int, int, int, int, int) override {}
-    void Line(int, int, int, int) override {}
-    void Text(int, int, const std::string&) override {}
-    void FillRect(int, int, int, int) override {}
-    void Pixel(int, int, Colour) override {}
-  };
-  class NoErrors : public ErrorSink {
-   public:
-    void ShowError(int) override {}
-  };
-  class MemorySettings : public SettingsStore {
-   public:
-    std::optional<std::string> Read(const std::string& section, const std::string& key) const override {
-      const auto it = values_.find(section + "/" + key);
-      return it == values_.end() ? std::nullopt : std::optional<std::string>(it->second);
-    }
-    void Write(const std::string& section, const std::string& key, const std::string& value) override {
-      values_[section + "/" + key] = value;
-    }
-
-   private:
-    std::map<std::string, std::string> values_;
-  };
-
-  NullCanvas canvas_;
-  NoErrors errors_;
-  MemorySettings settings_;
+  tasks::ScratchDrawing scratch_;
+  IniSettings settings_{scratch_.Home().Settings()};
 };
 
 }  // namespace epure::fuzz

@@ -13,7 +13,7 @@ namespace {
 // A store of three small tasks in section 1 under the fuzz home, where the seed indexes point.
 std::string LayStore() {
   using namespace epure;
-  const auto store = fuzz::FuzzHome().Root() / "TASKS";
+  const auto store = fuzz::FuzzFolder() / "TASKS";
   std::filesystem::create_directories(store / "DRAW_files" / "Razdel_1");
   std::filesystem::create_directories(store / "STORY_files" / "Razdel_1");
   for (int task = 1; task <= 3; ++task) {
@@ -35,9 +35,10 @@ std::string LayStore() {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
   static fuzz::FuzzSession session;
-  const HomeFolder& home = session.home;
+  const HomeFolder& home = session.Home();
   static const std::string store = LayStore();
-  session.state.DataPath = store;
+  const SessionServices services = session.Services();
+  services.state.DataPath = store;
   fuzz::WriteInput(home.TaskIndex(), data, size);
   std::vector<TaskIndexRecord> records;
   try {
@@ -48,11 +49,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   for (std::size_t i = 0; i < records.size() && i < 8; ++i) {
     try {
-      ConditionOfTask(home, session.state.DataPath, static_cast<int>(i));
+      ConditionOfTask(home, services.state.DataPath, static_cast<int>(i));
     } catch (const FileError&) {
     }
     try {
-      StartTask(session.Services(), static_cast<int>(i));
+      StartTask(services, static_cast<int>(i));
     } catch (const FileError&) {
     }
   }

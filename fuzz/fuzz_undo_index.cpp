@@ -5,12 +5,14 @@
 
 #include "fuzz_support.h"
 #include "model/file_error.h"
+#include "session/session_drawing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
   static fuzz::FuzzSession session;
-  DrawingModel& model = session.model;
-  fuzz::WriteInput(session.home.UndoIndex(), data, size);
+  const SessionServices services = session.Services();
+  DrawingModel& model = services.model;
+  fuzz::WriteInput(session.Home().UndoIndex(), data, size);
   try {
     model.ReadUndoIndex();
   } catch (const FileError&) {
@@ -18,8 +20,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   try {
     model.TakeUndoSnapshot();
-    model.UndoLastChange();
-    model.UndoLastChange();
+    UndoLastChange(services);
+    UndoLastChange(services);
   } catch (const FileError&) {
   }
   model.ResetUndoStore();

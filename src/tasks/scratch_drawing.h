@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/drawing_model.h"
+#include "session/session_services.h"
 
 namespace epure::tasks {
 
@@ -25,6 +26,13 @@ class ScratchDrawing {
   DrawingModel& Model() { return *model_; }
   SharedState& State() { return state_; }
   ErrorSink& Errors() { return errors_; }
+  // The scratch home folder (USER_RESULT and its folders, in the temporary folder).
+  const HomeFolder& Home() const { return home_; }
+  // The scratch drawing as the session operations take it, with `settings`
+  // as their settings file.
+  SessionServices Services(SettingsStore& settings) {
+    return {state_, home_, settings, errors_, canvas_, *model_};
+  }
   // The refusals since the last call, oldest first.
   std::vector<int> TakeErrors();
   DrawingRecord Read() const;
