@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <system_error>
+#include <utility>
 
 #include "session/session_services.h"
 #include "session/settings.h"
@@ -16,24 +18,30 @@
 
 namespace epure::fuzz {
 
-// A folder of the temporary directory named after the target (the seed task
-// indexes name the store under it); emptied at start and removed when the
-// process ends normally.
+// A folder emptied when made and removed when the process ends normally.
+class OwnedFolder {
+ public:
+  explicit OwnedFolder(std::filesystem::path root) : root_(std::move(root)) {
+    std::filesystem::remove_all(root_);
+    std::filesystem::create_directories(root_);
+  }
+  ~OwnedFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(root_, ignored);
+  }
+  OwnedFolder(const OwnedFolder&) = delete;
+  OwnedFolder& operator=(const OwnedFolder&) = delete;
+  const std::filesystem::path& Path() const { return root_; }
+
+ private:
+  std::filesystem::path root_;
+};
+
+// The inputs' folder: epure-fuzz-<target> in the temporary directory.
 inline const std::filesystem::path& FuzzFolder() {
-  struct Owner {
-    std::filesystem::path root =
-        std::filesystem::temp_directory_path() / ("epure-fuzz-" + std::string(program_invocation_short_name));
-    Owner() {
-      std::filesystem::remove_all(root);
-      std::filesystem::create_directories(root);
-    }
-    ~Owner() {
-      std::error_code ignored;
-      std::filesystem::remove_all(root, ignored);
-    }
-  };
-  static Owner owner;
-  return owner.root;
+  static const OwnedFolder folder(std::filesystem::temp_directory_path() /
+                                  ("epure-fuzz-" + std::string(program_invocation_short_name)));
+  return folder.Path();
 }
 
 inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* data, std::size_t size) {

@@ -10,10 +10,12 @@
 
 namespace {
 
-// A store of three small tasks in section 1 under the fuzz home, where the seed indexes point.
+// A store of three small tasks in section 1 where the seed indexes point:
+// a fixed folder, whatever the temporary directory is.
 std::string LayStore() {
   using namespace epure;
-  const auto store = fuzz::FuzzFolder() / "TASKS";
+  static const fuzz::OwnedFolder root("/tmp/epure-fuzz-fuzz_task_index");
+  const auto store = root.Path() / "TASKS";
   std::filesystem::create_directories(store / "DRAW_files" / "Razdel_1");
   std::filesystem::create_directories(store / "STORY_files" / "Razdel_1");
   for (int task = 1; task <= 3; ++task) {

@@ -1,23 +1,36 @@
 #!/usr/bin/env bash
 # The hardening part of CI: the whole test suite under AddressSanitizer
 # (leaks included) and UndefinedBehaviorSanitizer, then every fuzz target for
-# a bounded time on its seed corpus. Prints the time of each step and the
-# executions of each fuzz target.
+# a bounded time on its seed corpus. Prints the time of each step, the kill
+# test's counts and the executions of each fuzz target. Its builds have their
+# own folders (build-asan, build-fuzz), never mixed with build-test.
 #
 # usage: ci-hardening.sh [sanitize|fuzz|all]   (default all)
 # Settings (environment):
-#   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 30); 0 skips fuzzing
+#   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 60); 0 skips fuzzing
 #   EPURE_KILL_ROUNDS    kills of the writer in the kill test (default 1000)
-#   EPURE_JOBS           parallel compile jobs (default 2)
+#   EPURE_JOBS           parallel compile and test jobs (default 2)
+#   EPURE_SCRATCH        folder for the temporary files of the tests and the
+#                        fuzz targets (default /dev/shm when it has 1 GB free:
+#                        the writers flush every file to the disk, which on a
+#                        memory file system costs nothing)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 what=${1:-all}
-fuzz_seconds=${EPURE_FUZZ_SECONDS:-30}
+fuzz_seconds=${EPURE_FUZZ_SECONDS:-60}
 jobs=${EPURE_JOBS:-2}
 export EPURE_KILL_ROUNDS=${EPURE_KILL_ROUNDS:-1000}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+
+scratch_base=${EPURE_SCRATCH:-}
+if [ -z "$scratch_base" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
+   [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -ge 1048576 ]; then
+  scratch_base=/dev/shm
+fi
+scratch=$(mktemp -d "${scratch_base:-${TMPDIR:-/tmp}}/epure-hardening.XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
 
 step_start=0
 begin() { step_start=$(date +%s); echo "== $1"; }
@@ -30,11 +43,15 @@ sanitize() {
   cmake --build build-asan -j"$jobs" </dev/null
   end "sanitizer build"
   begin "test suite under ASan and UBSan"
+  mkdir -p "$scratch/tests"
+  TMPDIR=$scratch/tests \
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir build-asan --output-on-failure --timeout 900 </dev/null
+    ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900 </dev/null
+  # What the kill test did, from the full log of the run.
+  grep -h '\[ kill test \]' build-asan/Testing/Temporary/LastTest.log || true
   end "test suite under ASan and UBSan"
 }
 
@@ -57,10 +74,11 @@ fuzz() {
     target=build-fuzz/fuzz/fuzz_$name
     log=$out/$name.log
     corpus=$out/$name.corpus
-    mkdir -p "$corpus" "$out/$name.crashes"
+    mkdir -p "$corpus" "$out/$name.crashes" "$scratch/fuzz"
     # New inputs go to the run's own corpus; the committed seeds stay as they are.
-    if ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-       QT_QPA_PLATFORM=offscreen "$target" "$corpus" "$seeds" -max_total_time="$fuzz_seconds" \
+    if TMPDIR=$scratch/fuzz ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+       "$target" "$corpus" "$seeds" -max_total_time="$fuzz_seconds" \
          -max_len=8192 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 \
          -artifact_prefix="$out/$name.crashes/" </dev/null >"$log" 2>&1; then
       result=ok
