@@ -78,7 +78,7 @@ class BenchHome {
   DrawingModel model_;
 };
 
-ElementName Name(const std::string& text) { return ElementName::From(text); }
+ElementName Name(const std::string& text) { return ElementName::FromText(text); }
 
 // 40 full-width lines, distinct and sloping.
 void AddFullWidthLines(DrawingRecord& d) {
@@ -137,8 +137,8 @@ void BM_PickLineMiss(benchmark::State& state) {
   AddFullWidthLines(d);
   WriteDrawingFile(bench.Home().SessionDrawing(), d);
   for (auto _ : state) benchmark::DoNotOptimize(PickLine(bench.Model().ReadSessionDrawing(), Px(265), Px(2)));
-  state.counters["drawing_reads"] =
-      DrawingReadsOf([&] { benchmark::DoNotOptimize(PickLine(bench.Model().ReadSessionDrawing(), Px(265), Px(2))); });
+  state.counters["drawing_reads"] = DrawingReadsOf(
+      [&] { benchmark::DoNotOptimize(PickLine(bench.Model().ReadSessionDrawing(), Px(265), Px(2))); });
 }
 BENCHMARK(BM_PickLineMiss)->Unit(benchmark::kMicrosecond);
 
@@ -160,13 +160,13 @@ void BM_AddPoint(benchmark::State& state) {
   d.pointCount = 39;
   WriteDrawingFile(bench.Home().SessionDrawing(), d);
   for (auto _ : state) {
-    bench.Model().AddPoint(false, "Z\"", Px(300), Px(100), Px(304), Px(86));
+    bench.Model().AddPoint(false, Name("Z\""), Px(300), Px(100), Px(304), Px(86));
     state.PauseTiming();
     WriteDrawingFile(bench.Home().SessionDrawing(), d);
     state.ResumeTiming();
   }
   state.counters["drawing_reads"] =
-      DrawingReadsOf([&] { bench.Model().AddPoint(false, "Z\"", Px(300), Px(100), Px(304), Px(86)); });
+      DrawingReadsOf([&] { bench.Model().AddPoint(false, Name("Z\""), Px(300), Px(100), Px(304), Px(86)); });
 }
 BENCHMARK(BM_AddPoint)->Unit(benchmark::kMicrosecond);
 

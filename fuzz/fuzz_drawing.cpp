@@ -3,13 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tasks/drawing_listing.h"
-#include "tasks/store_check.h"
 #include "fuzz_support.h"
 #include "model/circle_clip.h"
 #include "model/drawing_record.h"
 #include "model/elements.h"
 #include "model/file_error.h"
+#include "tasks/drawing_listing.h"
+#include "tasks/store_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
@@ -26,8 +26,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < record.pointCount; ++i) {
     const PointRec& p = record.points[static_cast<std::size_t>(i)];
     PickPoint(record, p.x, p.y);
-    ProjectionXAgrees(record, p.name.str(), p.x);
-    FindPoint(record, p.name.str());
+    ProjectionXAgrees(record, p.name, p.x);
+    FindPoint(record, p.name);
   }
   for (int i = 0; i < record.lineCount; ++i) {
     const LineRec& l = record.lines[static_cast<std::size_t>(i)];
@@ -38,7 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < record.circleCount; ++i) {
     const CircleRec& c = record.circles[static_cast<std::size_t>(i)];
     PickCircle(record, c.cx + c.radius, c.cy);
-    ClipCircle(CircleIsFrontal(record, c.name.str()), c.cx, c.cy, c.radius);
+    ClipCircle(CircleIsFrontal(record, c.name), c.cx, c.cy, c.radius);
   }
   // The drawing put on the screen as a task start does.
   static fuzz::FuzzSession session;

@@ -45,8 +45,8 @@ std::string SolutionImageName(int section, int task, const QTime& now) {
          ".jpg";
 }
 
-std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section, int task,
-                                        const QTime& now) {
+std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section,
+                                        int task, const QTime& now) {
   const std::filesystem::path file = services.home.ImagesDir() / SolutionImageName(section, task, now);
   Canvas& canvas = services.canvas;
   canvas.SetFontSize(kImageTextFontSize);
@@ -57,15 +57,14 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const Q
   return file;
 }
 
-SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
-                                    const QTime& now) {
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image,
+                                    const std::string& base, const QTime& now) {
   SharedState& state = services.state;
   const HomeFolder& home = services.home;
   const DrawingRecord drawing = services.model.ReadSessionDrawing();
-  // The base is the stored name; the lookups take program text.
-  const std::string name = Cp1251ToUtf8(base);
-  const FoundPoint frontal = FindPoint(drawing, name + kFrontalMark);
-  const FoundPoint horizontal = FindPoint(drawing, name + kHorizontalMark);
+  // The base is a stored name (code page 1251), as the candidate list gives it.
+  const FoundPoint frontal = FindPoint(drawing, ElementName::FromBytes(base + kFrontalMark));
+  const FoundPoint horizontal = FindPoint(drawing, ElementName::FromBytes(base + kHorizontalMark));
   const Fixed4 x = PixelToModelX(frontal.x);
   const Fixed4 y = PixelToModelY(horizontal.y);
   const Fixed4 z = PixelToModelZ(frontal.y);

@@ -1,6 +1,5 @@
 #include "tasks/store_check.h"
 
-#include "model/picker_names.h"
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -119,8 +118,7 @@ class Checker {
       if (size < layout::kDrawingRecordSize) return;
     }
     try {
-      for (std::string& message : CheckTaskDrawing(ReadDrawingFile(file)))
-        Problem(file, std::move(message));
+      for (std::string& message : CheckTaskDrawing(ReadDrawingFile(file))) Problem(file, std::move(message));
     } catch (const FileError& error) {
       Problem(file, error.what());
     }
@@ -149,8 +147,9 @@ class Checker {
     try {
       for (const std::string& name : NamesThePickerCannotMake(first, ReadDrawingFile(drawing)))
         report_.warnings.push_back(
-            {story, "условие просит точку " + name +
-                        ", а такого имени нет в окне выбора имён (A–F, A1–F2, 1–9): учащийся не сможет её назвать"});
+            {story,
+             "условие просит точку " + name +
+                 ", а такого имени нет в окне выбора имён (A–F, A1–F2, 1–9): учащийся не сможет её назвать"});
     } catch (const FileError&) {
       // The drawing itself is reported by CheckDrawing.
     }
@@ -208,7 +207,8 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
   std::vector<std::string> problems;
   // The elements accepted so far, as the program's redraw builds them up.
   DrawingRecord shown = EmptyDrawing();
-  const auto note = [&](const std::string& what, const std::vector<int>& codes, bool condition, int penStyle) {
+  const auto note = [&](const std::string& what, const std::vector<int>& codes, bool condition,
+                        int penStyle) {
     if (!codes.empty()) problems.push_back(what + " не принимается: " + DescribeErrors(codes));
     if (!condition) problems.push_back(what + " не отмечен(а) как часть условия");
     if (penStyle > kLastPenStyle)
@@ -217,34 +217,35 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
   // In the order the program puts a task on the screen.
   for (int i = 0; i < drawing.circleCount; ++i) {
     const CircleRec& c = drawing.circles[static_cast<std::size_t>(i)];
-    const CircleRec added = NewCircle(c.condition != 0, c.name.text(), c.centreName.text(), c.cx, c.cy,
-                                      c.radius, c.labelX, c.labelY, c.penStyle, c.penWidth);
+    const CircleRec added = NewCircle(c.condition != 0, c.name, c.centreName, c.cx, c.cy, c.radius, c.labelX,
+                                      c.labelY, c.penStyle, c.penWidth);
     const std::vector<int> codes = CheckCircle(shown, added);
     if (codes.empty()) AppendCircle(shown, added);
-    note(SlotText("окружность", c.name.str(), i), codes, c.condition != 0, c.penStyle);
+    note(SlotText("окружность", c.name.text(), i), codes, c.condition != 0, c.penStyle);
   }
   for (int i = 0; i < drawing.lineCount; ++i) {
     const LineRec& l = drawing.lines[static_cast<std::size_t>(i)];
-    const std::string what = SlotText("прямая", l.name1.str() + l.name2.str(), i);
+    const std::string what = SlotText("прямая", l.name1.text() + l.name2.text(), i);
     if (!PlanesCompatible(PointPlane(l.name1.str(), l.x1, l.y1), PointPlane(l.name2.str(), l.x2, l.y2)))
       problems.push_back(what + ": концы на разных плоскостях проекций");
-    const LineRec added = NewLine(l.name1.text(), l.name2.text(), l.condition != 0, l.x1, l.y1, l.x2, l.y2,
-                                  l.penStyle, l.penWidth);
+    const LineRec added =
+        NewLine(l.name1, l.name2, l.condition != 0, l.x1, l.y1, l.x2, l.y2, l.penStyle, l.penWidth);
     const std::vector<int> codes = CheckLine(shown, added);
     if (codes.empty()) AppendLine(shown, added);
     note(what, codes, l.condition != 0, l.penStyle);
   }
   for (int i = 0; i < drawing.pointCount; ++i) {
     const PointRec& p = drawing.points[static_cast<std::size_t>(i)];
-    const PointRec added = NewPoint(p.condition != 0, p.name.text(), p.x, p.y, p.labelX, p.labelY);
+    const PointRec added = NewPoint(p.condition != 0, p.name, p.x, p.y, p.labelX, p.labelY);
     const std::vector<int> codes = CheckPoint(shown, added);
     if (codes.empty()) AppendPoint(shown, added);
-    note(SlotText("точка", p.name.str(), i), codes, p.condition != 0, 0);
+    note(SlotText("точка", p.name.text(), i), codes, p.condition != 0, 0);
   }
   return problems;
 }
 
-std::vector<std::string> NamesThePickerCannotMake(const std::string& condition, const DrawingRecord& drawing) {
+std::vector<std::string> NamesThePickerCannotMake(const std::string& condition,
+                                                  const DrawingRecord& drawing) {
   std::set<std::string> projections;
   std::set<std::string> bases;
   for (int i = 0; i < drawing.pointCount; ++i) {

@@ -53,9 +53,9 @@ void SegmentTool::TakeFirst(const std::string& name) {
   ClearText();
   // A name that is no point of the drawing (undone since it was picked) has no position.
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, name)) return;
+  if (PointNameFree(drawing, ElementName::FromText(name))) return;
   firstName_ = name;
-  first_ = FindPoint(drawing, name);
+  first_ = FindPoint(drawing, ElementName::FromText(name));
   firstPlane_ = PointPlane(name, first_.x, first_.y);
   GoTo(kSecond);
 }
@@ -63,9 +63,9 @@ void SegmentTool::TakeFirst(const std::string& name) {
 void SegmentTool::TakeSecond(const std::string& name) {
   ClearText();
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, name)) return;
+  if (PointNameFree(drawing, ElementName::FromText(name))) return;
   secondName_ = name;
-  second_ = FindPoint(drawing, name);
+  second_ = FindPoint(drawing, ElementName::FromText(name));
   secondPlane_ = PointPlane(name, second_.x, second_.y);
   if (name == firstName_) {
     Errors().ShowError(refusal::kSegmentNeedsTwoPoints);
@@ -88,7 +88,7 @@ void SegmentTool::OnNameAccepted(const std::string& name) {
   const auto end = SegmentEnd({first_.x, first_.y}, {second_.x, second_.y}, length_);
   if (end) {
     State().SnapshotPending = true;
-    Model().AddPoint(false, name, end->x, end->y, end->x + kLabelOffsetX, end->y);
+    Model().AddPoint(false, ElementName::FromText(name), end->x, end->y, end->x + kLabelOffsetX, end->y);
   }
   Arm(true);
   GoTo(kFirst);
