@@ -1,10 +1,10 @@
 // Corrections keep the record sound: used points are never offered, deletions keep slot order, renames refuse
 // taken names and misaligned projections, labels move in 5-pixel steps.
 #include "model/corrections.h"
-#include "model/drawing_limits.h"
 
 #include <gtest/gtest.h>
 
+#include "model/drawing_limits.h"
 #include "support/drawing_fixture.h"
 
 namespace epure {
@@ -17,7 +17,7 @@ using testing::MakePoint;
 using testing::Px;
 using Names = std::vector<std::string>;
 
-ElementName N(const std::string& name) { return ElementName::From(name); }
+ElementName N(const std::string& name) { return ElementName::FromText(name); }
 
 Names PointNames(const DrawingRecord& d) {
   Names names;

@@ -66,7 +66,8 @@ TEST_F(Picking, Lines) {
       {300, 304, "H\"K1\""}, {304, 300, "H\"K1\""}, {306, 300, ""},        {200, 295.0001, "H\"K1\""},
       {400, 70, ""},         {401, 128, "ST"},      {402, 254.9999, "ST"},  // steep: columns 400..402 only
   };
-  for (const Click& c : clicks) EXPECT_EQ(PickLine(Drawing(), Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
+  for (const Click& c : clicks)
+    EXPECT_EQ(PickLine(Drawing(), Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
 }
 
 TEST_F(Picking, VerticalLineEndsRoundHalfToEven) {
@@ -93,7 +94,8 @@ TEST_F(Picking, CircleBandInSquarePixels) {
 // A picked line gives its stored end names, which split by characters whatever their alphabet.
 TEST(SplitLineNameTest, PickedCyrillicLineSplitsIntoItsEnds) {
   testing::TestHome t;
-  t.model.AddLine("Ж1'", "B'", true, Px(100), Px(300), Px(200), Px(300), 0, 1);
+  t.model.AddLine(ElementName::FromText("Ж1'"), ElementName::FromText("B'"), true, Px(100), Px(300), Px(200),
+                  Px(300), 0, 1);
   const std::string picked = PickLine(t.model.ReadSessionDrawing(), Px(150), Px(300));
   EXPECT_EQ(picked, Utf8ToCp1251("Ж1'B'"));
   EXPECT_EQ(SplitLineName(picked, 1), Utf8ToCp1251("Ж1'"));

@@ -105,8 +105,8 @@ TEST_F(Redraw, AxesPixelForPixel) {
 }
 
 TEST_F(Redraw, RefusedElementsDropOut) {
-  t.model.RedrawDrawing(
-      MakeDrawing({MakePoint("A", 10, 20), MakePoint("A", 30, 40), MakePoint("B", 50, 60)}), {});
+  t.model.RedrawDrawing(MakeDrawing({MakePoint("A", 10, 20), MakePoint("A", 30, 40), MakePoint("B", 50, 60)}),
+                        {});
   EXPECT_EQ(t.errors.codes, std::vector<int>{3});
   const DrawingRecord d = Stored();
   ASSERT_EQ(d.pointCount, 2);
@@ -126,7 +126,8 @@ TEST_F(Redraw, AddsAfterTheCallersContentAndAFailureKeepsWhatWasAdded) {
   DrawingRecord d = Stored();
   ASSERT_EQ(d.pointCount, 2);
   EXPECT_EQ(d.points[1].name.str(), "A");
-  model.AddPoint(false, "B", testing::Px(50), testing::Px(60), 0, 0);  // reads the file again
+  model.AddPoint(false, ElementName::FromText("B"), testing::Px(50), testing::Px(60), 0,
+                 0);  // reads the file again
   d = Stored();
   ASSERT_EQ(d.pointCount, 3);
   EXPECT_EQ(d.points[2].name.str(), "B");

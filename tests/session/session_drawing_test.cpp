@@ -1,10 +1,11 @@
 // The session drawing is redrawn in the colours and with the task number the settings file holds.
+#include "session/session_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "model/file_error.h"
-#include "session/session_drawing.h"
 #include "session/settings.h"
 #include "support/drawing_fixture.h"
 #include "support/session_home.h"
@@ -62,7 +63,7 @@ TEST_F(SessionDrawing, UndoRedrawsWithTheStoredTaskNumber) {
   t.settings.values = {{"Today/Razdel", "2"}, {"Today/Task", "4"}};
   t.model.ResetUndoStore();
   t.state.SnapshotPending = true;
-  t.model.AddPoint(false, "A", testing::Px(10), testing::Px(20), 0, 0);
+  t.model.AddPoint(false, ElementName::FromText("A"), testing::Px(10), testing::Px(20), 0, 0);
   t.canvas.Clear();
   UndoLastChange(t.Services());
   EXPECT_EQ(t.canvas.Starting("text 10 20"), (std::vector<std::string>{"text 10 20 2.4."}));

@@ -18,13 +18,14 @@ class LinkCrossToolTest : public ToolTest {
     GivenPoint("C'", 400, 400);
     GivenLine("B'", 100, 300, "C'", 400, 400);
     GivenPoint("O'", 200, 350);
-    home.model.AddCircle(true, "R1'", "O'", ToFixed(200), ToFixed(350), ToFixed(30), ToFixed(240), ToFixed(350), 0,
-                         1);
+    home.model.AddCircle(true, ElementName::FromText("R1'"), ElementName::FromText("O'"), ToFixed(200),
+                         ToFixed(350), ToFixed(30), ToFixed(240), ToFixed(350), 0, 1);
     home.errors.codes.clear();
   }
 
   void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
-    home.model.AddLine(a, b, true, ToFixed(ax), ToFixed(ay), ToFixed(bx), ToFixed(by), 0, 1);
+    home.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, ToFixed(ax), ToFixed(ay),
+                       ToFixed(bx), ToFixed(by), 0, 1);
   }
 
   void Pick(Tool& tool, int x, int y) {
@@ -95,7 +96,7 @@ TEST_F(LinkCrossToolTest, VerticalLineWithTheVerticalToolAddsNothingAndSaysNothi
   Pick(tool, 300, 100);
   Pick(tool, 100, 400);
   Name(tool, "A'");
-  EXPECT_TRUE(PointNameFree(Drawing(), "A'"));
+  EXPECT_TRUE(PointNameFree(Drawing(), ElementName::FromText("A'")));
   EXPECT_TRUE(home.errors.codes.empty());
   EXPECT_EQ(tool.Step(), 1);
 }
@@ -167,7 +168,7 @@ TEST_F(LinkCrossToolTest, TangentAddsOnlyTheFirstName) {
   Name(tool, "K'");
   EXPECT_EQ(Last().name.str(), "H'");
   EXPECT_EQ(Last().y, 3500000);
-  EXPECT_TRUE(PointNameFree(Drawing(), "K'"));
+  EXPECT_TRUE(PointNameFree(Drawing(), ElementName::FromText("K'")));
   EXPECT_TRUE(home.errors.codes.empty());
 }
 
@@ -232,10 +233,10 @@ TEST_F(LinkCrossToolTest, HorizontalThroughACircleOfTheOtherProjectionGivesError
 }
 
 TEST_F(LinkCrossToolTest, ClosingAToolReturnsToItsMenu) {
-  for (const auto& [number, menu] : {std::pair{kVerticalCrossTool, kVerticalMenu},
-                                     std::pair{kVerticalCrossCircleTool, kVerticalMenu},
-                                     std::pair{kHorizontalCrossTool, kHorizontalMenu},
-                                     std::pair{kHorizontalCrossCircleTool, kHorizontalMenu}}) {
+  for (const auto& [number, menu] :
+       {std::pair{kVerticalCrossTool, kVerticalMenu}, std::pair{kVerticalCrossCircleTool, kVerticalMenu},
+        std::pair{kHorizontalCrossTool, kHorizontalMenu},
+        std::pair{kHorizontalCrossCircleTool, kHorizontalMenu}}) {
     auto tool = FindToolEntry(number)->make(services);
     home.state.ActiveTool = number;
     tool->Start();
@@ -255,22 +256,23 @@ class LinkMenuKeys : public ::testing::TestWithParam<MenuKeyCase> {};
 
 TEST_P(LinkMenuKeys, ChooseByKey) { EXPECT_EQ(LinkMenuChoiceFor(GetParam().key), GetParam().choice); }
 
-INSTANTIATE_TEST_SUITE_P(
-    Keys, LinkMenuKeys,
-    ::testing::Values(MenuKeyCase{"One", U'1', LinkMenuChoice::kLine},
-                      MenuKeyCase{"LatinCapitalL", U'L', LinkMenuChoice::kLine},
-                      MenuKeyCase{"LatinSmallL", U'l', LinkMenuChoice::kLine},
-                      MenuKeyCase{"CyrillicCapitalDe", U'Д', LinkMenuChoice::kLine},
-                      MenuKeyCase{"CyrillicSmallDe", U'д', LinkMenuChoice::kLine},
-                      MenuKeyCase{"Two", U'2', LinkMenuChoice::kCircle},
-                      MenuKeyCase{"LatinCapitalC", U'C', LinkMenuChoice::kCircle},
-                      MenuKeyCase{"LatinSmallC", U'c', LinkMenuChoice::kCircle},
-                      MenuKeyCase{"CyrillicCapitalEs", U'С', LinkMenuChoice::kCircle},
-                      MenuKeyCase{"CyrillicSmallEs", U'с', LinkMenuChoice::kCircle},
-                      MenuKeyCase{"Three", U'3', LinkMenuChoice::kNone},
-                      MenuKeyCase{"Enter", U'\r', LinkMenuChoice::kNone},
-                      MenuKeyCase{"LatinX", U'x', LinkMenuChoice::kNone}),
-    [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Keys, LinkMenuKeys,
+                         ::testing::Values(MenuKeyCase{"One", U'1', LinkMenuChoice::kLine},
+                                           MenuKeyCase{"LatinCapitalL", U'L', LinkMenuChoice::kLine},
+                                           MenuKeyCase{"LatinSmallL", U'l', LinkMenuChoice::kLine},
+                                           MenuKeyCase{"CyrillicCapitalDe", U'Д', LinkMenuChoice::kLine},
+                                           MenuKeyCase{"CyrillicSmallDe", U'д', LinkMenuChoice::kLine},
+                                           MenuKeyCase{"Two", U'2', LinkMenuChoice::kCircle},
+                                           MenuKeyCase{"LatinCapitalC", U'C', LinkMenuChoice::kCircle},
+                                           MenuKeyCase{"LatinSmallC", U'c', LinkMenuChoice::kCircle},
+                                           MenuKeyCase{"CyrillicCapitalEs", U'С', LinkMenuChoice::kCircle},
+                                           MenuKeyCase{"CyrillicSmallEs", U'с', LinkMenuChoice::kCircle},
+                                           MenuKeyCase{"Three", U'3', LinkMenuChoice::kNone},
+                                           MenuKeyCase{"Enter", U'\r', LinkMenuChoice::kNone},
+                                           MenuKeyCase{"LatinX", U'x', LinkMenuChoice::kNone}),
+                         [](const ::testing::TestParamInfo<MenuKeyCase>& info) {
+                           return std::string(info.param.name);
+                         });
 
 }  // namespace
 }  // namespace epure::testing

@@ -51,7 +51,7 @@ class DemoCrossings : public ToolWindowTest {
   }
   // Clicks on a drawn point, wherever the task put it.
   void PickPoint(const std::string& name) {
-    const FoundPoint p = FindPoint(context.model.ReadSessionDrawing(), name);
+    const FoundPoint p = FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(name));
     Pick(RoundToPixel(p.x), RoundToPixel(p.y), name);
   }
   // The base name at (row, column) of the name picker, chosen through "...", then Enter.
@@ -65,7 +65,8 @@ class DemoCrossings : public ToolWindowTest {
   // Clicks the middle of a line and presses Enter.
   void PickLine(const std::string& a, const std::string& b) {
     const DrawingRecord drawing = context.model.ReadSessionDrawing();
-    const FoundPoint p = FindPoint(drawing, a), q = FindPoint(drawing, b);
+    const FoundPoint p = FindPoint(drawing, ElementName::FromText(a)),
+                     q = FindPoint(drawing, ElementName::FromText(b));
     Pick(RoundToPixel((p.x + q.x) / 2), RoundToPixel((p.y + q.y) / 2), a + b);
   }
   // The horizontal projection of a frontal point, carried down its link line onto the line AB with the
@@ -82,10 +83,14 @@ class DemoCrossings : public ToolWindowTest {
   }
   // The solution test on the point's two projections.
   void ExpectAccepted(const std::string& base) {
-    ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), base + kFrontalMark));
-    ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), base + kHorizontalMark));
-    const FoundPoint f = FindPoint(context.model.ReadSessionDrawing(), base + kFrontalMark);
-    const FoundPoint h = FindPoint(context.model.ReadSessionDrawing(), base + kHorizontalMark);
+    ASSERT_FALSE(
+        PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText(base + kFrontalMark)));
+    ASSERT_FALSE(
+        PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText(base + kHorizontalMark)));
+    const FoundPoint f =
+        FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(base + kFrontalMark));
+    const FoundPoint h =
+        FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(base + kHorizontalMark));
     const Fixed4 x = PixelToModelX(f.x), y = PixelToModelY(h.y), z = PixelToModelZ(f.y);
     EXPECT_TRUE(CheckAnswer(store_->path() / "ANSWER_files" / "answer.dat", section_, task_, x, y, z))
         << ToReal(x) << " " << ToReal(y) << " " << ToReal(z);
@@ -118,8 +123,8 @@ TEST_F(DemoCrossings, TwoSpheresThroughTheCirclesWindow) {
   Name(2, 0);              // C: the first crossing, left of A" → B", is the upper one
   Name(0, 6);              // 1
   ASSERT_TRUE(errors.codes.empty());
-  ASSERT_LT(FindPoint(context.model.ReadSessionDrawing(), "C\"").y,
-            FindPoint(context.model.ReadSessionDrawing(), "1\"").y);
+  ASSERT_LT(FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("C\"")).y,
+            FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("1\"")).y);
   OpenToolWindow(context, kLineTool);
   PickPoint("A'");
   PickPoint("B'");
@@ -143,7 +148,7 @@ TEST_F(DemoCrossings, SphereThroughAPointWithTheDistanceCircleAndLineCircleWindo
   PickPoint("A\"");
   QTest::keyClicks(Edit(), radius + "\r");
   Name(0, 0);  // R1"
-  ASSERT_FALSE(CircleNameFree(context.model.ReadSessionDrawing(), "R1\""));
+  ASSERT_FALSE(CircleNameFree(context.model.ReadSessionDrawing(), ElementName::FromText("R1\"")));
 
   OpenToolWindow(context, 11);
   Pick(100, 90, "C\"D\"");

@@ -7,9 +7,9 @@
 #include "model/elements.h"
 #include "model/projection.h"
 #include "session/answers.h"
+#include "session/session_drawing.h"
 #include "tools/tool_table.h"
 #include "tools_fixture.h"
-#include "session/session_drawing.h"
 
 namespace epure::testing {
 namespace {
@@ -66,7 +66,7 @@ class DemoTasksThroughWindows : public ToolWindowTest {
 
   void Point(const std::string& name) {
     const DrawingRecord drawing = context.model.ReadSessionDrawing();
-    const FoundPoint p = FindPoint(drawing, name);
+    const FoundPoint p = FindPoint(drawing, ElementName::FromText(name));
     const int x = RoundToPixel(p.x), y = RoundToPixel(p.y);
     if (PickPoint(drawing, p.x, p.y).hits.count > 1)
       WhenModal([name](QWidget* picker) { ClickCellWithText(picker, QString::fromStdString(name)); });
@@ -75,13 +75,14 @@ class DemoTasksThroughWindows : public ToolWindowTest {
 
   void Line(const std::string& a, const std::string& b) {
     const DrawingRecord drawing = context.model.ReadSessionDrawing();
-    const FoundPoint p = FindPoint(drawing, a), q = FindPoint(drawing, b);
+    const FoundPoint p = FindPoint(drawing, ElementName::FromText(a)),
+                     q = FindPoint(drawing, ElementName::FromText(b));
     // A quarter along from its first end, away from where the lines of a task cross.
     ClickAndEnter(RoundToPixel((3 * p.x + q.x) / 4), RoundToPixel((3 * p.y + q.y) / 4), a + b);
   }
 
   void Circle(const std::string& name) {
-    const FoundCircle c = FindCircle(context.model.ReadSessionDrawing(), name);
+    const FoundCircle c = FindCircle(context.model.ReadSessionDrawing(), ElementName::FromText(name));
     ClickAndEnter(RoundToPixel(c.cx + c.radius), RoundToPixel(c.cy), name);
   }
 
@@ -100,11 +101,13 @@ class DemoTasksThroughWindows : public ToolWindowTest {
     const std::vector<std::string> candidates = ListCandidates(context.model.ReadSessionDrawing());
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), base), candidates.end());
     const DrawingRecord drawing = context.model.ReadSessionDrawing();
-    const FoundPoint f = FindPoint(drawing, base + kFrontalMark);
-    const FoundPoint h = FindPoint(drawing, base + kHorizontalMark);
+    const FoundPoint f = FindPoint(drawing, ElementName::FromText(base + kFrontalMark));
+    const FoundPoint h = FindPoint(drawing, ElementName::FromText(base + kHorizontalMark));
     const fs::path answers = store_->path() / "ANSWER_files" / "answer.dat";
-    EXPECT_TRUE(CheckAnswer(answers, section_, task_, PixelToModelX(f.x), PixelToModelY(h.y), PixelToModelZ(f.y)))
-        << ToReal(PixelToModelX(f.x)) << " " << ToReal(PixelToModelY(h.y)) << " " << ToReal(PixelToModelZ(f.y));
+    EXPECT_TRUE(
+        CheckAnswer(answers, section_, task_, PixelToModelX(f.x), PixelToModelY(h.y), PixelToModelZ(f.y)))
+        << ToReal(PixelToModelX(f.x)) << " " << ToReal(PixelToModelY(h.y)) << " "
+        << ToReal(PixelToModelZ(f.y));
   }
 
   static TempDir* store_;

@@ -101,8 +101,10 @@ class KeyboardRoad : public ::testing::Test {
   }
 
   void AddPointProjections(const std::string& base, int x, int y, int z) {
-    context.model.AddPoint(false, base + "\"", ModelXToPixel(ToFixed(x)), ModelZToPixel(ToFixed(z)), 0, 0);
-    context.model.AddPoint(false, base + "'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
+    context.model.AddPoint(false, ElementName::FromText(base + "\""), ModelXToPixel(ToFixed(x)),
+                           ModelZToPixel(ToFixed(z)), 0, 0);
+    context.model.AddPoint(false, ElementName::FromText(base + "'"), ModelXToPixel(ToFixed(x)),
+                           ModelYToPixel(ToFixed(y)), 0, 0);
   }
 
   TempDir dir;
@@ -388,7 +390,8 @@ INSTANTIATE_TEST_SUITE_P(Programmes, KeyboardSections,
                                            SectionCase{{1, 1, 1, 1, 0}, true, 3, 4}),
                          [](const ::testing::TestParamInfo<SectionCase>& info) {
                            std::string name = "Programme";
-                           for (const std::uint8_t count : info.param.programme) name += std::to_string(count);
+                           for (const std::uint8_t count : info.param.programme)
+                             name += std::to_string(count);
                            return name + (info.param.firstTwoUsedUp ? "_FirstTwoUsedUp" : "") + "_Focus" +
                                   std::to_string(info.param.focused);
                          });

@@ -33,9 +33,9 @@
 #include "ui/common/exit_window.h"
 #include "ui/main/main_window.h"
 #include "ui/modal_driver.h"
-#include "ui/shell_support.h"
 #include "ui/session/condition_window.h"
 #include "ui/session/task_select.h"
+#include "ui/shell_support.h"
 #include "ui/windows.h"
 
 namespace epure {
@@ -78,8 +78,10 @@ class RoadWindows : public ::testing::Test {
   }
 
   void AddAnswerPoint(int x, int y, int z) {
-    context.model.AddPoint(false, "A\"", ModelXToPixel(ToFixed(x)), ModelZToPixel(ToFixed(z)), 0, 0);
-    context.model.AddPoint(false, "A'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
+    context.model.AddPoint(false, ElementName::FromText("A\""), ModelXToPixel(ToFixed(x)),
+                           ModelZToPixel(ToFixed(z)), 0, 0);
+    context.model.AddPoint(false, ElementName::FromText("A'"), ModelXToPixel(ToFixed(x)),
+                           ModelYToPixel(ToFixed(y)), 0, 0);
   }
 
   // Both projections of point A built with the point tool, as the student types them.

@@ -80,8 +80,10 @@ class DemoTaskWindows : public ToolWindowTest {
   }
 
   bool AnswerPasses(int task, const std::string& base) {
-    const FoundPoint f = FindPoint(context.model.ReadSessionDrawing(), base + kFrontalMark);
-    const FoundPoint h = FindPoint(context.model.ReadSessionDrawing(), base + kHorizontalMark);
+    const FoundPoint f =
+        FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(base + kFrontalMark));
+    const FoundPoint h =
+        FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(base + kHorizontalMark));
     return CheckAnswer(store_->path() / "ANSWER_files" / "answer.dat", 1, task, PixelToModelX(f.x),
                        PixelToModelY(h.y), PixelToModelZ(f.y));
   }
@@ -102,11 +104,13 @@ TEST_F(DemoTaskWindows, A6LengthLaidOffAlongAFrontalLine) {
   EXPECT_EQ(PromptText(), "Введите имя новой точки: ");
   NameAndEnter(kC, "C\"");
   EXPECT_EQ(PromptText(), "Укажите первую точку: ");
-  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), "C\""));
+  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText("C\"")));
 
   // C' on the link line, at the depth of the frontal line.
   OpenToolWindow(context, 1);
-  TypeAndEnter(Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), "C\"").x)).c_str());
+  TypeAndEnter(
+      Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("C\"")).x))
+          .c_str());
   TypeAndEnter("30");
   NameAndEnter(kC, "C'");
   EXPECT_TRUE(errors.codes.empty());
@@ -124,13 +128,13 @@ TEST_F(DemoTaskWindows, A7HorizontalLineAtThirtyDegrees) {
   TypeAndEnter("30");
   NameAndEnter(kOne, "1'");
   EXPECT_EQ(PromptText(), "Укажите точку: ");
-  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), "1'"));
+  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText("1'")));
   const DrawingRecord drawing = context.model.ReadSessionDrawing();
   ASSERT_EQ(drawing.lineCount, 3);
   EXPECT_EQ(drawing.lines[2].name1.str() + drawing.lines[2].name2.str(), "A'1'");
 
   // 30 mm from A' along the new line.
-  const FoundPoint one = FindPoint(context.model.ReadSessionDrawing(), "1'");
+  const FoundPoint one = FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("1'"));
   OpenToolWindow(context, 10);
   PickAndEnter(185, 330, "A'");
   PickAndEnter(RoundToPixel(one.x), RoundToPixel(one.y), "1'");
@@ -139,7 +143,9 @@ TEST_F(DemoTaskWindows, A7HorizontalLineAtThirtyDegrees) {
 
   // C" at the height of the horizontal line.
   OpenToolWindow(context, 1);
-  TypeAndEnter(Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), "C'").x)).c_str());
+  TypeAndEnter(
+      Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("C'")).x))
+          .c_str());
   QTest::keyClick(Edit(), Qt::Key_Return);  // Z instead of Y
   TypeAndEnter("50");
   NameAndEnter(kC, "C\"");
@@ -150,7 +156,8 @@ TEST_F(DemoTaskWindows, A7HorizontalLineAtThirtyDegrees) {
 TEST_F(ToolWindowTest, AngleLineRefusalIsSaidInThePromptAndTheFieldMovesRight) {
   GivenPoint("A\"", 100, 200);
   GivenPoint("P\"", 200, 100);
-  context.model.AddLine("A\"", "P\"", true, ToFixed(100), ToFixed(200), ToFixed(200), ToFixed(100), 0, 1);
+  context.model.AddLine(ElementName::FromText("A\""), ElementName::FromText("P\""), true, ToFixed(100),
+                        ToFixed(200), ToFixed(200), ToFixed(100), 0, 1);
   GivenPoint("T\"", 300, 10);
   OpenToolWindow(context, 13);
   ClickDrawing(300, 10);
@@ -165,7 +172,7 @@ TEST_F(ToolWindowTest, AngleLineRefusalIsSaidInThePromptAndTheFieldMovesRight) {
   QTest::keyClick(Edit(), Qt::Key_Return);
   auto* prompt = Window()->findChild<QLabel*>("prompt");
   EXPECT_EQ(prompt->text(), "Нет места для новой точки в поле чертежа. Укажите точку: ");
-  EXPECT_TRUE(PointNameFree(context.model.ReadSessionDrawing(), "K\""));
+  EXPECT_TRUE(PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText("K\"")));
   EXPECT_EQ(Edit()->x(), prompt->x() + prompt->width() + 5);
   EXPECT_GE(Edit()->width(), 150);  // room left to see the next name
   EXPECT_TRUE(context.state.PickPending);
