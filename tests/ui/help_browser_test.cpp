@@ -19,9 +19,12 @@
 #include "ui/app_context.h"
 #include "ui/help/help_view.h"
 #include "ui/windows.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 const QString kBundledHelp = QStringLiteral(EPURE_SOURCE_DIR "/data/home/HELP");
 
