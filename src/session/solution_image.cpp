@@ -50,7 +50,7 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const Q
   const std::filesystem::path file = services.home.ImagesDir() / SolutionImageName(section, task, now);
   Canvas& canvas = services.canvas;
   canvas.SetFontSize(kImageTextFontSize);
-  canvas.SetFontColour(ColourFromText(services.settings.ReadString("Color", "Uslovie", "clBlack")));
+  canvas.SetFontColour(ReadConditionColour(services.settings));
   canvas.Text(kImageTextX, kImageTimeY, TimeText(now));
   canvas.Text(kImageTextX, kImageSurnameY, services.state.StudentSurname);
   EncodeJpeg(image, file, kImageJpegQuality);

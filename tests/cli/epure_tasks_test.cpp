@@ -16,9 +16,12 @@
 #include "model/projection.h"
 #include "session/answers.h"
 #include "support/test_home.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 namespace fs = std::filesystem;
 using testing::TempDir;

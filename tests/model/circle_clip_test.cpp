@@ -10,6 +10,8 @@
 namespace epure {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 using testing::Px;
 
 struct ClipCase {

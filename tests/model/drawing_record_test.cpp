@@ -13,6 +13,8 @@
 namespace epure {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 using testing::FileBytes;
 using testing::TempDir;
 using testing::WriteBytes;

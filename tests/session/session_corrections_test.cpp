@@ -8,9 +8,12 @@
 #include "support/drawing_fixture.h"
 #include "support/name_cases.h"
 #include "support/session_home.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::MakeCircle;
 using testing::MakeDrawing;

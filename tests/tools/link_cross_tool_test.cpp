@@ -6,9 +6,12 @@
 #include "tool_fixture.h"
 #include "tools/link_cross_tools.h"
 #include "tools/tool_table.h"
+#include "support/case_names.h"
 
 namespace epure::testing {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 class LinkCrossToolTest : public ToolTest {
  protected:
