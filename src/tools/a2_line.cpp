@@ -24,11 +24,12 @@ void LineTool::OnEnter(const std::string& name) {
   // A name that is no point of the drawing (undone since it was picked)
   // would join the line to the image's corner.
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, ElementName::FromText(name))) {
+  const ElementName stored = ElementName::FromText(name);
+  if (PointNameFree(drawing, stored)) {
     ClearText();
     return;
   }
-  const FoundPoint found = FindPoint(drawing, ElementName::FromText(name));
+  const FoundPoint found = FindPoint(drawing, stored);
   ClearText();
   const int plane = PointPlane(name, found.x, found.y);
   if (Step() == kFirst) {

@@ -27,12 +27,13 @@ void CircleTool::OnEnter(const std::string& text) {
     // A name that is no point of the drawing (undone since it was picked)
     // has no position to draw around.
     const DrawingRecord drawing = Drawing();
-    if (PointNameFree(drawing, ElementName::FromText(text))) {
+    const ElementName stored = ElementName::FromText(text);
+    if (PointNameFree(drawing, stored)) {
       ClearText();
       return;
     }
     centreName_ = text;
-    centre_ = FindPoint(drawing, ElementName::FromText(text));
+    centre_ = FindPoint(drawing, stored);
     frontal_ = IsFrontalPoint(text, centre_.x, centre_.y);
     Arm(false);
     ClearText();

@@ -28,12 +28,13 @@ void ThroughPointTool::OnEnter(const std::string& text) {
   const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
     // A name that is no point of the drawing (undone since it was picked) has no position.
-    if (PointNameFree(drawing, ElementName::FromText(text))) {
+    const ElementName stored = ElementName::FromText(text);
+    if (PointNameFree(drawing, stored)) {
       ClearText();
       return;
     }
     pointName_ = text;
-    point_ = FindPoint(drawing, ElementName::FromText(text));
+    point_ = FindPoint(drawing, stored);
     pointPlane_ = PointPlane(text, point_.x, point_.y);
     ClearText();
     GoTo(kLine);
@@ -76,7 +77,8 @@ void ThroughPointTool::OnPosition(int x, int y) {
 }
 
 void ThroughPointTool::Build(int clickX, int clickY) {
-  if (!PointNameFree(Drawing(), ElementName::FromText(newName_))) {
+  const ElementName newName = ElementName::FromText(newName_);
+  if (!PointNameFree(Drawing(), newName)) {
     Errors().ShowError(refusal::kPointNameTaken);
     return;
   }
@@ -93,10 +95,10 @@ void ThroughPointTool::Build(int clickX, int clickY) {
   in.pointCode = pointPlane_;
   const Placed p = Place(in);
   State().SnapshotPending = true;
-  Model().AddPoint(false, ElementName::FromText(newName_), p.x, p.y, p.x + kLabelOffsetX, p.y);
-  if (PointNameFree(Drawing(), ElementName::FromText(newName_))) return;
-  Model().AddLine(ElementName::FromText(pointName_), ElementName::FromText(newName_), false, point_.x,
-                  point_.y, p.x, p.y, kSolidPen, kPenWidth);
+  Model().AddPoint(false, newName, p.x, p.y, p.x + kLabelOffsetX, p.y);
+  if (PointNameFree(Drawing(), newName)) return;
+  Model().AddLine(ElementName::FromText(pointName_), newName, false, point_.x, point_.y, p.x, p.y, kSolidPen,
+                  kPenWidth);
 }
 
 }  // namespace epure

@@ -53,9 +53,10 @@ void SegmentTool::TakeFirst(const std::string& name) {
   ClearText();
   // A name that is no point of the drawing (undone since it was picked) has no position.
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, ElementName::FromText(name))) return;
+  const ElementName stored = ElementName::FromText(name);
+  if (PointNameFree(drawing, stored)) return;
   firstName_ = name;
-  first_ = FindPoint(drawing, ElementName::FromText(name));
+  first_ = FindPoint(drawing, stored);
   firstPlane_ = PointPlane(name, first_.x, first_.y);
   GoTo(kSecond);
 }
@@ -63,9 +64,10 @@ void SegmentTool::TakeFirst(const std::string& name) {
 void SegmentTool::TakeSecond(const std::string& name) {
   ClearText();
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, ElementName::FromText(name))) return;
+  const ElementName stored = ElementName::FromText(name);
+  if (PointNameFree(drawing, stored)) return;
   secondName_ = name;
-  second_ = FindPoint(drawing, ElementName::FromText(name));
+  second_ = FindPoint(drawing, stored);
   secondPlane_ = PointPlane(name, second_.x, second_.y);
   if (name == firstName_) {
     Errors().ShowError(refusal::kSegmentNeedsTwoPoints);

@@ -67,9 +67,10 @@ void AngleLineTool::TakePoint(const std::string& name) {
   ClearText();
   // A name that is no point of the drawing (undone since it was picked) has no position.
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, ElementName::FromText(name))) return;
+  const ElementName stored = ElementName::FromText(name);
+  if (PointNameFree(drawing, stored)) return;
   pointName_ = name;
-  point_ = FindPoint(drawing, ElementName::FromText(name));
+  point_ = FindPoint(drawing, stored);
   pointPlane_ = PointPlane(name, point_.x, point_.y);
   GoTo(kLine);
 }
@@ -99,10 +100,11 @@ void AngleLineTool::OnNameAccepted(const std::string& name) {
   if (built.outcome == AngleLineOutcome::kPlaced) {
     const PixelPoint p = built.point;
     State().SnapshotPending = true;
-    Model().AddPoint(false, ElementName::FromText(name), p.x, p.y, p.x + kLabelOffsetX, p.y);
-    if (!PointNameFree(Drawing(), ElementName::FromText(name))) {
-      Model().AddLine(ElementName::FromText(pointName_), ElementName::FromText(name), false, point_.x,
-                      point_.y, p.x, p.y, kSolidPen, kPenWidth);
+    const ElementName stored = ElementName::FromText(name);
+    Model().AddPoint(false, stored, p.x, p.y, p.x + kLabelOffsetX, p.y);
+    if (!PointNameFree(Drawing(), stored)) {
+      Model().AddLine(ElementName::FromText(pointName_), stored, false, point_.x, point_.y, p.x, p.y,
+                      kSolidPen, kPenWidth);
     }
   }
   Arm(true);

@@ -63,11 +63,12 @@ void LinkCrossLineTool::OnEnter(const std::string& text) {
   const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
     // A name that is no point of the drawing (undone since it was picked) has no position.
-    if (PointNameFree(drawing, ElementName::FromText(text))) {
+    const ElementName stored = ElementName::FromText(text);
+    if (PointNameFree(drawing, stored)) {
       ClearText();
       return;
     }
-    point_ = FindPoint(drawing, ElementName::FromText(text));
+    point_ = FindPoint(drawing, stored);
     pointPlane_ = PointPlane(text, point_.x, point_.y);
     ClearText();
     GoTo(kElement);
@@ -139,11 +140,12 @@ void LinkCrossCircleTool::Close() {
 void LinkCrossCircleTool::OnEnter(const std::string& text) {
   const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
-    if (PointNameFree(drawing, ElementName::FromText(text))) {
+    const ElementName stored = ElementName::FromText(text);
+    if (PointNameFree(drawing, stored)) {
       ClearText();
       return;
     }
-    point_ = FindPoint(drawing, ElementName::FromText(text));
+    point_ = FindPoint(drawing, stored);
     // For a name without a projection mark the side of the picking click decides.
     if (!vertical_) frontal_ = IsFrontalPoint(text, point_.x, ToFixed(State().PickY));
     ClearText();
@@ -152,9 +154,10 @@ void LinkCrossCircleTool::OnEnter(const std::string& text) {
   }
   if (Step() != kElement) return;
   ClearText();
-  if (CircleNameFree(drawing, ElementName::FromText(text))) return;
-  circle_ = FindCircle(drawing, ElementName::FromText(text));
-  const bool circleFrontal = CircleIsFrontal(drawing, ElementName::FromText(text));
+  const ElementName circle = ElementName::FromText(text);
+  if (CircleNameFree(drawing, circle)) return;
+  circle_ = FindCircle(drawing, circle);
+  const bool circleFrontal = CircleIsFrontal(drawing, circle);
   if (vertical_) {
     frontal_ = circleFrontal;
   } else if (circleFrontal != frontal_) {
