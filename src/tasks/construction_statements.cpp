@@ -107,6 +107,7 @@ class Driver {
     if (const auto* measuring = dynamic_cast<const MeasuringTool*>(tool.get()))
       outcome_.result = measuring->LastResult();
     tool->Close();
+    view_ = nullptr;  // the view lives only for this run
     state.ActiveTool = 0;
     outcome_.createdSomething = ElementCount(model.ReadSessionDrawing()) > before;
     return outcome_;

@@ -9,6 +9,8 @@
 namespace epure::tasks {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 using epure::testing::LineNameCase;
 
 class ConstructionOnNames : public ::testing::TestWithParam<LineNameCase> {

@@ -12,6 +12,8 @@
 namespace epure {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 using testing::LineNameCase;
 using testing::NameCase;
 using testing::Px;

@@ -9,6 +9,8 @@
 namespace epure::testing {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 // The mark of a name's projection decides its field: frontal names above the axis.
 int RowOf(const std::string& bytes) { return bytes.find('\'') != std::string::npos ? 300 : 100; }
 std::string MarkOf(const std::string& bytes) { return RowOf(bytes) == 300 ? "'" : "\""; }

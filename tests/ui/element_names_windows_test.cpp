@@ -9,6 +9,8 @@
 namespace epure::testing {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 class NamesThroughTheWindows : public ToolWindowTest, public ::testing::WithParamInterface<LineNameCase> {
  protected:
   bool horizontal = GetParam().first.bytes.find('\'') != std::string::npos;

@@ -1,17 +1,10 @@
 // The segment and line-at-angle windows solve the demo tasks A6 and A7 as a student would, and show a
 // refusal.
-#include <QLabel>
-#include <QPushButton>
 #include <cmath>
-#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
-#include "model/elements.h"
-#include "model/projection.h"
-#include "session/answers.h"
-#include "session/session_drawing.h"
-#include "tools_fixture.h"
+#include "demo_store_fixture.h"
 
 namespace epure::testing {
 namespace {
@@ -25,36 +18,8 @@ struct Cell {
 constexpr Cell kC{2, 0};
 constexpr Cell kOne{0, 6};
 
-class DemoTaskWindows : public ToolWindowTest {
+class DemoTaskWindows : public DemoStoreWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    store_ = new TempDir;
-    const std::string command = std::string("'") + EPURE_CLI + "' build '" + EPURE_SOURCE_DIR +
-                                "/data/tasks' '" + store_->path().string() + "' >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  }
-  static void TearDownTestSuite() {
-    delete store_;
-    store_ = nullptr;
-  }
-
-  // The task on the screen, as the task selection puts it there.
-  void OpenTask(int task) {
-    const fs::path drawing =
-        store_->path() / "DRAW_files" / "Razdel_1" / ("A" + std::to_string(task) + ".vlk");
-    RedrawSessionDrawing(context.Services(), ReadDrawingFile(drawing));
-    ASSERT_TRUE(errors.codes.empty());
-  }
-
-  QString PromptText() { return Window()->findChild<QLabel*>("prompt")->text(); }
-
-  // A click near an element, then Enter once the timer has brought its name.
-  void PickAndEnter(int x, int y, const std::string& name) {
-    ClickDrawing(x, y);
-    ASSERT_TRUE(WaitFor([&] { return Edit()->text().toStdString() == name; })) << name;
-    QTest::keyClick(Edit(), Qt::Key_Return);
-  }
-
   void TypeAndEnter(const char* text) {
     QTest::keyClicks(Edit(), text);
     QTest::keyClick(Edit(), Qt::Key_Return);
@@ -78,27 +43,15 @@ class DemoTaskWindows : public ToolWindowTest {
     text[text.find('.')] = ',';
     return text;
   }
-
-  bool AnswerPasses(int task, const std::string& base) {
-    const FoundPoint f =
-        FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(base + kFrontalMark));
-    const FoundPoint h =
-        FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(base + kHorizontalMark));
-    return CheckAnswer(store_->path() / "ANSWER_files" / "answer.dat", 1, task, PixelToModelX(f.x),
-                       PixelToModelY(h.y), PixelToModelZ(f.y));
-  }
-
-  static TempDir* store_;
 };
-TempDir* DemoTaskWindows::store_ = nullptr;
 
 TEST_F(DemoTaskWindows, A6LengthLaidOffAlongAFrontalLine) {
-  OpenTask(6);
+  Load(1, 6);
   OpenToolWindow(context, 10);
   EXPECT_EQ(Window()->windowTitle(), "OTREZOK_FORM");
-  PickAndEnter(126, 209, "A\"");
+  ClickAndEnter(126, 209, "A\"");
   EXPECT_EQ(PromptText(), "Укажите вторую точку: ");
-  PickAndEnter(364, 51, "B\"");
+  ClickAndEnter(364, 51, "B\"");
   EXPECT_EQ(PromptText(), "Введите длину отрезка: ");
   TypeAndEnter("40");
   EXPECT_EQ(PromptText(), "Введите имя новой точки: ");
@@ -114,16 +67,16 @@ TEST_F(DemoTaskWindows, A6LengthLaidOffAlongAFrontalLine) {
   TypeAndEnter("30");
   NameAndEnter(kC, "C'");
   EXPECT_TRUE(errors.codes.empty());
-  EXPECT_TRUE(AnswerPasses(6, "C"));
+  EXPECT_TRUE(AnswerPasses("C"));
 }
 
 TEST_F(DemoTaskWindows, A7HorizontalLineAtThirtyDegrees) {
-  OpenTask(7);
+  Load(1, 7);
   OpenToolWindow(context, 13);
   EXPECT_EQ(Window()->windowTitle(), "CORNERLINE_FORM");
-  PickAndEnter(186, 331, "A'");
+  ClickAndEnter(186, 331, "A'");
   EXPECT_EQ(PromptText(), "Укажите прямую: ");
-  PickAndEnter(305, 371, "A'B'");
+  ClickAndEnter(305, 371, "A'B'");
   EXPECT_EQ(PromptText(), "Введите угол: ");
   TypeAndEnter("30");
   NameAndEnter(kOne, "1'");
@@ -136,8 +89,8 @@ TEST_F(DemoTaskWindows, A7HorizontalLineAtThirtyDegrees) {
   // 30 mm from A' along the new line.
   const FoundPoint one = FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("1'"));
   OpenToolWindow(context, 10);
-  PickAndEnter(185, 330, "A'");
-  PickAndEnter(RoundToPixel(one.x), RoundToPixel(one.y), "1'");
+  ClickAndEnter(185, 330, "A'");
+  ClickAndEnter(RoundToPixel(one.x), RoundToPixel(one.y), "1'");
   TypeAndEnter("30");
   NameAndEnter(kC, "C'");
 
@@ -150,7 +103,7 @@ TEST_F(DemoTaskWindows, A7HorizontalLineAtThirtyDegrees) {
   TypeAndEnter("50");
   NameAndEnter(kC, "C\"");
   EXPECT_TRUE(errors.codes.empty());
-  EXPECT_TRUE(AnswerPasses(7, "C"));
+  EXPECT_TRUE(AnswerPasses("C"));
 }
 
 TEST_F(ToolWindowTest, AngleLineRefusalIsSaidInThePromptAndTheFieldMovesRight) {
