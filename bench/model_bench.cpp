@@ -137,8 +137,8 @@ void BM_PickLineMiss(benchmark::State& state) {
   AddFullWidthLines(d);
   WriteDrawingFile(bench.Home().SessionDrawing(), d);
   for (auto _ : state) benchmark::DoNotOptimize(PickLine(bench.Model().ReadSessionDrawing(), Px(265), Px(2)));
-  state.counters["drawing_reads"] = DrawingReadsOf(
-      [&] { benchmark::DoNotOptimize(PickLine(bench.Model().ReadSessionDrawing(), Px(265), Px(2))); });
+  state.counters["drawing_reads"] =
+      DrawingReadsOf([&] { benchmark::DoNotOptimize(PickLine(bench.Model().ReadSessionDrawing(), Px(265), Px(2))); });
 }
 BENCHMARK(BM_PickLineMiss)->Unit(benchmark::kMicrosecond);
 

@@ -59,8 +59,7 @@ void DrawingModel::DrawAxes() {
 void DrawingModel::DrawTaskNumber(TaskNumber task) {
   canvas_.SetFontColour(state_.ConditionColour);
   canvas_.SetFontHeight(kTaskNumberFontHeight);
-  canvas_.Text(kTaskNumberX, kTaskNumberY,
-               std::to_string(task.section) + "." + std::to_string(task.task) + ".");
+  canvas_.Text(kTaskNumberX, kTaskNumberY, std::to_string(task.section) + "." + std::to_string(task.task) + ".");
 }
 
 // Re-adding elements is no construction: a snapshot left pending by a

@@ -45,8 +45,8 @@ std::string SolutionImageName(int section, int task, const QTime& now) {
          ".jpg";
 }
 
-std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section,
-                                        int task, const QTime& now) {
+std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section, int task,
+                                        const QTime& now) {
   const std::filesystem::path file = services.home.ImagesDir() / SolutionImageName(section, task, now);
   Canvas& canvas = services.canvas;
   canvas.SetFontSize(kImageTextFontSize);
@@ -57,8 +57,8 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const Q
   return file;
 }
 
-SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image,
-                                    const std::string& base, const QTime& now) {
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
+                                    const QTime& now) {
   SharedState& state = services.state;
   const HomeFolder& home = services.home;
   const DrawingRecord drawing = services.model.ReadSessionDrawing();

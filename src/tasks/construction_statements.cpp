@@ -239,11 +239,7 @@ class Driver {
 const std::vector<StatementDef>& ConstructionStatements() {
   using K = ArgKind;
   static const std::vector<StatementDef> statements = {
-      {"parallel",
-       kParallelTool,
-       {K::kNewPoint, K::kPoint, K::kLine, K::kClick},
-       "parallel НОВАЯ P A B CX CY",
-       ""},
+      {"parallel", kParallelTool, {K::kNewPoint, K::kPoint, K::kLine, K::kClick}, "parallel НОВАЯ P A B CX CY", ""},
       {"perpendicular",
        kPerpendicularTool,
        {K::kNewPoint, K::kPoint, K::kLine, K::kClick},
@@ -269,11 +265,7 @@ const std::vector<StatementDef>& ConstructionStatements() {
        {K::kNewPoint, K::kNewPoint, K::kPoint, K::kCircle},
        "hcross-circle НОВАЯ1 НОВАЯ2 P R",
        "горизонталь не пересекает окружность"},
-      {"cross",
-       kCrossLinesTool,
-       {K::kNewPoint, K::kLine, K::kLine},
-       "cross НОВАЯ A B C D",
-       "прямые параллельны"},
+      {"cross", kCrossLinesTool, {K::kNewPoint, K::kLine, K::kLine}, "cross НОВАЯ A B C D", "прямые параллельны"},
       {"cross-line-circle",
        kLineCircleTool,
        {K::kNewPoint, K::kNewPoint, K::kLine, K::kCircle},

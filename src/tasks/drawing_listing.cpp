@@ -49,8 +49,7 @@ std::string ListDrawing(const DrawingRecord& drawing) {
   };
   const auto circles = [](const CircleRec& c) {
     return "circle " + c.name.text() + " " + c.centreName.text() + " " +
-           FormatModelNumber(RoundFixed(c.radius / static_cast<long double>(kPixelsPerUnit))) +
-           PenSuffix(c.penStyle, c.penWidth);
+           FormatModelNumber(RoundFixed(c.radius / static_cast<long double>(kPixelsPerUnit))) + PenSuffix(c.penStyle, c.penWidth);
   };
   for (bool condition : {true, false}) {
     std::ostringstream part;

@@ -236,8 +236,8 @@ class TaskRunner {
       return;
     }
     if (!outcome.createdSomething)
-      result_.notes.push_back(Place(task_.file, statement.line) +
-                              ": nothing created: " + std::string(def->nothingReason));
+      result_.notes.push_back(Place(task_.file, statement.line) + ": nothing created: " +
+                              std::string(def->nothingReason));
   }
 
   void Answer() {
