@@ -1,10 +1,10 @@
 // Corrections keep the record sound: used points are never offered, deletions keep slot order, renames refuse
 // taken names and misaligned projections, labels move in 5-pixel steps.
 #include "model/corrections.h"
+#include "model/drawing_limits.h"
 
 #include <gtest/gtest.h>
 
-#include "model/drawing_limits.h"
 #include "support/drawing_fixture.h"
 #include "support/case_names.h"
 

@@ -1,5 +1,4 @@
-// The element checks work on a drawing held in memory: every refusal in the order it is shown, nothing
-// appended on refusal.
+// The element checks work on a drawing held in memory: every refusal in the order it is shown, nothing appended on refusal.
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -43,26 +42,20 @@ DrawingRecord WithFrontalA() { return MakeDrawing({MakePoint("A\"", 302.5, 100)}
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, PointChecks,
-    ::testing::Values(PointCase{"Accepted", WithFrontalA(), MakePoint("B'", 300, 300), {}},
-                      PointCase{"FullDrawingOutsideAndNameTaken",
-                                [] {
-                                  DrawingRecord d = FullOfPoints();
-                                  d.points[0] = MakePoint("Q'", 100, 300);
-                                  return d;
-                                }(),
-                                MakePoint("Q'", 100, 100),
-                                {1, 2, 3}},
-                      PointCase{"NameTakenHidesProjectionX",
-                                MakeDrawing({MakePoint("A'", 300, 300), MakePoint("A\"", 310, 100)}),
-                                MakePoint("A'", 300, 300),
-                                {3}},
-                      PointCase{"ProjectionXTooFar", WithFrontalA(), MakePoint("A'", 300, 300), {4}},
-                      PointCase{"ProjectionXWithinOnePixel",
-                                MakeDrawing({MakePoint("A\"", 301, 100)}),
-                                MakePoint("A'", 300, 300),
-                                {}},
-                      PointCase{
-                          "HorizontalMarkAboveTheAxis", MakeDrawing({}), MakePoint("C'", 300, 200), {2}}),
+    ::testing::Values(
+        PointCase{"Accepted", WithFrontalA(), MakePoint("B'", 300, 300), {}},
+        PointCase{"FullDrawingOutsideAndNameTaken", [] {
+                    DrawingRecord d = FullOfPoints();
+                    d.points[0] = MakePoint("Q'", 100, 300);
+                    return d;
+                  }(),
+                  MakePoint("Q'", 100, 100), {1, 2, 3}},
+        PointCase{"NameTakenHidesProjectionX", MakeDrawing({MakePoint("A'", 300, 300), MakePoint("A\"", 310, 100)}),
+                  MakePoint("A'", 300, 300), {3}},
+        PointCase{"ProjectionXTooFar", WithFrontalA(), MakePoint("A'", 300, 300), {4}},
+        PointCase{"ProjectionXWithinOnePixel", MakeDrawing({MakePoint("A\"", 301, 100)}), MakePoint("A'", 300, 300),
+                  {}},
+        PointCase{"HorizontalMarkAboveTheAxis", MakeDrawing({}), MakePoint("C'", 300, 200), {2}}),
     [](const ::testing::TestParamInfo<PointCase>& info) { return std::string(info.param.name); });
 
 TEST(LineChecks, FullDrawingAndSwappedEqualLineBothRefused) {
@@ -77,8 +70,7 @@ TEST(LineChecks, FullDrawingAndSwappedEqualLineBothRefused) {
 
 TEST(CircleChecks, CountNameAndRadiusInThisOrder) {
   std::vector<CircleRec> circles;
-  for (int i = 0; i < kMaxCircles; ++i)
-    circles.push_back(MakeCircle("R" + std::to_string(i + 1), "O'", 200, 300, 20));
+  for (int i = 0; i < kMaxCircles; ++i) circles.push_back(MakeCircle("R" + std::to_string(i + 1), "O'", 200, 300, 20));
   const DrawingRecord full = MakeDrawing({}, {}, circles);
   EXPECT_EQ(CheckCircle(full, MakeCircle("R1", "O'", 200, 300, 200.0001)), (std::vector<int>{7, 8, 9}));
   EXPECT_TRUE(CheckCircle(MakeDrawing({}), MakeCircle("R1", "O'", 200, 300, 200)).empty());

@@ -66,8 +66,7 @@ TEST_F(Picking, Lines) {
       {300, 304, "H\"K1\""}, {304, 300, "H\"K1\""}, {306, 300, ""},        {200, 295.0001, "H\"K1\""},
       {400, 70, ""},         {401, 128, "ST"},      {402, 254.9999, "ST"},  // steep: columns 400..402 only
   };
-  for (const Click& c : clicks)
-    EXPECT_EQ(PickLine(Drawing(), Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
+  for (const Click& c : clicks) EXPECT_EQ(PickLine(Drawing(), Px(c.x), Px(c.y)), c.picked) << c.x << "," << c.y;
 }
 
 TEST_F(Picking, VerticalLineEndsRoundHalfToEven) {

@@ -105,8 +105,8 @@ TEST_F(Redraw, AxesPixelForPixel) {
 }
 
 TEST_F(Redraw, RefusedElementsDropOut) {
-  t.model.RedrawDrawing(MakeDrawing({MakePoint("A", 10, 20), MakePoint("A", 30, 40), MakePoint("B", 50, 60)}),
-                        {});
+  t.model.RedrawDrawing(
+      MakeDrawing({MakePoint("A", 10, 20), MakePoint("A", 30, 40), MakePoint("B", 50, 60)}), {});
   EXPECT_EQ(t.errors.codes, std::vector<int>{3});
   const DrawingRecord d = Stored();
   ASSERT_EQ(d.pointCount, 2);

@@ -84,7 +84,7 @@ TEST_F(Undo, UndoAfterOneCommandGivesTheTaskDrawingBack) {
   ASSERT_EQ(d.pointCount, 1);
   EXPECT_EQ(d.points[0].condition, 1);
   EXPECT_EQ(t.canvas.Starting("fill").size(), 1u);  // redrawn
-  m.UndoLastChange({});                             // nothing left: no change
+  m.UndoLastChange({});                               // nothing left: no change
   ExpectIndex(1, 0);
 }
 

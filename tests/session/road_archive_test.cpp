@@ -20,8 +20,8 @@
 namespace epure {
 namespace {
 
-using testing::SessionHome;
 using testing::StoreBuilder;
+using testing::SessionHome;
 
 std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

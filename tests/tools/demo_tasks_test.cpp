@@ -372,8 +372,7 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     // The task is put on the screen as the task selection does it.
     TestHome home;
     home.state.AutomaticMode = true;
-    home.model.RedrawDrawing(ReadDrawingFile(DrawingOf(record.section, record.task)),
-                             {record.section, record.task});
+    home.model.RedrawDrawing(ReadDrawingFile(DrawingOf(record.section, record.task)), {record.section, record.task});
     ASSERT_TRUE(home.errors.codes.empty()) << "the task drawing itself is refused";
     Drawing drawing(home.model);
     const Answer answer = solver->second(drawing);

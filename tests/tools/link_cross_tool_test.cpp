@@ -236,10 +236,10 @@ TEST_F(LinkCrossToolTest, HorizontalThroughACircleOfTheOtherProjectionGivesError
 }
 
 TEST_F(LinkCrossToolTest, ClosingAToolReturnsToItsMenu) {
-  for (const auto& [number, menu] :
-       {std::pair{kVerticalCrossTool, kVerticalMenu}, std::pair{kVerticalCrossCircleTool, kVerticalMenu},
-        std::pair{kHorizontalCrossTool, kHorizontalMenu},
-        std::pair{kHorizontalCrossCircleTool, kHorizontalMenu}}) {
+  for (const auto& [number, menu] : {std::pair{kVerticalCrossTool, kVerticalMenu},
+                                     std::pair{kVerticalCrossCircleTool, kVerticalMenu},
+                                     std::pair{kHorizontalCrossTool, kHorizontalMenu},
+                                     std::pair{kHorizontalCrossCircleTool, kHorizontalMenu}}) {
     auto tool = FindToolEntry(number)->make(services);
     home.state.ActiveTool = number;
     tool->Start();
@@ -259,23 +259,22 @@ class LinkMenuKeys : public ::testing::TestWithParam<MenuKeyCase> {};
 
 TEST_P(LinkMenuKeys, ChooseByKey) { EXPECT_EQ(LinkMenuChoiceFor(GetParam().key), GetParam().choice); }
 
-INSTANTIATE_TEST_SUITE_P(Keys, LinkMenuKeys,
-                         ::testing::Values(MenuKeyCase{"One", U'1', LinkMenuChoice::kLine},
-                                           MenuKeyCase{"LatinCapitalL", U'L', LinkMenuChoice::kLine},
-                                           MenuKeyCase{"LatinSmallL", U'l', LinkMenuChoice::kLine},
-                                           MenuKeyCase{"CyrillicCapitalDe", U'Д', LinkMenuChoice::kLine},
-                                           MenuKeyCase{"CyrillicSmallDe", U'д', LinkMenuChoice::kLine},
-                                           MenuKeyCase{"Two", U'2', LinkMenuChoice::kCircle},
-                                           MenuKeyCase{"LatinCapitalC", U'C', LinkMenuChoice::kCircle},
-                                           MenuKeyCase{"LatinSmallC", U'c', LinkMenuChoice::kCircle},
-                                           MenuKeyCase{"CyrillicCapitalEs", U'С', LinkMenuChoice::kCircle},
-                                           MenuKeyCase{"CyrillicSmallEs", U'с', LinkMenuChoice::kCircle},
-                                           MenuKeyCase{"Three", U'3', LinkMenuChoice::kNone},
-                                           MenuKeyCase{"Enter", U'\r', LinkMenuChoice::kNone},
-                                           MenuKeyCase{"LatinX", U'x', LinkMenuChoice::kNone}),
-                         [](const ::testing::TestParamInfo<MenuKeyCase>& info) {
-                           return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Keys, LinkMenuKeys,
+    ::testing::Values(MenuKeyCase{"One", U'1', LinkMenuChoice::kLine},
+                      MenuKeyCase{"LatinCapitalL", U'L', LinkMenuChoice::kLine},
+                      MenuKeyCase{"LatinSmallL", U'l', LinkMenuChoice::kLine},
+                      MenuKeyCase{"CyrillicCapitalDe", U'Д', LinkMenuChoice::kLine},
+                      MenuKeyCase{"CyrillicSmallDe", U'д', LinkMenuChoice::kLine},
+                      MenuKeyCase{"Two", U'2', LinkMenuChoice::kCircle},
+                      MenuKeyCase{"LatinCapitalC", U'C', LinkMenuChoice::kCircle},
+                      MenuKeyCase{"LatinSmallC", U'c', LinkMenuChoice::kCircle},
+                      MenuKeyCase{"CyrillicCapitalEs", U'С', LinkMenuChoice::kCircle},
+                      MenuKeyCase{"CyrillicSmallEs", U'с', LinkMenuChoice::kCircle},
+                      MenuKeyCase{"Three", U'3', LinkMenuChoice::kNone},
+                      MenuKeyCase{"Enter", U'\r', LinkMenuChoice::kNone},
+                      MenuKeyCase{"LatinX", U'x', LinkMenuChoice::kNone}),
+    [](const ::testing::TestParamInfo<MenuKeyCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace epure::testing

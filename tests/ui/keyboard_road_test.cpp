@@ -399,8 +399,7 @@ INSTANTIATE_TEST_SUITE_P(Programmes, KeyboardSections,
                                            SectionCase{{1, 1, 1, 1, 0}, true, 3, 4}),
                          [](const ::testing::TestParamInfo<SectionCase>& info) {
                            std::string name = "Programme";
-                           for (const std::uint8_t count : info.param.programme)
-                             name += std::to_string(count);
+                           for (const std::uint8_t count : info.param.programme) name += std::to_string(count);
                            return name + (info.param.firstTwoUsedUp ? "_FirstTwoUsedUp" : "") + "_Focus" +
                                   std::to_string(info.param.focused);
                          });

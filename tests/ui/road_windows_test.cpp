@@ -33,9 +33,9 @@
 #include "ui/common/exit_window.h"
 #include "ui/main/main_window.h"
 #include "ui/modal_driver.h"
+#include "ui/shell_support.h"
 #include "ui/session/condition_window.h"
 #include "ui/session/task_select.h"
-#include "ui/shell_support.h"
 #include "ui/windows.h"
 
 namespace epure {

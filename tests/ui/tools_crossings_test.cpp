@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "model/elements.h"
+
 #include "tools_fixture.h"
 
 namespace epure::testing {

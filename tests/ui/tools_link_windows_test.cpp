@@ -1,6 +1,6 @@
-// The parallel and perpendicular windows and the link-line menus with their four tool windows work through
-// the control line: clicks pick, the "..." picker names, a click places; a menu opens its tool by a key in
-// either layout, comes back when the tool closes and goes with Esc.
+// The parallel and perpendicular windows and the link-line menus with their four tool windows work through the
+// control line: clicks pick, the "..." picker names, a click places; a menu opens its tool by a key in either
+// layout, comes back when the tool closes and goes with Esc.
 #include <QLabel>
 #include <QPushButton>
 
