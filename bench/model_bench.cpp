@@ -78,7 +78,7 @@ class BenchHome {
   DrawingModel model_;
 };
 
-ElementName Name(const std::string& text) { return ElementName::From(text); }
+ElementName Name(const std::string& text) { return ElementName::FromText(text); }
 
 // 40 full-width lines, distinct and sloping.
 void AddFullWidthLines(DrawingRecord& d) {
@@ -160,13 +160,13 @@ void BM_AddPoint(benchmark::State& state) {
   d.pointCount = 39;
   WriteDrawingFile(bench.Home().SessionDrawing(), d);
   for (auto _ : state) {
-    bench.Model().AddPoint(false, "Z\"", Px(300), Px(100), Px(304), Px(86));
+    bench.Model().AddPoint(false, Name("Z\""), Px(300), Px(100), Px(304), Px(86));
     state.PauseTiming();
     WriteDrawingFile(bench.Home().SessionDrawing(), d);
     state.ResumeTiming();
   }
   state.counters["drawing_reads"] =
-      DrawingReadsOf([&] { bench.Model().AddPoint(false, "Z\"", Px(300), Px(100), Px(304), Px(86)); });
+      DrawingReadsOf([&] { bench.Model().AddPoint(false, Name("Z\""), Px(300), Px(100), Px(304), Px(86)); });
 }
 BENCHMARK(BM_AddPoint)->Unit(benchmark::kMicrosecond);
 

@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < record.pointCount; ++i) {
     const PointRec& p = record.points[static_cast<std::size_t>(i)];
     PickPoint(record, p.x, p.y);
-    ProjectionXAgrees(record, p.name.str(), p.x);
-    FindPoint(record, p.name.str());
+    ProjectionXAgrees(record, p.name, p.x);
+    FindPoint(record, p.name);
   }
   for (int i = 0; i < record.lineCount; ++i) {
     const LineRec& l = record.lines[static_cast<std::size_t>(i)];
@@ -39,7 +39,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (int i = 0; i < record.circleCount; ++i) {
     const CircleRec& c = record.circles[static_cast<std::size_t>(i)];
     PickCircle(record, c.cx + c.radius, c.cy);
-    ClipCircle(CircleIsFrontal(record, c.name.str()), c.cx, c.cy, c.radius);
+    ClipCircle(CircleIsFrontal(record, c.name), c.cx, c.cy, c.radius);
   }
   // The drawing put on the screen as a task start does.
   static fuzz::FuzzSession session;

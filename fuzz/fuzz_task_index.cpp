@@ -24,7 +24,7 @@ std::string LayStore() {
     drawing.pointCount = 1;
     drawing.points[0].x = ToFixed(100 + task);
     drawing.points[0].y = ToFixed(100);
-    drawing.points[0].name = ElementName::From("A\"");
+    drawing.points[0].name = ElementName::FromText("A\"");
     drawing.points[0].condition = 1;
     WriteDrawingFile(store / "DRAW_files" / "Razdel_1" / (name + ".vlk"), drawing);
     std::ofstream(store / "STORY_files" / "Razdel_1" / (name + ".txt")) << "Task " << task << "\r\n";

@@ -83,7 +83,8 @@ Reading ReadWorkstation(const fs::path& folder) {
   }
   const IniSettings settings(settingsFile);
   const SessionReport session = ReadSessionReport(settings);
-  const std::string surname = settings.ReadString("User", "Name", "");
+  const Student student = ReadStudent(settings);
+  const std::string& surname = student.surname;
   if (surname.empty() || session.date.empty() || session.begin.empty())
     return Skip("в настройках нет записи о начале сеанса: регистрация не проходила");
   if (session.attempts && *session.attempts != static_cast<int>(records.size()))
@@ -92,12 +93,12 @@ Reading ReadWorkstation(const fs::path& folder) {
 
   Workstation station;
   station.folder = folder;
-  station.computer = settings.ReadString("Work", "Computer", "");
-  station.group = settings.ReadString("User", "Group", "");
+  station.computer = ReadWorkstationNumber(settings);
+  station.group = student.group;
   station.surname = surname;
   station.date = session.date;
   station.begin = session.begin;
-  const std::string plannedEnd = settings.ReadString("Clock", "End", "");
+  const std::string plannedEnd = ReadClockEnd(settings).value_or("");
   station.end = session.end.empty() ? plannedEnd : session.end;
   station.mode = session.mode;
   station.programme = session.programme;

@@ -1,7 +1,6 @@
 #include "model/corrections.h"
 
 #include "model/drawing_limits.h"
-
 #include "model/elements.h"
 #include "model/projection.h"
 
@@ -131,8 +130,8 @@ bool DeleteCircle(DrawingRecord& record, const ElementName& circle) {
 }
 
 int CheckPointRename(const DrawingRecord& record, const ElementName& oldName, const ElementName& newName) {
-  if (!PointNameFree(record, newName.text())) return rename_error::kPointNameTaken;
-  if (!ProjectionXAgrees(record, newName.text(), FindPointX(record, oldName.text())))
+  if (!PointNameFree(record, newName)) return rename_error::kPointNameTaken;
+  if (!ProjectionXAgrees(record, newName, FindPointX(record, oldName)))
     return rename_error::kProjectionXDiffers;
   return rename_error::kNone;
 }
@@ -155,7 +154,8 @@ void RenameCircle(DrawingRecord& record, const ElementName& oldName, const Eleme
 }
 
 std::string CircleRenameTarget(std::string_view oldName, std::string_view base) {
-  const bool frontal = oldName.size() >= 3 && oldName[2] == kFrontalMark;
+  const std::string stored = ElementName::FromText(oldName).str();
+  const bool frontal = stored.size() >= 3 && stored[2] == kFrontalMark;
   return std::string(base) + (frontal ? kFrontalMark : kHorizontalMark);
 }
 

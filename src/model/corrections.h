@@ -64,7 +64,8 @@ void RenameCircle(DrawingRecord& record, const ElementName& oldName, const Eleme
 
 // The new name a circle rename gives: the base with the frontal mark when the
 // old name's third character is the frontal mark, else the horizontal mark,
-// so the circle keeps its projection.
+// so the circle keeps its projection. Names as the chooser shows them
+// (program text): the third character, not the third byte, counts.
 std::string CircleRenameTarget(std::string_view oldName, std::string_view base);
 
 // One step of a name label: 5 pixels on one coordinate.

@@ -37,21 +37,21 @@ bool DrawingModel::Refused(const std::vector<int>& codes) {
   return !codes.empty();
 }
 
-void DrawingModel::AddPoint(bool condition, std::string_view name, Fixed4 x, Fixed4 y, Fixed4 labelX,
+void DrawingModel::AddPoint(bool condition, const ElementName& name, Fixed4 x, Fixed4 y, Fixed4 labelX,
                             Fixed4 labelY) {
   DrawingRecord drawing = ReadSessionDrawing();
   if (AddPointTo(drawing, NewPoint(condition, name, x, y, labelX, labelY))) WriteSessionDrawing(drawing);
 }
 
-void DrawingModel::AddLine(std::string_view name1, std::string_view name2, bool condition, Fixed4 x1,
+void DrawingModel::AddLine(const ElementName& name1, const ElementName& name2, bool condition, Fixed4 x1,
                            Fixed4 y1, Fixed4 x2, Fixed4 y2, int penStyle, int penWidth) {
   DrawingRecord drawing = ReadSessionDrawing();
   if (AddLineTo(drawing, NewLine(name1, name2, condition, x1, y1, x2, y2, penStyle, penWidth)))
     WriteSessionDrawing(drawing);
 }
 
-void DrawingModel::AddCircle(bool condition, std::string_view name, std::string_view centreName, Fixed4 cx,
-                             Fixed4 cy, Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle,
+void DrawingModel::AddCircle(bool condition, const ElementName& name, const ElementName& centreName,
+                             Fixed4 cx, Fixed4 cy, Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle,
                              int penWidth) {
   DrawingRecord drawing = ReadSessionDrawing();
   if (AddCircleTo(drawing,

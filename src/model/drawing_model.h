@@ -42,13 +42,13 @@ class DrawingModel {
   DrawingRecord ReadSessionDrawing() const;
   void EmptySessionDrawing();
 
-  // Creation: names are cut to 5 characters; coordinates are pixels. Each
+  // Creation: names as stored (code page 1251); coordinates are pixels. Each
   // reads the file, shows every refusal (nothing else happens then), or
   // takes the undo snapshot when one is pending, paints, appends and writes.
-  void AddPoint(bool condition, std::string_view name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY);
-  void AddLine(std::string_view name1, std::string_view name2, bool condition, Fixed4 x1, Fixed4 y1,
+  void AddPoint(bool condition, const ElementName& name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY);
+  void AddLine(const ElementName& name1, const ElementName& name2, bool condition, Fixed4 x1, Fixed4 y1,
                Fixed4 x2, Fixed4 y2, int penStyle, int penWidth);
-  void AddCircle(bool condition, std::string_view name, std::string_view centreName, Fixed4 cx, Fixed4 cy,
+  void AddCircle(bool condition, const ElementName& name, const ElementName& centreName, Fixed4 cx, Fixed4 cy,
                  Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle, int penWidth);
 
   // Redraw, in the colours of `state` (the caller loads them from the

@@ -79,16 +79,12 @@ class Decoder {
 
 }  // namespace
 
-ElementName ElementName::From(std::string_view text) {
-  std::string stored;
-  const bool ascii = std::all_of(text.begin(), text.end(), [](char c) { return (c & 0x80) == 0; });
-  if (!ascii && IsValidUtf8(text)) {
-    stored = Utf8ToCp1251(text);
-    text = stored;
-  }
+ElementName ElementName::FromText(std::string_view utf8) { return FromBytes(Utf8ToCp1251(utf8)); }
+
+ElementName ElementName::FromBytes(std::string_view cp1251) {
   ElementName name;
-  name.length = static_cast<std::uint8_t>(std::min(text.size(), kNameCapacity));
-  std::memcpy(name.chars.data(), text.data(), name.length);
+  name.length = static_cast<std::uint8_t>(std::min(cp1251.size(), kNameCapacity));
+  std::memcpy(name.chars.data(), cp1251.data(), name.length);
   return name;
 }
 

@@ -41,13 +41,21 @@ constexpr int kMaxPoints = 40;
 constexpr int kMaxLines = 40;
 constexpr int kMaxCircles = 9;
 
-// A length-prefixed name of at most 5 code page 1251 characters.
+// A length-prefixed name of at most 5 code page 1251 characters. Inside the
+// model a name is only ever these bytes; it meets program text (UTF-8: the
+// windows, the tools' control line, task sources) at the edges, through
+// FromText and text(), and stored bytes through FromBytes and str(). Nothing
+// guesses which of the two a string holds: "ГЁ" stored as C3 A8 is also valid
+// UTF-8 ("è"), so the caller says what it has.
 struct ElementName {
   std::uint8_t length = 0;
   std::array<char, layout::kNameCapacity> chars{};
 
-  // Cuts to the first 5 characters. UTF-8 text is stored in code page 1251.
-  static ElementName From(std::string_view text);
+  // Program text: converted to code page 1251 (a character it cannot hold
+  // becomes '?'), then cut to the first 5 characters.
+  static ElementName FromText(std::string_view utf8);
+  // Code page 1251 bytes as a file holds them, taken as they are, cut to 5.
+  static ElementName FromBytes(std::string_view cp1251);
   // The stored bytes (code page 1251).
   std::string str() const { return std::string(chars.data(), length); }
   // The name as program text (UTF-8).

@@ -52,7 +52,6 @@ bool ProjectionXAgreesIn(const DrawingRecord& record, const ElementName& name, F
   if (!text.empty() && text.back() == kAxisMark) return true;
   const std::string other = OtherProjectionName(text);
   if (other.empty()) return true;
-  // Compared as stored bytes: a code page 1251 name may also read as UTF-8.
   for (int i = 0; i < record.pointCount; ++i) {
     const PointRec& p = record.points[i];
     if (p.name.str() == other && std::llabs(x - p.x) > kProjectionXTolerance) return false;
@@ -62,22 +61,22 @@ bool ProjectionXAgreesIn(const DrawingRecord& record, const ElementName& name, F
 
 }  // namespace
 
-PointRec NewPoint(bool condition, std::string_view name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY) {
+PointRec NewPoint(bool condition, const ElementName& name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY) {
   PointRec p;
   p.x = x;
   p.y = y;
-  p.name = ElementName::From(name);
+  p.name = name;
   p.condition = condition ? 1 : 0;
   p.labelX = labelX;
   p.labelY = labelY;
   return p;
 }
 
-LineRec NewLine(std::string_view name1, std::string_view name2, bool condition, Fixed4 x1, Fixed4 y1,
+LineRec NewLine(const ElementName& name1, const ElementName& name2, bool condition, Fixed4 x1, Fixed4 y1,
                 Fixed4 x2, Fixed4 y2, int penStyle, int penWidth) {
   LineRec l;
-  l.name1 = ElementName::From(name1);
-  l.name2 = ElementName::From(name2);
+  l.name1 = name1;
+  l.name2 = name2;
   l.x1 = x1;
   l.y1 = y1;
   l.x2 = x2;
@@ -88,13 +87,13 @@ LineRec NewLine(std::string_view name1, std::string_view name2, bool condition, 
   return l;
 }
 
-CircleRec NewCircle(bool condition, std::string_view name, std::string_view centreName, Fixed4 cx, Fixed4 cy,
-                    Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle, int penWidth) {
+CircleRec NewCircle(bool condition, const ElementName& name, const ElementName& centreName, Fixed4 cx,
+                    Fixed4 cy, Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle, int penWidth) {
   CircleRec c;
   c.cx = cx;
   c.cy = cy;
-  c.centreName = ElementName::From(centreName);
-  c.name = ElementName::From(name);
+  c.centreName = centreName;
+  c.name = name;
   c.radius = radius;
   c.labelX = labelX;
   c.labelY = labelY;
@@ -148,42 +147,42 @@ void AppendCircle(DrawingRecord& drawing, const CircleRec& circle) {
   ++drawing.circleCount;
 }
 
-FoundPoint FindPoint(const DrawingRecord& drawing, std::string_view name) {
-  const int slot = FindPointSlot(drawing, ElementName::From(name));
+FoundPoint FindPoint(const DrawingRecord& drawing, const ElementName& name) {
+  const int slot = FindPointSlot(drawing, name);
   if (slot < 0) return {};
   return {drawing.points[slot].x, drawing.points[slot].y};
 }
 
-FoundCircle FindCircle(const DrawingRecord& drawing, std::string_view name) {
-  const int slot = FindCircleSlot(drawing, ElementName::From(name));
+FoundCircle FindCircle(const DrawingRecord& drawing, const ElementName& name) {
+  const int slot = FindCircleSlot(drawing, name);
   if (slot < 0) return {};
   const CircleRec& c = drawing.circles[slot];
   return {c.cx, c.cy, c.radius};
 }
 
-Fixed4 FindPointX(const DrawingRecord& drawing, std::string_view name) {
-  const int slot = FindPointSlot(drawing, ElementName::From(name));
+Fixed4 FindPointX(const DrawingRecord& drawing, const ElementName& name) {
+  const int slot = FindPointSlot(drawing, name);
   return slot < 0 ? kNoPointX : drawing.points[slot].x;
 }
 
-bool PointNameFree(const DrawingRecord& drawing, std::string_view name) {
-  return FindPointSlot(drawing, ElementName::From(name)) < 0;
+bool PointNameFree(const DrawingRecord& drawing, const ElementName& name) {
+  return FindPointSlot(drawing, name) < 0;
 }
 
-bool CircleNameFree(const DrawingRecord& drawing, std::string_view name) {
-  return FindCircleSlot(drawing, ElementName::From(name)) < 0;
+bool CircleNameFree(const DrawingRecord& drawing, const ElementName& name) {
+  return FindCircleSlot(drawing, name) < 0;
 }
 
 bool LineIsNew(const DrawingRecord& drawing, Fixed4 x1, Fixed4 y1, Fixed4 x2, Fixed4 y2) {
   return LineIsNewIn(drawing, x1, y1, x2, y2);
 }
 
-bool ProjectionXAgrees(const DrawingRecord& drawing, std::string_view name, Fixed4 x) {
-  return ProjectionXAgreesIn(drawing, ElementName::From(name), x);
+bool ProjectionXAgrees(const DrawingRecord& drawing, const ElementName& name, Fixed4 x) {
+  return ProjectionXAgreesIn(drawing, name, x);
 }
 
-bool CircleIsFrontal(const DrawingRecord& drawing, std::string_view circleName) {
-  const int slot = FindCircleSlot(drawing, ElementName::From(circleName));
+bool CircleIsFrontal(const DrawingRecord& drawing, const ElementName& circleName) {
+  const int slot = FindCircleSlot(drawing, circleName);
   if (slot < 0) return false;
   const CircleRec& c = drawing.circles[slot];
   return IsFrontalPoint(c.centreName.str(), c.cx, c.cy);

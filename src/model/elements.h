@@ -14,12 +14,17 @@
 
 namespace epure {
 
-// New elements as the add operations take them; names are cut to 5 characters.
-PointRec NewPoint(bool condition, std::string_view name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY);
-LineRec NewLine(std::string_view name1, std::string_view name2, bool condition, Fixed4 x1, Fixed4 y1,
+// Names here are code page 1251 bytes: an ElementName, or a std::string of
+// stored bytes where a pick returns one. Callers holding program text make
+// the name with ElementName::FromText, callers holding a file's bytes with
+// ElementName::FromBytes; a picked name goes back to text with Cp1251ToUtf8.
+
+// New elements as the add operations take them.
+PointRec NewPoint(bool condition, const ElementName& name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY);
+LineRec NewLine(const ElementName& name1, const ElementName& name2, bool condition, Fixed4 x1, Fixed4 y1,
                 Fixed4 x2, Fixed4 y2, int penStyle, int penWidth);
-CircleRec NewCircle(bool condition, std::string_view name, std::string_view centreName, Fixed4 cx, Fixed4 cy,
-                    Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle, int penWidth);
+CircleRec NewCircle(bool condition, const ElementName& name, const ElementName& centreName, Fixed4 cx,
+                    Fixed4 cy, Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle, int penWidth);
 
 // Every refusal the element meets in `drawing`, in the order they are shown;
 // empty when it is accepted. Point: 1, 2, then 3 or else 4. Line: 5, 6.
@@ -48,19 +53,20 @@ constexpr Fixed4 kNoPointX = 9990000;  // FindPointX for a missing point: 999 pi
 
 // Lookups; with several elements of one name the highest slot wins, and a
 // missing one gives zeros.
-FoundPoint FindPoint(const DrawingRecord& drawing, std::string_view name);
-FoundCircle FindCircle(const DrawingRecord& drawing, std::string_view name);
-Fixed4 FindPointX(const DrawingRecord& drawing, std::string_view name);
-bool PointNameFree(const DrawingRecord& drawing, std::string_view name);
-bool CircleNameFree(const DrawingRecord& drawing, std::string_view name);
+FoundPoint FindPoint(const DrawingRecord& drawing, const ElementName& name);
+FoundCircle FindCircle(const DrawingRecord& drawing, const ElementName& name);
+Fixed4 FindPointX(const DrawingRecord& drawing, const ElementName& name);
+bool PointNameFree(const DrawingRecord& drawing, const ElementName& name);
+bool CircleNameFree(const DrawingRecord& drawing, const ElementName& name);
 // Equal ends in either order, compared exactly; names are not compared.
 bool LineIsNew(const DrawingRecord& drawing, Fixed4 x1, Fixed4 y1, Fixed4 x2, Fixed4 y2);
 // False when the other projection of the point lies more than 1 pixel off x.
-bool ProjectionXAgrees(const DrawingRecord& drawing, std::string_view name, Fixed4 x);
+bool ProjectionXAgrees(const DrawingRecord& drawing, const ElementName& name, Fixed4 x);
 // Whether the circle's centre lies in the frontal field; false when there is no such circle.
-bool CircleIsFrontal(const DrawingRecord& drawing, std::string_view circleName);
+bool CircleIsFrontal(const DrawingRecord& drawing, const ElementName& circleName);
 
-// The points under one click: the first 3 characters of each name, in slot order.
+// The points under one click: the first 3 characters of each name (stored
+// bytes), in slot order.
 struct PointHitList {
   static constexpr int kCapacity = 10;
   int count = 0;
@@ -68,19 +74,23 @@ struct PointHitList {
 };
 
 struct PointPick {
-  std::string name;  // the point in the highest slot under the click, or empty
+  std::string name;  // the point in the highest slot under the click (stored bytes), or empty
   PointHitList hits;
 };
 
 // Hit tests at a pixel of the image (x, y as counts); the highest slot wins.
+// Every picked name is stored bytes (code page 1251).
 PointPick PickPoint(const DrawingRecord& drawing, Fixed4 x, Fixed4 y);
 // The line's name: its first end's stored name followed by its second end's
-// (code page 1251 bytes, as SplitLineName takes them).
+// (as SplitLineName takes them).
 std::string PickLine(const DrawingRecord& drawing, Fixed4 x, Fixed4 y);
 std::string PickCircle(const DrawingRecord& drawing, Fixed4 x, Fixed4 y);
 
 // The names of a line's two end points from the line's name (stored code
 // page 1251 bytes, one byte a character); part is 1 or 2.
 std::string SplitLineName(std::string_view lineName, int part);
+// The same for a line's name written as program text (the control line, the
+// correction lists): the text goes to code page 1251, then splits.
+ElementName LineEndFromText(std::string_view lineText, int part);
 
 }  // namespace epure

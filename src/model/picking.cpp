@@ -43,10 +43,10 @@ PointPick PickPoint(const DrawingRecord& drawing, Fixed4 x, Fixed4 y) {
     const PointRec& p = drawing.points[i];
     if (!Near(p.x, x) || !Near(p.y, y)) continue;
     if (hits.count < PointHitList::kCapacity) {
-      hits.names[hits.count] = Cp1251ToUtf8(p.name.str().substr(0, kHitNameLength));
+      hits.names[hits.count] = p.name.str().substr(0, kHitNameLength);
       ++hits.count;
     }
-    pick.name = p.name.text();
+    pick.name = p.name.str();
   }
   return pick;
 }
@@ -63,7 +63,7 @@ std::string PickCircle(const DrawingRecord& drawing, Fixed4 x, Fixed4 y) {
   for (int i = drawing.circleCount - 1; i >= 0; --i) {
     const CircleRec& c = drawing.circles[i];
     const long double dx = x - c.cx, dy = y - c.cy, r = c.radius;
-    if (std::fabs(dx * dx + dy * dy - r * r) < kCircleBand) return c.name.text();
+    if (std::fabs(dx * dx + dy * dy - r * r) < kCircleBand) return c.name.str();
   }
   return {};
 }
@@ -87,6 +87,10 @@ std::string SplitLineName(std::string_view lineName, int part) {
   if (part != 1 && part != 2) return {};
   const std::string_view end = part == 1 ? lineName.substr(0, firstLength) : lineName.substr(firstLength);
   return std::string(end.substr(0, layout::kNameCapacity));
+}
+
+ElementName LineEndFromText(std::string_view lineText, int part) {
+  return ElementName::FromBytes(SplitLineName(Utf8ToCp1251(lineText), part));
 }
 
 }  // namespace epure

@@ -22,6 +22,8 @@ Fixed4 PixelToModelY(Fixed4 py);
 Fixed4 PixelToModelZ(Fixed4 py);
 
 bool InField(bool frontal, Fixed4 px, Fixed4 py);
+// These look only for the ASCII projection marks in a name, so the name may
+// be program text or stored bytes alike.
 bool IsFrontalPoint(std::string_view name, Fixed4 px, Fixed4 py);
 int PointPlane(std::string_view name, Fixed4 px, Fixed4 py);
 int SegmentPlane(std::string_view name1, std::string_view name2, Fixed4 py1, Fixed4 py2);

@@ -79,17 +79,17 @@ void DrawingModel::RedrawDrawing(const DrawingRecord& record, TaskNumber task) {
     // Each element passes through the same constructors as a new one.
     for (int i = 0; i < copy.circleCount; ++i) {
       const CircleRec& c = copy.circles[i];
-      AddCircleTo(drawing, NewCircle(c.condition != 0, c.name.text(), c.centreName.text(), c.cx, c.cy,
-                                     c.radius, c.labelX, c.labelY, c.penStyle, c.penWidth));
+      AddCircleTo(drawing, NewCircle(c.condition != 0, c.name, c.centreName, c.cx, c.cy, c.radius, c.labelX,
+                                     c.labelY, c.penStyle, c.penWidth));
     }
     for (int i = 0; i < copy.lineCount; ++i) {
       const LineRec& l = copy.lines[i];
-      AddLineTo(drawing, NewLine(l.name1.text(), l.name2.text(), l.condition != 0, l.x1, l.y1, l.x2, l.y2,
-                                 l.penStyle, l.penWidth));
+      AddLineTo(drawing,
+                NewLine(l.name1, l.name2, l.condition != 0, l.x1, l.y1, l.x2, l.y2, l.penStyle, l.penWidth));
     }
     for (int i = 0; i < copy.pointCount; ++i) {
       const PointRec& p = copy.points[i];
-      AddPointTo(drawing, NewPoint(p.condition != 0, p.name.text(), p.x, p.y, p.labelX, p.labelY));
+      AddPointTo(drawing, NewPoint(p.condition != 0, p.name, p.x, p.y, p.labelX, p.labelY));
     }
   } catch (...) {
     WriteSessionDrawing(drawing);

@@ -36,20 +36,18 @@ std::filesystem::path AnswerFilePath(const std::string& dataPath) {
 }
 
 std::vector<AnswerRecord> ReadAnswers(const std::filesystem::path& file) {
-  const std::vector<std::uint8_t> bytes = ReadRecordFile(file, kRecordSize);
-  std::vector<AnswerRecord> records;
-  for (std::size_t at = 0; at < bytes.size(); at += kRecordSize) {
-    const AnswerRecord record = DecodeAnswer(&bytes[at]);
+  std::vector<AnswerRecord> records = ReadRecords<AnswerRecord>(file, kRecordSize, DecodeAnswer);
+  for (std::size_t index = 0; index < records.size(); ++index) {
+    const AnswerRecord& record = records[index];
     for (const Fixed4 coordinate : {record.x, record.y, record.z}) {
       if (coordinate < -kMaxAnswerCoordinate || coordinate > kMaxAnswerCoordinate) {
         throw FileFormatError("Файл ответов «" + ShownName(file) + "» повреждён: у ответа № " +
-                              std::to_string(at / kRecordSize + 1) + " (раздел " + std::to_string(record.section) +
+                              std::to_string(index + 1) + " (раздел " + std::to_string(record.section) +
                               ", задача " + std::to_string(record.task) +
                               ") координата вне допустимых пределов ±" +
                               std::to_string(kMaxAnswerCoordinate / kFixedOne) + ".");
       }
     }
-    records.push_back(record);
   }
   return records;
 }

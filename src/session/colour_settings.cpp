@@ -31,6 +31,10 @@ DrawingColours ReadDrawingColours(const SettingsStore& settings) {
           ReadColour(settings, kSolutionKey, defaults.solution)};
 }
 
+Colour ReadConditionColour(const SettingsStore& settings) {
+  return ReadColour(settings, kConditionKey, DrawingColours{}.condition);
+}
+
 void WriteDrawingColours(SettingsStore& settings, const DrawingColours& colours) {
   settings.Write(kColourSection, kBackgroundKey, ColourToText(colours.background));
   settings.Write(kColourSection, kAxisKey, ColourToText(colours.axis));

@@ -2,7 +2,6 @@
 
 #include <jpeglib.h>
 
-#include <QSaveFile>
 #include <QString>
 #include <algorithm>
 #include <csetjmp>
@@ -14,11 +13,12 @@
 #include <vector>
 
 #include "model/file_error.h"
+#include "model/file_io.h"
 
 namespace epure {
 namespace {
 
-QString PathText(const std::filesystem::path& file) { return QString::fromStdString(file.u8string()); }
+QString ShownPath(const std::filesystem::path& file) { return QString::fromStdString(file.u8string()); }
 
 std::string Message(const QString& text) { return text.toStdString(); }
 
@@ -154,17 +154,17 @@ QImage DecodeJpeg(const std::filesystem::path& file) {
   auto job = std::make_unique<DecodeJob>();
   {
     std::ifstream in(file, std::ios::binary);
-    if (!in) throw FileError(Message(QStringLiteral("Не удалось открыть файл «%1».").arg(PathText(file))));
+    if (!in) throw FileError(Message(QStringLiteral("Не удалось открыть файл «%1».").arg(ShownPath(file))));
     job->bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     if (in.bad())
-      throw FileError(Message(QStringLiteral("Не удалось прочитать файл «%1».").arg(PathText(file))));
+      throw FileError(Message(QStringLiteral("Не удалось прочитать файл «%1».").arg(ShownPath(file))));
   }
   const bool decoded = !job->bytes.empty() && RunDecode(*job);
   if (job->oversizedWidth != 0 || job->oversizedHeight != 0) {
     throw FileFormatError(Message(
         QStringLiteral("Изображение «%1» слишком велико: %2 × %3 точек. Программа открывает изображения "
                        "не больше %4 точек по каждой стороне и не больше %4 × %5 точек в целом.")
-            .arg(PathText(file))
+            .arg(ShownPath(file))
             .arg(job->oversizedWidth)
             .arg(job->oversizedHeight)
             .arg(kMaxPictureSide)
@@ -173,7 +173,7 @@ QImage DecodeJpeg(const std::filesystem::path& file) {
   if (!decoded) {
     throw FileFormatError(
         Message(QStringLiteral("Файл «%1» не является изображением JPEG или повреждён (%2).")
-                    .arg(PathText(file), QString::fromLocal8Bit(job->errors.message))));
+                    .arg(ShownPath(file), QString::fromLocal8Bit(job->errors.message))));
   }
   return job->image.convertToFormat(QImage::Format_RGB32);
 }
@@ -184,15 +184,10 @@ void EncodeJpeg(const QImage& image, const std::filesystem::path& file, int qual
   job->quality = std::clamp(quality, 1, 100);
   if (job->rgb.isNull() || !RunEncode(*job)) {
     throw FileError(Message(QStringLiteral("Не удалось сжать изображение для файла «%1» (%2).")
-                                .arg(PathText(file), QString::fromLocal8Bit(job->errors.message))));
+                                .arg(ShownPath(file), QString::fromLocal8Bit(job->errors.message))));
   }
-  QSaveFile out(PathText(file));
-  if (!out.open(QIODevice::WriteOnly) ||
-      out.write(reinterpret_cast<const char*>(job->buffer), static_cast<qint64>(job->size)) !=
-          static_cast<qint64>(job->size) ||
-      !out.commit()) {
-    throw FileError(Message(QStringLiteral("Не удалось записать файл «%1».").arg(PathText(file))));
-  }
+  // The picture replaces any old one whole, as every file the program writes.
+  ReplaceFile(file, job->buffer, job->size);
 }
 
 }  // namespace epure

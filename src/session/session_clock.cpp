@@ -4,6 +4,7 @@
 
 #include "model/file_error.h"
 #include "session/session_report.h"
+#include "session/settings.h"
 
 namespace epure {
 namespace {
@@ -90,8 +91,7 @@ void StartSessionClock(SettingsStore& settings, const TimeSource& time, const QS
   const int now = NowSeconds(time);
   settings.Write(kClockSection, "Begin", TimeOfDayText(now));
   settings.Write(kClockSection, "End", TimeOfDayText(WrapDay(now + duration)));
-  settings.Write("User", "Name", surname.left(kUserTextLength).toStdString());
-  settings.Write("User", "Group", group.left(kUserTextLength).toStdString());
+  WriteStudent(settings, {surname.left(kUserTextLength).toStdString(), group.left(kUserTextLength).toStdString()});
 }
 
 bool IsSessionOver(const SettingsStore& settings, const SharedState&, const TimeSource& time) {

@@ -21,14 +21,13 @@ bool DeleteFromSessionDrawing(const SessionServices& services, RepairMode mode, 
   bool deleted = false;
   switch (mode) {
     case RepairMode::PixelDel:
-      deleted = DeletePoint(record, ElementName::From(name));
+      deleted = DeletePoint(record, ElementName::FromText(name));
       break;
     case RepairMode::LineDel:
-      deleted = DeleteLine(record, ElementName::From(SplitLineName(name, 1)),
-                           ElementName::From(SplitLineName(name, 2)));
+      deleted = DeleteLine(record, LineEndFromText(name, 1), LineEndFromText(name, 2));
       break;
     case RepairMode::CircleDel:
-      deleted = DeleteCircle(record, ElementName::From(name));
+      deleted = DeleteCircle(record, ElementName::FromText(name));
       break;
     default:
       break;
@@ -40,8 +39,8 @@ bool DeleteFromSessionDrawing(const SessionServices& services, RepairMode mode, 
 int RenameInSessionDrawing(const SessionServices& services, RepairMode mode, const std::string& oldName,
                            const std::string& newName) {
   DrawingRecord record = services.model.ReadSessionDrawing();
-  const ElementName from = ElementName::From(oldName);
-  const ElementName to = ElementName::From(newName);
+  const ElementName from = ElementName::FromText(oldName);
+  const ElementName to = ElementName::FromText(newName);
   const bool point = mode == RepairMode::PixelRename;
   const int error = point ? CheckPointRename(record, from, to) : CheckCircleRename(record, to);
   if (error != rename_error::kNone) {
@@ -60,7 +59,7 @@ bool MoveSessionLabel(const SessionServices& services, RepairMode mode, const st
                       LabelDirection direction) {
   const auto file = services.home.SessionDrawing();
   DrawingRecord record = services.model.ReadSessionDrawing();
-  const ElementName label = ElementName::From(name);
+  const ElementName label = ElementName::FromText(name);
   const LabelKind kind = mode == RepairMode::PixelMove ? LabelKind::Point : LabelKind::Circle;
   const std::optional<LabelMove> move = MoveLabel(record, label, kind, direction);
   if (!move) return false;

@@ -2,6 +2,8 @@
 // The corrections applied to the session drawing file: each reads the file,
 // changes the record, takes the undo snapshot, writes the file and redraws
 // it whole. Label steps take no snapshot and repaint only the label.
+// Names come as the correction windows show them (program text, UTF-8) and
+// are turned into stored names here.
 #include <string>
 
 #include "model/corrections.h"

@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "session/session_clock.h"
+#include "session/settings.h"
 
 namespace epure {
 
@@ -25,7 +26,7 @@ std::optional<int> ReadNumber(const SettingsStore& settings, const char* key) {
 void RecordSessionStart(SettingsStore& settings, const QDate& today, bool automatic,
                         const std::array<std::uint8_t, 5>& programme) {
   settings.Write(kSection, kDate, today.toString(Qt::ISODate).toStdString());
-  settings.Write(kSection, kBegin, settings.ReadString("Clock", "Begin", ""));
+  settings.Write(kSection, kBegin, ReadClockBegin(settings).value_or(""));
   settings.Write(kSection, kMode, automatic ? kTestMode : kListMode);
   std::string counts;
   int sum = 0;

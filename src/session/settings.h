@@ -80,6 +80,16 @@ std::optional<std::string> ReadClockEnd(const SettingsStore& settings);
 
 // Hint/Kol: the number of hint pages, 0 when absent.
 int ReadHintPageCount(const SettingsStore& settings);
+void WriteHintPageCount(SettingsStore& settings, int count);
+
+// User/Name and User/Group: who registered last, empty when absent.
+struct Student {
+  std::string surname;
+  std::string group;
+};
+Student ReadStudent(const SettingsStore& settings);
+// Writes User/Name and User/Group, in that order.
+void WriteStudent(SettingsStore& settings, const Student& student);
 
 // The four drawing colours of the settings file into `state`, where the
 // redraw takes them. Throws ConversionError naming the key.
@@ -102,6 +112,9 @@ struct DrawingColours {
 };
 // Throws ConversionError naming the key when a value is no colour.
 DrawingColours ReadDrawingColours(const SettingsStore& settings);
+// Color/Uslovie alone (the colour of the texts stamped on a picture), with the
+// same default and error.
+Colour ReadConditionColour(const SettingsStore& settings);
 // Writes the four keys in that order, each a standard name or "$00BBGGRR".
 void WriteDrawingColours(SettingsStore& settings, const DrawingColours& colours);
 

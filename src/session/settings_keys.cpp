@@ -41,6 +41,17 @@ std::optional<std::string> ReadClockEnd(const SettingsStore& settings) { return 
 
 int ReadHintPageCount(const SettingsStore& settings) { return settings.ReadInteger("Hint", "Kol", 0); }
 
+void WriteHintPageCount(SettingsStore& settings, int count) { settings.WriteInteger("Hint", "Kol", count); }
+
+Student ReadStudent(const SettingsStore& settings) {
+  return {settings.ReadString("User", "Name", ""), settings.ReadString("User", "Group", "")};
+}
+
+void WriteStudent(SettingsStore& settings, const Student& student) {
+  settings.Write("User", "Name", student.surname);
+  settings.Write("User", "Group", student.group);
+}
+
 void LoadDrawingColours(const SettingsStore& settings, SharedState& state) {
   const DrawingColours colours = ReadDrawingColours(settings);
   state.BackgroundColour = colours.background;

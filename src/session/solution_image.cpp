@@ -50,7 +50,7 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const Q
   const std::filesystem::path file = services.home.ImagesDir() / SolutionImageName(section, task, now);
   Canvas& canvas = services.canvas;
   canvas.SetFontSize(kImageTextFontSize);
-  canvas.SetFontColour(ColourFromText(services.settings.ReadString("Color", "Uslovie", "clBlack")));
+  canvas.SetFontColour(ReadConditionColour(services.settings));
   canvas.Text(kImageTextX, kImageTimeY, TimeText(now));
   canvas.Text(kImageTextX, kImageSurnameY, services.state.StudentSurname);
   EncodeJpeg(image, file, kImageJpegQuality);
@@ -62,10 +62,9 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImag
   SharedState& state = services.state;
   const HomeFolder& home = services.home;
   const DrawingRecord drawing = services.model.ReadSessionDrawing();
-  // The base is the stored name; the lookups take program text.
-  const std::string name = Cp1251ToUtf8(base);
-  const FoundPoint frontal = FindPoint(drawing, name + kFrontalMark);
-  const FoundPoint horizontal = FindPoint(drawing, name + kHorizontalMark);
+  // The base is a stored name (code page 1251), as the candidate list gives it.
+  const FoundPoint frontal = FindPoint(drawing, ElementName::FromBytes(base + kFrontalMark));
+  const FoundPoint horizontal = FindPoint(drawing, ElementName::FromBytes(base + kHorizontalMark));
   const Fixed4 x = PixelToModelX(frontal.x);
   const Fixed4 y = PixelToModelY(horizontal.y);
   const Fixed4 z = PixelToModelZ(frontal.y);

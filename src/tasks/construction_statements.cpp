@@ -42,11 +42,11 @@ struct Input {
 
 int ElementCount(const DrawingRecord& d) { return d.pointCount + d.lineCount + d.circleCount; }
 
-// The line joining the two points, in the order the drawing names it.
-const LineRec* FindLine(const DrawingRecord& d, const std::string& a, const std::string& b) {
+// The line joining the two points (stored names), in the order the drawing names it.
+const LineRec* FindLine(const DrawingRecord& d, const ElementName& a, const ElementName& b) {
   for (int i = d.lineCount - 1; i >= 0; --i) {
     const LineRec& l = d.lines[static_cast<std::size_t>(i)];
-    if ((l.name1.str() == a && l.name2.str() == b) || (l.name1.str() == b && l.name2.str() == a)) return &l;
+    if ((l.name1 == a && l.name2 == b) || (l.name1 == b && l.name2 == a)) return &l;
   }
   return nullptr;
 }
@@ -107,6 +107,7 @@ class Driver {
     if (const auto* measuring = dynamic_cast<const MeasuringTool*>(tool.get()))
       outcome_.result = measuring->LastResult();
     tool->Close();
+    view_ = nullptr;  // the view lives only for this run
     state.ActiveTool = 0;
     outcome_.createdSomething = ElementCount(model.ReadSessionDrawing()) > before;
     return outcome_;
@@ -170,8 +171,9 @@ class Driver {
         const auto input = Next(ArgKind::kPoint);
         if (!input) return Mismatch(ArgKind::kPoint);
         const std::string& name = input->words[0];
-        if (PointNameFree(drawing, name)) return Fail("точка " + name + " не задана");
-        const FoundPoint p = FindPoint(drawing, name);
+        const ElementName stored = ElementName::FromText(name);
+        if (PointNameFree(drawing, stored)) return Fail("точка " + name + " не задана");
+        const FoundPoint p = FindPoint(drawing, stored);
         state.PickX = RoundToPixel(p.x);
         state.PickY = RoundToPixel(p.y);
         EnterText(tool, name);
@@ -180,9 +182,11 @@ class Driver {
       case StepClick::kLine: {
         const auto input = Next(ArgKind::kLine);
         if (!input) return Mismatch(ArgKind::kLine);
-        const LineRec* line = FindLine(drawing, input->words[0], input->words[1]);
+        const LineRec* line =
+            FindLine(drawing, ElementName::FromText(input->words[0]), ElementName::FromText(input->words[1]));
         if (!line) return Fail("прямая " + input->words[0] + " " + input->words[1] + " не задана");
-        const std::string name = line->name1.str() + line->name2.str();
+        // The control line shows the picked line's name as text.
+        const std::string name = line->name1.text() + line->name2.text();
         state.PickX = RoundToPixel((line->x1 + line->x2) / 2);
         state.PickY = RoundToPixel((line->y1 + line->y2) / 2);
         EnterText(tool, name);
@@ -192,8 +196,9 @@ class Driver {
         const auto input = Next(ArgKind::kCircle);
         if (!input) return Mismatch(ArgKind::kCircle);
         const std::string& name = input->words[0];
-        if (CircleNameFree(drawing, name)) return Fail("окружность " + name + " не задана");
-        const FoundCircle c = FindCircle(drawing, name);
+        const ElementName stored = ElementName::FromText(name);
+        if (CircleNameFree(drawing, stored)) return Fail("окружность " + name + " не задана");
+        const FoundCircle c = FindCircle(drawing, stored);
         state.PickX = RoundToPixel(c.cx + c.radius);
         state.PickY = RoundToPixel(c.cy);
         EnterText(tool, name);

@@ -19,7 +19,7 @@ std::string PenSuffix(int style, int width) {
 }
 
 std::string PointLine(const PointRec& p) {
-  std::string text = "point " + p.name.str() + " " + FormatModelNumber(PixelToModelX(p.x));
+  std::string text = "point " + p.name.text() + " " + FormatModelNumber(PixelToModelX(p.x));
   switch (PointPlane(p.name.str(), p.x, p.y)) {
     case kFrontalPlane:
       return text + " " + FormatModelNumber(PixelToModelZ(p.y));
@@ -45,10 +45,10 @@ std::string ListDrawing(const DrawingRecord& drawing) {
       << int(drawing.circleCount) << '\n';
   const auto points = [](const PointRec& p) { return PointLine(p); };
   const auto lines = [](const LineRec& l) {
-    return "line " + l.name1.str() + " " + l.name2.str() + PenSuffix(l.penStyle, l.penWidth);
+    return "line " + l.name1.text() + " " + l.name2.text() + PenSuffix(l.penStyle, l.penWidth);
   };
   const auto circles = [](const CircleRec& c) {
-    return "circle " + c.name.str() + " " + c.centreName.str() + " " +
+    return "circle " + c.name.text() + " " + c.centreName.text() + " " +
            FormatModelNumber(RoundFixed(c.radius / static_cast<long double>(kPixelsPerUnit))) + PenSuffix(c.penStyle, c.penWidth);
   };
   for (bool condition : {true, false}) {
@@ -67,16 +67,17 @@ std::string ListDrawingCounts(const DrawingRecord& drawing) {
   std::ostringstream out;
   for (int i = 0; i < drawing.pointCount; ++i) {
     const PointRec& p = drawing.points[static_cast<std::size_t>(i)];
-    out << "point " << p.name.str() << ' ' << p.x << ' ' << p.y << ' ' << p.labelX << ' ' << p.labelY << '\n';
+    out << "point " << p.name.text() << ' ' << p.x << ' ' << p.y << ' ' << p.labelX << ' ' << p.labelY
+        << '\n';
   }
   for (int i = 0; i < drawing.lineCount; ++i) {
     const LineRec& l = drawing.lines[static_cast<std::size_t>(i)];
-    out << "line " << l.name1.str() << ' ' << l.name2.str() << ' ' << l.x1 << ' ' << l.y1 << ' ' << l.x2 << ' '
-        << l.y2 << '\n';
+    out << "line " << l.name1.text() << ' ' << l.name2.text() << ' ' << l.x1 << ' ' << l.y1 << ' ' << l.x2
+        << ' ' << l.y2 << '\n';
   }
   for (int i = 0; i < drawing.circleCount; ++i) {
     const CircleRec& c = drawing.circles[static_cast<std::size_t>(i)];
-    out << "circle " << c.name.str() << ' ' << c.cx << ' ' << c.cy << ' ' << c.radius << '\n';
+    out << "circle " << c.name.text() << ' ' << c.cx << ' ' << c.cy << ' ' << c.radius << '\n';
   }
   return out.str();
 }

@@ -1,6 +1,7 @@
 #pragma once
 // A drawing's elements in model coordinates, written as task source lines
-// so that a listing can be read by eye or built again.
+// so that a listing can be read by eye or built again. Names are written as
+// text (UTF-8), as task sources hold them.
 #include <string>
 
 #include "model/drawing_record.h"

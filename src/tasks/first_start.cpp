@@ -55,9 +55,8 @@ void MakeFirstStartHome(const HomeFolder& home, const fs::path& dataDir) {
 
   IniSettings settings(home.Settings());
   WriteBasePath(settings, DemoStoreDir(home).u8string());
-  settings.WriteInteger("Hint", "Kol", CountHintPages(home.HelpDir()));
-  settings.WriteInteger("Work", "Computer", kFirstWorkstation);
-  settings.WriteInteger("Work", "Time", kFirstSessionMinutes);
+  WriteHintPageCount(settings, CountHintPages(home.HelpDir()));
+  SaveWorkSettings(settings, kFirstWorkstation, kFirstSessionMinutes);
 }
 
 }  // namespace epure::tasks

@@ -217,29 +217,29 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
   // In the order the program puts a task on the screen.
   for (int i = 0; i < drawing.circleCount; ++i) {
     const CircleRec& c = drawing.circles[static_cast<std::size_t>(i)];
-    const CircleRec added = NewCircle(c.condition != 0, c.name.text(), c.centreName.text(), c.cx, c.cy,
-                                      c.radius, c.labelX, c.labelY, c.penStyle, c.penWidth);
+    const CircleRec added = NewCircle(c.condition != 0, c.name, c.centreName, c.cx, c.cy, c.radius, c.labelX,
+                                      c.labelY, c.penStyle, c.penWidth);
     const std::vector<int> codes = CheckCircle(shown, added);
     if (codes.empty()) AppendCircle(shown, added);
-    note(SlotText("окружность", c.name.str(), i), codes, c.condition != 0, c.penStyle);
+    note(SlotText("окружность", c.name.text(), i), codes, c.condition != 0, c.penStyle);
   }
   for (int i = 0; i < drawing.lineCount; ++i) {
     const LineRec& l = drawing.lines[static_cast<std::size_t>(i)];
-    const std::string what = SlotText("прямая", l.name1.str() + l.name2.str(), i);
+    const std::string what = SlotText("прямая", l.name1.text() + l.name2.text(), i);
     if (!PlanesCompatible(PointPlane(l.name1.str(), l.x1, l.y1), PointPlane(l.name2.str(), l.x2, l.y2)))
       problems.push_back(what + ": концы на разных плоскостях проекций");
-    const LineRec added = NewLine(l.name1.text(), l.name2.text(), l.condition != 0, l.x1, l.y1, l.x2, l.y2,
-                                  l.penStyle, l.penWidth);
+    const LineRec added =
+        NewLine(l.name1, l.name2, l.condition != 0, l.x1, l.y1, l.x2, l.y2, l.penStyle, l.penWidth);
     const std::vector<int> codes = CheckLine(shown, added);
     if (codes.empty()) AppendLine(shown, added);
     note(what, codes, l.condition != 0, l.penStyle);
   }
   for (int i = 0; i < drawing.pointCount; ++i) {
     const PointRec& p = drawing.points[static_cast<std::size_t>(i)];
-    const PointRec added = NewPoint(p.condition != 0, p.name.text(), p.x, p.y, p.labelX, p.labelY);
+    const PointRec added = NewPoint(p.condition != 0, p.name, p.x, p.y, p.labelX, p.labelY);
     const std::vector<int> codes = CheckPoint(shown, added);
     if (codes.empty()) AppendPoint(shown, added);
-    note(SlotText("точка", p.name.str(), i), codes, p.condition != 0, 0);
+    note(SlotText("точка", p.name.text(), i), codes, p.condition != 0, 0);
   }
   return problems;
 }

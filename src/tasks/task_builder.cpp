@@ -186,31 +186,37 @@ class TaskRunner {
     const Fixed4 px = ModelXToPixel(point.x);
     const Fixed4 py = PixelRow(point);
     const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
-    const PointRec p = NewPoint(condition, point.name, px, py, label.x, label.y);
-    if (auto codes = CheckPoint(drawing_, p); !codes.empty()) return Refused(point.line, "точка " + point.name, codes);
+    const PointRec p = NewPoint(condition, ElementName::FromText(point.name), px, py, label.x, label.y);
+    if (auto codes = CheckPoint(drawing_, p); !codes.empty())
+      return Refused(point.line, "точка " + point.name, codes);
     AppendPoint(drawing_, p);
   }
 
   void Line(const SourceLine& line, bool condition) {
     for (const std::string& end : {line.from, line.to})
-      if (PointNameFree(drawing_, end)) return Missing(line.line, "точка " + end + " не задана");
-    const FoundPoint a = FindPoint(drawing_, line.from);
-    const FoundPoint b = FindPoint(drawing_, line.to);
+      if (PointNameFree(drawing_, ElementName::FromText(end)))
+        return Missing(line.line, "точка " + end + " не задана");
+    const ElementName from = ElementName::FromText(line.from);
+    const ElementName to = ElementName::FromText(line.to);
+    const FoundPoint a = FindPoint(drawing_, from);
+    const FoundPoint b = FindPoint(drawing_, to);
     const std::string what = "прямая " + line.from + line.to;
     if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
       return Refused(line.line, what, {refusal::kPlanesDiffer});
-    const LineRec l = NewLine(line.from, line.to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
+    const LineRec l = NewLine(from, to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
     if (auto codes = CheckLine(drawing_, l); !codes.empty()) return Refused(line.line, what, codes);
     AppendLine(drawing_, l);
   }
 
   void Circle(const SourceCircle& circle, bool condition) {
-    if (PointNameFree(drawing_, circle.centre)) return Missing(circle.line, "центр " + circle.centre + " не задан");
-    const FoundPoint centre = FindPoint(drawing_, circle.centre);
+    const ElementName centreName = ElementName::FromText(circle.centre);
+    if (PointNameFree(drawing_, centreName))
+      return Missing(circle.line, "центр " + circle.centre + " не задан");
+    const FoundPoint centre = FindPoint(drawing_, centreName);
     const Fixed4 radius = 2 * circle.radius;
     const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
-    const CircleRec c = NewCircle(condition, circle.name, circle.centre, centre.x, centre.y, radius, label.x,
-                                  label.y, circle.penStyle, circle.penWidth);
+    const CircleRec c = NewCircle(condition, ElementName::FromText(circle.name), centreName, centre.x,
+                                  centre.y, radius, label.x, label.y, circle.penStyle, circle.penWidth);
     if (auto codes = CheckCircle(drawing_, c); !codes.empty())
       return Refused(circle.line, "окружность " + circle.name, codes);
     AppendCircle(drawing_, c);
@@ -245,10 +251,10 @@ class TaskRunner {
     const std::string frontal = task_.answerName + kFrontalMark;
     const std::string horizontal = task_.answerName + kHorizontalMark;
     for (const std::string& name : {frontal, horizontal})
-      if (PointNameFree(drawing_, name))
+      if (PointNameFree(drawing_, ElementName::FromText(name)))
         return Missing(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
-    const FoundPoint f = FindPoint(drawing_, frontal);
-    const FoundPoint h = FindPoint(drawing_, horizontal);
+    const FoundPoint f = FindPoint(drawing_, ElementName::FromText(frontal));
+    const FoundPoint h = FindPoint(drawing_, ElementName::FromText(horizontal));
     result_.answerX = PixelToModelX(f.x);
     result_.answerY = PixelToModelY(h.y);
     result_.answerZ = PixelToModelZ(f.y);

@@ -83,7 +83,7 @@ void PixelTool::OnNameAccepted(const std::string& name) {
   const Fixed4 x = ModelXToPixel(x_);
   const Fixed4 y = frontal_ ? ModelZToPixel(z_) : ModelYToPixel(y_);
   State().SnapshotPending = true;
-  Model().AddPoint(false, name, x, y, x + kLabelOffsetX, y);
+  Model().AddPoint(false, ElementName::FromText(name), x, y, x + kLabelOffsetX, y);
   // Back to X with picking left stopped: from now on a click fills in
   // nothing and a Ctrl+click opens a fresh point tool.
   ClearText();

@@ -24,11 +24,12 @@ void LineTool::OnEnter(const std::string& name) {
   // A name that is no point of the drawing (undone since it was picked)
   // would join the line to the image's corner.
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, name)) {
+  const ElementName stored = ElementName::FromText(name);
+  if (PointNameFree(drawing, stored)) {
     ClearText();
     return;
   }
-  const FoundPoint found = FindPoint(drawing, name);
+  const FoundPoint found = FindPoint(drawing, stored);
   ClearText();
   const int plane = PointPlane(name, found.x, found.y);
   if (Step() == kFirst) {
@@ -43,7 +44,8 @@ void LineTool::OnEnter(const std::string& name) {
     return;
   }
   State().SnapshotPending = true;
-  Model().AddLine(firstName_, name, false, first_.x, first_.y, found.x, found.y, kSolidPen, kPenWidth);
+  Model().AddLine(ElementName::FromText(firstName_), ElementName::FromText(name), false, first_.x, first_.y,
+                  found.x, found.y, kSolidPen, kPenWidth);
   GoTo(kFirst);
 }
 

@@ -7,7 +7,7 @@ namespace {
 
 enum Step { kCentre = 1, kRadius = 2, kName = 3 };
 
-constexpr Fixed4 kLabelOffsetX = 400000;           // 40 pixels right of the centre
+constexpr Fixed4 kLabelOffsetX = 400000;  // 40 pixels right of the centre
 constexpr int kSolidPen = 0;
 constexpr int kPenWidth = 1;
 
@@ -27,12 +27,13 @@ void CircleTool::OnEnter(const std::string& text) {
     // A name that is no point of the drawing (undone since it was picked)
     // has no position to draw around.
     const DrawingRecord drawing = Drawing();
-    if (PointNameFree(drawing, text)) {
+    const ElementName stored = ElementName::FromText(text);
+    if (PointNameFree(drawing, stored)) {
       ClearText();
       return;
     }
     centreName_ = text;
-    centre_ = FindPoint(drawing, text);
+    centre_ = FindPoint(drawing, stored);
     frontal_ = IsFrontalPoint(text, centre_.x, centre_.y);
     Arm(false);
     ClearText();
@@ -52,8 +53,8 @@ void CircleTool::OnEnter(const std::string& text) {
 void CircleTool::OnNameAccepted(const std::string& name) {
   ClearText();
   State().SnapshotPending = true;
-  Model().AddCircle(false, name, centreName_, centre_.x, centre_.y, 2 * radius_, centre_.x + kLabelOffsetX,
-                    centre_.y, kSolidPen, kPenWidth);
+  Model().AddCircle(false, ElementName::FromText(name), ElementName::FromText(centreName_), centre_.x,
+                    centre_.y, 2 * radius_, centre_.x + kLabelOffsetX, centre_.y, kSolidPen, kPenWidth);
   Arm(true);
   GoTo(kCentre);
 }

@@ -28,25 +28,26 @@ void ThroughPointTool::OnEnter(const std::string& text) {
   const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
     // A name that is no point of the drawing (undone since it was picked) has no position.
-    if (PointNameFree(drawing, text)) {
+    const ElementName stored = ElementName::FromText(text);
+    if (PointNameFree(drawing, stored)) {
       ClearText();
       return;
     }
     pointName_ = text;
-    point_ = FindPoint(drawing, text);
+    point_ = FindPoint(drawing, stored);
     pointPlane_ = PointPlane(text, point_.x, point_.y);
     ClearText();
     GoTo(kLine);
     return;
   }
   if (Step() != kLine) return;
-  const std::string first = SplitLineName(text, 1);
-  const std::string second = SplitLineName(text, 2);
+  const ElementName first = LineEndFromText(text, 1);
+  const ElementName second = LineEndFromText(text, 2);
   ClearText();
   if (first.empty() || PointNameFree(drawing, first) || PointNameFree(drawing, second)) return;
   lineFirst_ = FindPoint(drawing, first);
   lineSecond_ = FindPoint(drawing, second);
-  linePlane_ = SegmentPlane(first, second, lineFirst_.y, lineSecond_.y);
+  linePlane_ = SegmentPlane(first.str(), second.str(), lineFirst_.y, lineSecond_.y);
   if (!PlanesCompatible(pointPlane_, linePlane_)) {
     Errors().ShowError(refusal::kPlanesDiffer);
     return;
@@ -76,7 +77,8 @@ void ThroughPointTool::OnPosition(int x, int y) {
 }
 
 void ThroughPointTool::Build(int clickX, int clickY) {
-  if (!PointNameFree(Drawing(), newName_)) {
+  const ElementName newName = ElementName::FromText(newName_);
+  if (!PointNameFree(Drawing(), newName)) {
     Errors().ShowError(refusal::kPointNameTaken);
     return;
   }
@@ -93,9 +95,10 @@ void ThroughPointTool::Build(int clickX, int clickY) {
   in.pointCode = pointPlane_;
   const Placed p = Place(in);
   State().SnapshotPending = true;
-  Model().AddPoint(false, newName_, p.x, p.y, p.x + kLabelOffsetX, p.y);
-  if (PointNameFree(Drawing(), newName_)) return;
-  Model().AddLine(pointName_, newName_, false, point_.x, point_.y, p.x, p.y, kSolidPen, kPenWidth);
+  Model().AddPoint(false, newName, p.x, p.y, p.x + kLabelOffsetX, p.y);
+  if (PointNameFree(Drawing(), newName)) return;
+  Model().AddLine(ElementName::FromText(pointName_), newName, false, point_.x, point_.y, p.x, p.y, kSolidPen,
+                  kPenWidth);
 }
 
 }  // namespace epure

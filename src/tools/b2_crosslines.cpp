@@ -47,7 +47,7 @@ void CrossLinesTool::OnNameAccepted(const std::string& name) {
     const PixelPoint position = crossing->Position();
     const PixelPoint label = crossing->Label();
     State().SnapshotPending = true;
-    Model().AddPoint(false, name, position.x, position.y, label.x, label.y);
+    Model().AddPoint(false, ElementName::FromText(name), position.x, position.y, label.x, label.y);
   }
   Arm(true);
   GoTo(kFirstLine);

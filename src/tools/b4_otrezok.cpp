@@ -53,9 +53,10 @@ void SegmentTool::TakeFirst(const std::string& name) {
   ClearText();
   // A name that is no point of the drawing (undone since it was picked) has no position.
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, name)) return;
+  const ElementName stored = ElementName::FromText(name);
+  if (PointNameFree(drawing, stored)) return;
   firstName_ = name;
-  first_ = FindPoint(drawing, name);
+  first_ = FindPoint(drawing, stored);
   firstPlane_ = PointPlane(name, first_.x, first_.y);
   GoTo(kSecond);
 }
@@ -63,9 +64,10 @@ void SegmentTool::TakeFirst(const std::string& name) {
 void SegmentTool::TakeSecond(const std::string& name) {
   ClearText();
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, name)) return;
+  const ElementName stored = ElementName::FromText(name);
+  if (PointNameFree(drawing, stored)) return;
   secondName_ = name;
-  second_ = FindPoint(drawing, name);
+  second_ = FindPoint(drawing, stored);
   secondPlane_ = PointPlane(name, second_.x, second_.y);
   if (name == firstName_) {
     Errors().ShowError(refusal::kSegmentNeedsTwoPoints);
@@ -88,7 +90,7 @@ void SegmentTool::OnNameAccepted(const std::string& name) {
   const auto end = SegmentEnd({first_.x, first_.y}, {second_.x, second_.y}, length_);
   if (end) {
     State().SnapshotPending = true;
-    Model().AddPoint(false, name, end->x, end->y, end->x + kLabelOffsetX, end->y);
+    Model().AddPoint(false, ElementName::FromText(name), end->x, end->y, end->x + kLabelOffsetX, end->y);
   }
   Arm(true);
   GoTo(kFirst);

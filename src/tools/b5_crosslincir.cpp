@@ -28,7 +28,7 @@ void CrossLineCircleTool::OnEnter(const std::string& text) {
     const auto line = LookUpLine(Drawing(), text);
     if (!line) return;
     lineName_ = text;
-    lineFrontal_ = IsFrontalPoint(line->firstEnd, line->first.x, clickY);
+    lineFrontal_ = IsFrontalPoint(line->firstEnd.str(), line->first.x, clickY);
     GoTo(kCircle);
     return;
   }
@@ -57,7 +57,7 @@ void CrossLineCircleTool::OnNameAccepted(const std::string& name) {
     if (!points.empty()) State().SnapshotPending = true;
     for (std::size_t i = 0; i < points.size(); ++i) {
       const PixelPoint label = LabelBeside(points[i]);
-      Model().AddPoint(false, names[i], points[i].x, points[i].y, label.x, label.y);
+      Model().AddPoint(false, ElementName::FromText(names[i]), points[i].x, points[i].y, label.x, label.y);
     }
   }
   Arm(true);

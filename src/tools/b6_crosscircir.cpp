@@ -25,11 +25,11 @@ void CrossCirclesTool::OnEnter(const std::string& text) {
   if (!LookUpCircle(drawing, text)) return;
   if (Step() == kFirstCircle) {
     firstCircle_ = text;
-    frontal_ = CircleIsFrontal(drawing, text);
+    frontal_ = CircleIsFrontal(drawing, ElementName::FromText(text));
     GoTo(kSecondCircle);
     return;
   }
-  if (CircleIsFrontal(drawing, text) != frontal_) {
+  if (CircleIsFrontal(drawing, ElementName::FromText(text)) != frontal_) {
     Errors().ShowError(refusal::kPlanesDiffer);
     return;
   }
@@ -53,7 +53,7 @@ void CrossCirclesTool::OnNameAccepted(const std::string& name) {
     if (!points.empty()) State().SnapshotPending = true;
     for (std::size_t i = 0; i < points.size(); ++i) {
       const PixelPoint label = LabelBeside(points[i]);
-      Model().AddPoint(false, names[i], points[i].x, points[i].y, label.x, label.y);
+      Model().AddPoint(false, ElementName::FromText(names[i]), points[i].x, points[i].y, label.x, label.y);
     }
   }
   Arm(true);

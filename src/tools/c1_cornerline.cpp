@@ -67,23 +67,24 @@ void AngleLineTool::TakePoint(const std::string& name) {
   ClearText();
   // A name that is no point of the drawing (undone since it was picked) has no position.
   const DrawingRecord drawing = Drawing();
-  if (PointNameFree(drawing, name)) return;
+  const ElementName stored = ElementName::FromText(name);
+  if (PointNameFree(drawing, stored)) return;
   pointName_ = name;
-  point_ = FindPoint(drawing, name);
+  point_ = FindPoint(drawing, stored);
   pointPlane_ = PointPlane(name, point_.x, point_.y);
   GoTo(kLine);
 }
 
 void AngleLineTool::TakeLine(const std::string& name) {
   ClearText();
-  const std::string name1 = SplitLineName(name, 1);
-  const std::string name2 = SplitLineName(name, 2);
+  const ElementName name1 = LineEndFromText(name, 1);
+  const ElementName name2 = LineEndFromText(name, 2);
   const DrawingRecord drawing = Drawing();
   if (name1.empty() || name2.empty() || PointNameFree(drawing, name1) || PointNameFree(drawing, name2))
     return;
   end1_ = FindPoint(drawing, name1);
   end2_ = FindPoint(drawing, name2);
-  linePlane_ = SegmentPlane(name1, name2, end1_.y, end2_.y);
+  linePlane_ = SegmentPlane(name1.str(), name2.str(), end1_.y, end2_.y);
   if (!PlanesCompatible(pointPlane_, linePlane_)) {
     Errors().ShowError(refusal::kPlanesDiffer);
     return;
@@ -99,9 +100,11 @@ void AngleLineTool::OnNameAccepted(const std::string& name) {
   if (built.outcome == AngleLineOutcome::kPlaced) {
     const PixelPoint p = built.point;
     State().SnapshotPending = true;
-    Model().AddPoint(false, name, p.x, p.y, p.x + kLabelOffsetX, p.y);
-    if (!PointNameFree(Drawing(), name)) {
-      Model().AddLine(pointName_, name, false, point_.x, point_.y, p.x, p.y, kSolidPen, kPenWidth);
+    const ElementName stored = ElementName::FromText(name);
+    Model().AddPoint(false, stored, p.x, p.y, p.x + kLabelOffsetX, p.y);
+    if (!PointNameFree(Drawing(), stored)) {
+      Model().AddLine(ElementName::FromText(pointName_), stored, false, point_.x, point_.y, p.x, p.y,
+                      kSolidPen, kPenWidth);
     }
   }
   Arm(true);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/cp1251.h"
 #include "model/projection.h"
 #include "tools/number_rule.h"
 
@@ -70,7 +71,8 @@ void Tool::EnterName(const std::string& text) {
   if (CharacterCount(text) > kMaxNewNameLength || !IsAcceptableNewName(text)) return;
   const bool point = CurrentStep().input == StepInput::kPointName;
   const DrawingRecord drawing = Drawing();
-  const bool free = point ? PointNameFree(drawing, text) : CircleNameFree(drawing, text);
+  const ElementName name = ElementName::FromText(text);
+  const bool free = point ? PointNameFree(drawing, name) : CircleNameFree(drawing, name);
   if (!free) {
     if (TakenNameRestoresHint()) view_.SetText(hint_);
     errors_.ShowError(point ? refusal::kPointNameTaken : refusal::kCircleNameTaken);
@@ -110,19 +112,22 @@ void Tool::OnClick(int x, int y) {
     case StepClick::kPoint: {
       const PointPick pick = PickPoint(Drawing(), ToFixed(x), ToFixed(y));
       if (pick.hits.count < 2) {
-        ShowPicked(pick.name);
+        ShowPicked(Cp1251ToUtf8(pick.name));
         return;
       }
       State().PickPending = true;
-      if (const auto chosen = pickers_.ChooseCandidate(pick.hits)) view_.SetText(*chosen);
+      // The picker shows the hits as the control line does: as text.
+      PointHitList shown = pick.hits;
+      for (std::string& name : shown.names) name = Cp1251ToUtf8(name);
+      if (const auto chosen = pickers_.ChooseCandidate(shown)) view_.SetText(*chosen);
       view_.FocusEdit();
       return;
     }
     case StepClick::kLine:
-      ShowPicked(PickLine(Drawing(), ToFixed(x), ToFixed(y)));
+      ShowPicked(Cp1251ToUtf8(PickLine(Drawing(), ToFixed(x), ToFixed(y))));
       return;
     case StepClick::kCircle:
-      ShowPicked(PickCircle(Drawing(), ToFixed(x), ToFixed(y)));
+      ShowPicked(Cp1251ToUtf8(PickCircle(Drawing(), ToFixed(x), ToFixed(y))));
       return;
     case StepClick::kPosition:
       OnPosition(x, y);

@@ -23,6 +23,11 @@ inline constexpr std::string_view kSignedNumberExpectedPrompt = "Введите 
 // Names the tools accept in naming steps: at most this many characters.
 constexpr int kMaxNewNameLength = 3;
 
+// The control line holds program text (UTF-8), names included: a picked name
+// is converted from its stored bytes when it is shown, and a tool turns the
+// field's text into a stored name with ElementName::FromText (a line's name
+// with LineEndFromText) when it asks the drawing.
+
 // What the control-line window does for a tool.
 class ControlLineView {
  public:
@@ -53,7 +58,8 @@ class NamePickers {
   // horizontal mark (or the axis mark when the student checks it).
   // `PickPointNames` offers point names, else circle names.
   virtual std::optional<std::string> ChooseNewName(bool frontal, bool PickPointNames) = 0;
-  // One of the points a click hit (PickPoint's hit list), after a click near several.
+  // One of the points a click hit (PickPoint's hit list, its names as text),
+  // after a click near several.
   virtual std::optional<std::string> ChooseCandidate(const PointHitList& hits) = 0;
 };
 

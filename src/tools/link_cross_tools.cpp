@@ -13,7 +13,7 @@ enum Step { kPoint = 1, kElement = 2, kFirstName = 3, kSecondName = 4 };
 constexpr Fixed4 kLabelOffsetX = 50000;
 
 void AddCrossing(DrawingModel& model, const std::string& name, Fixed4 x, Fixed4 y) {
-  model.AddPoint(false, name, x, y, x + kLabelOffsetX, y);
+  model.AddPoint(false, ElementName::FromText(name), x, y, x + kLabelOffsetX, y);
 }
 
 }  // namespace
@@ -63,28 +63,29 @@ void LinkCrossLineTool::OnEnter(const std::string& text) {
   const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
     // A name that is no point of the drawing (undone since it was picked) has no position.
-    if (PointNameFree(drawing, text)) {
+    const ElementName stored = ElementName::FromText(text);
+    if (PointNameFree(drawing, stored)) {
       ClearText();
       return;
     }
-    point_ = FindPoint(drawing, text);
+    point_ = FindPoint(drawing, stored);
     pointPlane_ = PointPlane(text, point_.x, point_.y);
     ClearText();
     GoTo(kElement);
     return;
   }
   if (Step() != kElement) return;
-  const std::string first = SplitLineName(text, 1);
-  const std::string second = SplitLineName(text, 2);
+  const ElementName first = LineEndFromText(text, 1);
+  const ElementName second = LineEndFromText(text, 2);
   ClearText();
   if (first.empty() || PointNameFree(drawing, first) || PointNameFree(drawing, second)) return;
   a_ = FindPoint(drawing, first);
   b_ = FindPoint(drawing, second);
   if (vertical_) {
     // The names offered are those of the projection the crossed line lies in.
-    frontal_ = IsFrontalPoint(first, a_.x, ToFixed(State().PickY));
+    frontal_ = IsFrontalPoint(first.str(), a_.x, ToFixed(State().PickY));
   } else {
-    const int linePlane = SegmentPlane(first, second, a_.y, b_.y);
+    const int linePlane = SegmentPlane(first.str(), second.str(), a_.y, b_.y);
     if (!PlanesCompatible(pointPlane_, linePlane)) {
       Errors().ShowError(refusal::kPlanesDiffer);
       return;
@@ -139,11 +140,12 @@ void LinkCrossCircleTool::Close() {
 void LinkCrossCircleTool::OnEnter(const std::string& text) {
   const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
-    if (PointNameFree(drawing, text)) {
+    const ElementName stored = ElementName::FromText(text);
+    if (PointNameFree(drawing, stored)) {
       ClearText();
       return;
     }
-    point_ = FindPoint(drawing, text);
+    point_ = FindPoint(drawing, stored);
     // For a name without a projection mark the side of the picking click decides.
     if (!vertical_) frontal_ = IsFrontalPoint(text, point_.x, ToFixed(State().PickY));
     ClearText();
@@ -152,9 +154,10 @@ void LinkCrossCircleTool::OnEnter(const std::string& text) {
   }
   if (Step() != kElement) return;
   ClearText();
-  if (CircleNameFree(drawing, text)) return;
-  circle_ = FindCircle(drawing, text);
-  const bool circleFrontal = CircleIsFrontal(drawing, text);
+  const ElementName circle = ElementName::FromText(text);
+  if (CircleNameFree(drawing, circle)) return;
+  circle_ = FindCircle(drawing, circle);
+  const bool circleFrontal = CircleIsFrontal(drawing, circle);
   if (vertical_) {
     frontal_ = circleFrontal;
   } else if (circleFrontal != frontal_) {
@@ -183,8 +186,9 @@ void LinkCrossCircleTool::OnNameAccepted(const std::string& name) {
 }
 
 void LinkCrossCircleTool::Build(const std::string& secondName) {
-  const CircleCrossing crossing = vertical_ ? VerticalCrossCircle(circle_.cx, circle_.cy, circle_.radius, point_.x)
-                                            : HorizontalCrossCircle(circle_.cx, circle_.cy, circle_.radius, point_.y);
+  const CircleCrossing crossing =
+      vertical_ ? VerticalCrossCircle(circle_.cx, circle_.cy, circle_.radius, point_.x)
+                : HorizontalCrossCircle(circle_.cx, circle_.cy, circle_.radius, point_.y);
   if (crossing.count == 0) return;
   State().SnapshotPending = true;
   const auto add = [&](const std::string& name, Fixed4 along) {

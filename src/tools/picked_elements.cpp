@@ -5,29 +5,38 @@
 
 namespace epure {
 
-std::optional<PixelPoint> LookUpPoint(const DrawingRecord& drawing, const std::string& pointName) {
-  if (pointName.empty() || PointNameFree(drawing, pointName)) return std::nullopt;
-  const FoundPoint found = FindPoint(drawing, pointName);
+namespace {
+
+std::optional<PixelPoint> LookUpStoredPoint(const DrawingRecord& drawing, const ElementName& name) {
+  if (name.empty() || PointNameFree(drawing, name)) return std::nullopt;
+  const FoundPoint found = FindPoint(drawing, name);
   return PixelPoint{found.x, found.y};
+}
+
+}  // namespace
+
+std::optional<PixelPoint> LookUpPoint(const DrawingRecord& drawing, const std::string& pointName) {
+  return LookUpStoredPoint(drawing, ElementName::FromText(pointName));
 }
 
 std::optional<PickedLine> LookUpLine(const DrawingRecord& drawing, const std::string& lineName) {
   PickedLine line;
   line.name = lineName;
-  line.firstEnd = SplitLineName(lineName, 1);
-  line.secondEnd = SplitLineName(lineName, 2);
-  const auto first = LookUpPoint(drawing, line.firstEnd);
-  const auto second = LookUpPoint(drawing, line.secondEnd);
+  line.firstEnd = LineEndFromText(lineName, 1);
+  line.secondEnd = LineEndFromText(lineName, 2);
+  const auto first = LookUpStoredPoint(drawing, line.firstEnd);
+  const auto second = LookUpStoredPoint(drawing, line.secondEnd);
   if (!first || !second) return std::nullopt;
   line.first = *first;
   line.second = *second;
-  line.plane = SegmentPlane(line.firstEnd, line.secondEnd, first->y, second->y);
+  line.plane = SegmentPlane(line.firstEnd.str(), line.secondEnd.str(), first->y, second->y);
   return line;
 }
 
 std::optional<CircleGeometry> LookUpCircle(const DrawingRecord& drawing, const std::string& circleName) {
-  if (circleName.empty() || CircleNameFree(drawing, circleName)) return std::nullopt;
-  const FoundCircle found = FindCircle(drawing, circleName);
+  const ElementName name = ElementName::FromText(circleName);
+  if (name.empty() || CircleNameFree(drawing, name)) return std::nullopt;
+  const FoundCircle found = FindCircle(drawing, name);
   return CircleGeometry{found.cx, found.cy, found.radius};
 }
 

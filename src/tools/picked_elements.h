@@ -1,5 +1,6 @@
 #pragma once
-// The lines and circles a picking step names, looked up in the drawing.
+// The lines and circles a picking step names, looked up in the drawing. The
+// names come as the control line holds them (program text).
 #include <optional>
 #include <string>
 
@@ -9,9 +10,9 @@
 namespace epure {
 
 struct PickedLine {
-  std::string name;
-  std::string firstEnd;
-  std::string secondEnd;
+  std::string name;      // as picked (program text)
+  ElementName firstEnd;  // the end names as stored
+  ElementName secondEnd;
   PixelPoint first;
   PixelPoint second;
   int plane = 0;  // SegmentPlane of the two end points

@@ -13,9 +13,12 @@
 #include "session/settings.h"
 #include "support/run_cli.h"
 #include "support/test_home.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 namespace fs = std::filesystem;
 using testing::TempDir;

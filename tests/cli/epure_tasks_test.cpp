@@ -16,9 +16,12 @@
 #include "model/projection.h"
 #include "session/answers.h"
 #include "support/test_home.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 namespace fs = std::filesystem;
 using testing::TempDir;
@@ -430,8 +433,8 @@ TEST(Cli, ShowRefusesADrawingWithValuesNoToolWritesNamingTheFile) {
   TempDir dir;
   DrawingRecord record = EmptyDrawing();
   record.lineCount = 1;
-  record.lines[0].name1 = ElementName::From("A\"");
-  record.lines[0].name2 = ElementName::From("B\"");
+  record.lines[0].name1 = ElementName::FromText("A\"");
+  record.lines[0].name2 = ElementName::FromText("B\"");
   record.lines[0].x1 = INT64_MIN;
   record.lines[0].x2 = INT64_MAX;
   const fs::path file = dir.path() / "forged.vlk";

@@ -10,6 +10,8 @@
 namespace epure {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 using testing::Px;
 
 struct ClipCase {
@@ -49,7 +51,8 @@ class CircleClipping : public ::testing::TestWithParam<ClipCase> {};
 TEST_P(CircleClipping, ArcsOnTheCanvas) {
   const ClipCase& c = GetParam();
   testing::TestHome t;
-  t.model.AddCircle(false, c.name, "O", Px(c.cx), Px(c.cy), Px(c.r), Px(1), Px(2), 0, 1);
+  t.model.AddCircle(false, ElementName::FromText(c.name), ElementName::FromText("O"), Px(c.cx), Px(c.cy),
+                    Px(c.r), Px(1), Px(2), 0, 1);
   EXPECT_TRUE(t.errors.codes.empty());
   EXPECT_EQ(t.canvas.Starting("arc"), c.arcs) << c.outside;
   EXPECT_EQ(t.canvas.Starting("text"), (std::vector<std::string>{std::string("text 1 2 ") + c.name}));

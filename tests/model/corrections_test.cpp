@@ -6,9 +6,12 @@
 #include <gtest/gtest.h>
 
 #include "support/drawing_fixture.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::MakeCircle;
 using testing::MakeDrawing;
@@ -17,7 +20,7 @@ using testing::MakePoint;
 using testing::Px;
 using Names = std::vector<std::string>;
 
-ElementName N(const std::string& name) { return ElementName::From(name); }
+ElementName N(const std::string& name) { return ElementName::FromText(name); }
 
 Names PointNames(const DrawingRecord& d) {
   Names names;

@@ -5,9 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "support/drawing_fixture.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::MakeCircle;
 using testing::MakeDrawing;

@@ -10,9 +10,12 @@
 #include "model/file_error.h"
 #include "support/drawing_fixture.h"
 #include "support/test_home.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using namespace drawing_limits;
 using testing::MakeCircle;

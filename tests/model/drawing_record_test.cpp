@@ -13,6 +13,8 @@
 namespace epure {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 using testing::FileBytes;
 using testing::TempDir;
 using testing::WriteBytes;
@@ -140,14 +142,14 @@ TEST(DrawingRecordLayout, EmptyDrawingIsAllZero) {
 }
 
 TEST(ElementNameTest, CutToFiveCharacters) {
-  EXPECT_EQ(ElementName::From("ABCDEFG").str(), "ABCDE");
-  EXPECT_EQ(ElementName::From("A1\"").length, 3);
-  EXPECT_EQ(ElementName::From("a"), ElementName::From("a"));
-  EXPECT_NE(ElementName::From("a"), ElementName::From("A"));
-  EXPECT_EQ(ElementName::From("Ж1").str(),
+  EXPECT_EQ(ElementName::FromText("ABCDEFG").str(), "ABCDE");
+  EXPECT_EQ(ElementName::FromText("A1\"").length, 3);
+  EXPECT_EQ(ElementName::FromText("a"), ElementName::FromText("a"));
+  EXPECT_NE(ElementName::FromText("a"), ElementName::FromText("A"));
+  EXPECT_EQ(ElementName::FromText("Ж1").str(),
             "\xC6"
             "1");  // stored in code page 1251
-  EXPECT_EQ(ElementName::From("Ж1").text(), "Ж1");
+  EXPECT_EQ(ElementName::FromText("Ж1").text(), "Ж1");
 }
 
 TEST(DrawingFiles, EmptiedFileIsOneRecordWithCountsZero) {
@@ -204,7 +206,9 @@ TEST_P(BadDrawingFile, FailsNamingTheFileAndLeavesItUntouched) {
     EXPECT_NE(message.find("sesion.vlk"), std::string::npos) << message;
     EXPECT_NE(message.find(bad.messagePart), std::string::npos) << message;
   }
-  EXPECT_THROW(t.model.AddPoint(false, "K\"", testing::Px(100), testing::Px(100), 0, 0), FileFormatError);
+  EXPECT_THROW(
+      t.model.AddPoint(false, ElementName::FromText("K\""), testing::Px(100), testing::Px(100), 0, 0),
+      FileFormatError);
   EXPECT_TRUE(t.canvas.calls.empty());
   EXPECT_EQ(FileBytes(file), original);
 }

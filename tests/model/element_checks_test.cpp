@@ -5,9 +5,12 @@
 
 #include "model/elements.h"
 #include "support/drawing_fixture.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::MakeCircle;
 using testing::MakeDrawing;
@@ -75,28 +78,30 @@ TEST(CircleChecks, CountNameAndRadiusInThisOrder) {
 
 TEST(ElementsInMemory, AppendedElementsAreFoundAndPickedWithoutAnyFile) {
   DrawingRecord d = EmptyDrawing();
-  const PointRec a = NewPoint(true, "A\"", Px(200), Px(100), Px(205), Px(100));
+  const PointRec a = NewPoint(true, ElementName::FromText("A\""), Px(200), Px(100), Px(205), Px(100));
   ASSERT_TRUE(CheckPoint(d, a).empty());
   AppendPoint(d, a);
-  const PointRec b = NewPoint(false, "B\"", Px(203), Px(100), Px(208), Px(100));
+  const PointRec b = NewPoint(false, ElementName::FromText("B\""), Px(203), Px(100), Px(208), Px(100));
   ASSERT_TRUE(CheckPoint(d, b).empty());
   AppendPoint(d, b);
   EXPECT_EQ(CheckPoint(d, a), std::vector<int>{3});  // now taken
-  EXPECT_EQ(FindPoint(d, "B\"").x, Px(203));
-  EXPECT_FALSE(PointNameFree(d, "A\""));
+  EXPECT_EQ(FindPoint(d, ElementName::FromText("B\"")).x, Px(203));
+  EXPECT_FALSE(PointNameFree(d, ElementName::FromText("A\"")));
 
   const PointPick pick = PickPoint(d, Px(201), Px(100));
   EXPECT_EQ(pick.name, "B\"");
   ASSERT_EQ(pick.hits.count, 2);
   EXPECT_EQ(pick.hits.names[0], "A\"");
 
-  AppendLine(d, NewLine("A\"", "B\"", false, Px(200), Px(100), Px(203), Px(100), 0, 1));
+  AppendLine(d, NewLine(ElementName::FromText("A\""), ElementName::FromText("B\""), false, Px(200), Px(100),
+                        Px(203), Px(100), 0, 1));
   EXPECT_EQ(PickLine(d, Px(201), Px(103)), "A\"B\"");
   EXPECT_FALSE(LineIsNew(d, Px(203), Px(100), Px(200), Px(100)));
 
-  AppendCircle(d, NewCircle(false, "R1\"", "A\"", Px(200), Px(100), Px(50), Px(240), Px(100), 0, 1));
+  AppendCircle(d, NewCircle(false, ElementName::FromText("R1\""), ElementName::FromText("A\""), Px(200),
+                            Px(100), Px(50), Px(240), Px(100), 0, 1));
   EXPECT_EQ(PickCircle(d, Px(250), Px(100)), "R1\"");
-  EXPECT_EQ(FindCircle(d, "R1\"").radius, Px(50));
+  EXPECT_EQ(FindCircle(d, ElementName::FromText("R1\"")).radius, Px(50));
   EXPECT_EQ(d.pointCount, 2);
   EXPECT_EQ(d.lineCount, 1);
   EXPECT_EQ(d.circleCount, 1);

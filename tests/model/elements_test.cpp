@@ -25,7 +25,7 @@ class Elements : public ::testing::Test {
   void Load(const DrawingRecord& d) { WriteDrawingFile(t.home.SessionDrawing(), d); }
   DrawingRecord Stored() { return ReadDrawingFile(t.home.SessionDrawing()); }
   void AddPointAt(const std::string& name, long double x, long double y) {
-    m.AddPoint(false, name, Px(x), Px(y), Px(x + 4), Px(y - 14));
+    m.AddPoint(false, ElementName::FromText(name), Px(x), Px(y), Px(x + 4), Px(y - 14));
   }
   // A refused add leaves no trace at all.
   void ExpectRefused(const std::function<void()>& add, std::vector<int> codes) {
@@ -51,7 +51,7 @@ class Elements : public ::testing::Test {
 
 TEST_F(Elements, PointIsDrawnThenStored) {
   t.state.BackgroundColour = Colour{0x123456};
-  m.AddPoint(false, "A\"", Px(100.5), Px(200.5), Px(10.5), Px(11.5));
+  m.AddPoint(false, ElementName::FromText("A\""), Px(100.5), Px(200.5), Px(10.5), Px(11.5));
   EXPECT_EQ(t.canvas.calls,
             (std::vector<std::string>{"pen FF0000 1 0", "fontcolour FF0000", "brush 123456",
                                       "ellipse 98 198 104 204", "fontsize 6", "text 10 12 A\""}));
@@ -67,8 +67,9 @@ TEST_F(Elements, PointIsDrawnThenStored) {
 }
 
 TEST_F(Elements, ConditionElementsUseTheConditionColour) {
-  m.AddPoint(true, "A\"", Px(100), Px(200), 0, 0);
-  m.AddLine("A\"", "B\"", true, Px(100), Px(200), Px(150), Px(100), 2, 3);
+  m.AddPoint(true, ElementName::FromText("A\""), Px(100), Px(200), 0, 0);
+  m.AddLine(ElementName::FromText("A\""), ElementName::FromText("B\""), true, Px(100), Px(200), Px(150),
+            Px(100), 2, 3);
   EXPECT_EQ(t.canvas.calls[0], "pen 000000 1 0");
   EXPECT_EQ(t.canvas.Starting("pen").back(), "pen 000000 3 2");
   EXPECT_EQ(t.canvas.Starting("line"), (std::vector<std::string>{"line 100 200 150 100"}));
@@ -83,9 +84,9 @@ TEST_F(Elements, ConditionElementsUseTheConditionColour) {
 TEST_F(Elements, NamesAreCutToFiveCharacters) {
   AddPointAt("ABCDEFGH", 100, 100);
   EXPECT_EQ(Stored().points[0].name.str(), "ABCDE");
-  EXPECT_FALSE(PointNameFree(m.ReadSessionDrawing(), "ABCDE"));
-  EXPECT_FALSE(PointNameFree(m.ReadSessionDrawing(), "ABCDEXYZ"));
-  EXPECT_TRUE(PointNameFree(m.ReadSessionDrawing(), "ABCD"));
+  EXPECT_FALSE(PointNameFree(m.ReadSessionDrawing(), ElementName::FromText("ABCDE")));
+  EXPECT_FALSE(PointNameFree(m.ReadSessionDrawing(), ElementName::FromText("ABCDEXYZ")));
+  EXPECT_TRUE(PointNameFree(m.ReadSessionDrawing(), ElementName::FromText("ABCD")));
 }
 
 TEST_F(Elements, PointRefusals) {
@@ -129,7 +130,8 @@ TEST_F(Elements, ProjectionXRules) {
       {"A'\"", 500, true},                     // the third-character rule replaces the second
   };
   for (const auto& c : cases)
-    EXPECT_EQ(ProjectionXAgrees(m.ReadSessionDrawing(), c.name, Px(c.x)), c.agrees) << c.name << " " << c.x;
+    EXPECT_EQ(ProjectionXAgrees(m.ReadSessionDrawing(), ElementName::FromText(c.name), Px(c.x)), c.agrees)
+        << c.name << " " << c.x;
 }
 
 // Names from a task drawing are code page 1251 bytes, some of which also read as UTF-8 ("ГЁ" is C3 A8, "è"
@@ -142,17 +144,31 @@ TEST_F(Elements, OtherProjectionOfACyrillicNameIsFound) {
     const std::string frontal = std::string(base) + "\"", horizontal = std::string(base) + "'";
     AddPointAt(frontal, 100, 100);
     ASSERT_TRUE(t.errors.codes.empty()) << base;
-    EXPECT_FALSE(ProjectionXAgrees(m.ReadSessionDrawing(), horizontal, Px(120))) << base;
-    EXPECT_TRUE(ProjectionXAgrees(m.ReadSessionDrawing(), horizontal, Px(100))) << base;
+    EXPECT_FALSE(ProjectionXAgrees(m.ReadSessionDrawing(), ElementName::FromText(horizontal), Px(120)))
+        << base;
+    EXPECT_TRUE(ProjectionXAgrees(m.ReadSessionDrawing(), ElementName::FromText(horizontal), Px(100)))
+        << base;
     ExpectRefused([&] { AddPointAt(horizontal, 120, 300); }, {4});  // projections off one link line
   }
 }
 
 TEST_F(Elements, LineRules) {
-  m.AddLine("P", "Q", false, Px(10), Px(20), Px(30), Px(40), 0, 1);
-  ExpectRefused([&] { m.AddLine("X", "Y", false, Px(30), Px(40), Px(10), Px(20), 0, 1); }, {6});
-  ExpectRefused([&] { m.AddLine("P", "Q", false, Px(10), Px(20), Px(30), Px(40), 0, 1); }, {6});
-  m.AddLine("P", "Q", false, Px(10), Px(20), Px(30), Px(40.0001), 0, 1);  // no name test
+  m.AddLine(ElementName::FromText("P"), ElementName::FromText("Q"), false, Px(10), Px(20), Px(30), Px(40), 0,
+            1);
+  ExpectRefused(
+      [&] {
+        m.AddLine(ElementName::FromText("X"), ElementName::FromText("Y"), false, Px(30), Px(40), Px(10),
+                  Px(20), 0, 1);
+      },
+      {6});
+  ExpectRefused(
+      [&] {
+        m.AddLine(ElementName::FromText("P"), ElementName::FromText("Q"), false, Px(10), Px(20), Px(30),
+                  Px(40), 0, 1);
+      },
+      {6});
+  m.AddLine(ElementName::FromText("P"), ElementName::FromText("Q"), false, Px(10), Px(20), Px(30),
+            Px(40.0001), 0, 1);  // no name test
   EXPECT_TRUE(LineIsNew(m.ReadSessionDrawing(), Px(10), Px(20), Px(30), Px(40.0002)));
   EXPECT_FALSE(LineIsNew(m.ReadSessionDrawing(), Px(30), Px(40.0001), Px(10), Px(20)));
   EXPECT_EQ(Stored().lineCount, 2);
@@ -160,25 +176,57 @@ TEST_F(Elements, LineRules) {
   std::vector<LineRec> lines;
   for (int i = 0; i < kMaxLines; ++i) lines.push_back(MakeLine("A", 10, i, "B", 20, i));
   Load(MakeDrawing({}, lines));
-  ExpectRefused([&] { m.AddLine("A", "B", false, Px(10), Px(3), Px(20), Px(3), 0, 1); }, {5, 6});
-  ExpectRefused([&] { m.AddLine("A", "B", false, Px(11), Px(3), Px(20), Px(3), 0, 1); }, {5});
+  ExpectRefused(
+      [&] {
+        m.AddLine(ElementName::FromText("A"), ElementName::FromText("B"), false, Px(10), Px(3), Px(20), Px(3),
+                  0, 1);
+      },
+      {5, 6});
+  ExpectRefused(
+      [&] {
+        m.AddLine(ElementName::FromText("A"), ElementName::FromText("B"), false, Px(11), Px(3), Px(20), Px(3),
+                  0, 1);
+      },
+      {5});
 }
 
 TEST_F(Elements, CircleRules) {
-  m.AddCircle(false, "R1", "O'", Px(200), Px(370), Px(200), Px(1), Px(2), 0, 1);
+  m.AddCircle(false, ElementName::FromText("R1"), ElementName::FromText("O'"), Px(200), Px(370), Px(200),
+              Px(1), Px(2), 0, 1);
   EXPECT_TRUE(t.errors.codes.empty());
-  ExpectRefused([&] { m.AddCircle(false, "R2", "O'", Px(200), Px(370), Px(200.0001), 0, 0, 0, 1); }, {9});
-  ExpectRefused([&] { m.AddCircle(false, "R1", "O'", Px(200), Px(370), Px(50), 0, 0, 0, 1); }, {8});
+  ExpectRefused(
+      [&] {
+        m.AddCircle(false, ElementName::FromText("R2"), ElementName::FromText("O'"), Px(200), Px(370),
+                    Px(200.0001), 0, 0, 0, 1);
+      },
+      {9});
+  ExpectRefused(
+      [&] {
+        m.AddCircle(false, ElementName::FromText("R1"), ElementName::FromText("O'"), Px(200), Px(370), Px(50),
+                    0, 0, 0, 1);
+      },
+      {8});
   std::vector<CircleRec> circles;
   for (int i = 1; i <= kMaxCircles; ++i)
     circles.push_back(MakeCircle("R" + std::to_string(i), "O", 100, 300, i));
   Load(MakeDrawing({}, {}, circles));
-  ExpectRefused([&] { m.AddCircle(false, "R10", "O", Px(200), Px(370), Px(5), 0, 0, 0, 1); }, {7});
-  ExpectRefused([&] { m.AddCircle(false, "R3", "O", Px(200), Px(370), Px(300), 0, 0, 0, 1); }, {7, 8, 9});
+  ExpectRefused(
+      [&] {
+        m.AddCircle(false, ElementName::FromText("R10"), ElementName::FromText("O"), Px(200), Px(370), Px(5),
+                    0, 0, 0, 1);
+      },
+      {7});
+  ExpectRefused(
+      [&] {
+        m.AddCircle(false, ElementName::FromText("R3"), ElementName::FromText("O"), Px(200), Px(370), Px(300),
+                    0, 0, 0, 1);
+      },
+      {7, 8, 9});
 }
 
 TEST_F(Elements, CircleIsStoredWithEveryField) {
-  m.AddCircle(true, "R1\"", "O\"", Px(100), Px(120), Px(30.5), Px(131), Px(90), 1, 2);
+  m.AddCircle(true, ElementName::FromText("R1\""), ElementName::FromText("O\""), Px(100), Px(120), Px(30.5),
+              Px(131), Px(90), 1, 2);
   const CircleRec c = Stored().circles[0];
   EXPECT_EQ(c.name.str(), "R1\"");
   EXPECT_EQ(c.centreName.str(), "O\"");
@@ -199,31 +247,32 @@ TEST_F(Elements, LookupsTakeTheHighestSlot) {
   Load(MakeDrawing({MakePoint("A", 10, 20), MakePoint("B", 30, 40), MakePoint("A", 50, 60)}, {},
                    {MakeCircle("R1", "A", 100, 100, 10), MakeCircle("R1\"", "A'", 100, 100, 20),
                     MakeCircle("R1", "B", 200, 300, 30), MakeCircle("R2", "C", 100, 100, 5)}));
-  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), "A").x, Px(50));
-  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), "A").y, Px(60));
-  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), "Z").x, 0);
-  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), "Z").y, 0);
-  EXPECT_EQ(FindPointX(m.ReadSessionDrawing(), "B"), Px(30));
-  EXPECT_EQ(FindPointX(m.ReadSessionDrawing(), "Z"), kNoPointX);
+  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), ElementName::FromText("A")).x, Px(50));
+  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), ElementName::FromText("A")).y, Px(60));
+  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), ElementName::FromText("Z")).x, 0);
+  EXPECT_EQ(FindPoint(m.ReadSessionDrawing(), ElementName::FromText("Z")).y, 0);
+  EXPECT_EQ(FindPointX(m.ReadSessionDrawing(), ElementName::FromText("B")), Px(30));
+  EXPECT_EQ(FindPointX(m.ReadSessionDrawing(), ElementName::FromText("Z")), kNoPointX);
   EXPECT_EQ(kNoPointX, Px(999));
-  EXPECT_EQ(FindCircle(m.ReadSessionDrawing(), "R1").radius, Px(30));
-  EXPECT_EQ(FindCircle(m.ReadSessionDrawing(), "R1").cx, Px(200));
-  EXPECT_EQ(FindCircle(m.ReadSessionDrawing(), "R9").radius, 0);
-  EXPECT_FALSE(CircleNameFree(m.ReadSessionDrawing(), "R1\""));
-  EXPECT_TRUE(CircleNameFree(m.ReadSessionDrawing(), "R3"));
-  EXPECT_TRUE(CircleIsFrontal(m.ReadSessionDrawing(), "R2"));
-  EXPECT_FALSE(PointNameFree(m.ReadSessionDrawing(), "B"));
-  EXPECT_TRUE(PointNameFree(m.ReadSessionDrawing(), "b"));
-  EXPECT_FALSE(CircleIsFrontal(m.ReadSessionDrawing(), "R1"));    // centre B at row 300
-  EXPECT_FALSE(CircleIsFrontal(m.ReadSessionDrawing(), "R1\""));  // centre name carries the horizontal mark
-  EXPECT_FALSE(CircleIsFrontal(m.ReadSessionDrawing(), "R7"));
+  EXPECT_EQ(FindCircle(m.ReadSessionDrawing(), ElementName::FromText("R1")).radius, Px(30));
+  EXPECT_EQ(FindCircle(m.ReadSessionDrawing(), ElementName::FromText("R1")).cx, Px(200));
+  EXPECT_EQ(FindCircle(m.ReadSessionDrawing(), ElementName::FromText("R9")).radius, 0);
+  EXPECT_FALSE(CircleNameFree(m.ReadSessionDrawing(), ElementName::FromText("R1\"")));
+  EXPECT_TRUE(CircleNameFree(m.ReadSessionDrawing(), ElementName::FromText("R3")));
+  EXPECT_TRUE(CircleIsFrontal(m.ReadSessionDrawing(), ElementName::FromText("R2")));
+  EXPECT_FALSE(PointNameFree(m.ReadSessionDrawing(), ElementName::FromText("B")));
+  EXPECT_TRUE(PointNameFree(m.ReadSessionDrawing(), ElementName::FromText("b")));
+  EXPECT_FALSE(CircleIsFrontal(m.ReadSessionDrawing(), ElementName::FromText("R1")));  // centre B at row 300
+  EXPECT_FALSE(CircleIsFrontal(m.ReadSessionDrawing(),
+                               ElementName::FromText("R1\"")));  // centre name carries the horizontal mark
+  EXPECT_FALSE(CircleIsFrontal(m.ReadSessionDrawing(), ElementName::FromText("R7")));
 }
 
 TEST_F(Elements, StaleSlotsAreIgnoredAndKept) {
   DrawingRecord d = MakeDrawing({MakePoint("A", 10, 20), MakePoint("B", 30, 40)});
   d.pointCount = 0;
   Load(d);
-  EXPECT_TRUE(PointNameFree(m.ReadSessionDrawing(), "A"));
+  EXPECT_TRUE(PointNameFree(m.ReadSessionDrawing(), ElementName::FromText("A")));
   AddPointAt("C", 100, 100);
   const DrawingRecord after = Stored();
   EXPECT_EQ(after.pointCount, 1);

@@ -33,7 +33,9 @@ TEST(HostileFiles, UndoIndexWithAHugeCountIsRefusedBeforeDeletingAnything) {
   testing::WriteBytes(kept, {1});
   EXPECT_THROW(t.model.ReadUndoIndex(), FileFormatError);
   t.state.SnapshotPending = true;
-  EXPECT_THROW(t.model.AddPoint(false, "A\"", testing::Px(100), testing::Px(100), 0, 0), FileFormatError);
+  EXPECT_THROW(
+      t.model.AddPoint(false, ElementName::FromText("A\""), testing::Px(100), testing::Px(100), 0, 0),
+      FileFormatError);
   EXPECT_TRUE(std::filesystem::exists(kept));
 }
 

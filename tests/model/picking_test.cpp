@@ -93,7 +93,8 @@ TEST_F(Picking, CircleBandInSquarePixels) {
 // A picked line gives its stored end names, which split by characters whatever their alphabet.
 TEST(SplitLineNameTest, PickedCyrillicLineSplitsIntoItsEnds) {
   testing::TestHome t;
-  t.model.AddLine("Ж1'", "B'", true, Px(100), Px(300), Px(200), Px(300), 0, 1);
+  t.model.AddLine(ElementName::FromText("Ж1'"), ElementName::FromText("B'"), true, Px(100), Px(300), Px(200),
+                  Px(300), 0, 1);
   const std::string picked = PickLine(t.model.ReadSessionDrawing(), Px(150), Px(300));
   EXPECT_EQ(picked, Utf8ToCp1251("Ж1'B'"));
   EXPECT_EQ(SplitLineName(picked, 1), Utf8ToCp1251("Ж1'"));

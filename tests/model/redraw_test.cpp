@@ -126,7 +126,8 @@ TEST_F(Redraw, AddsAfterTheCallersContentAndAFailureKeepsWhatWasAdded) {
   DrawingRecord d = Stored();
   ASSERT_EQ(d.pointCount, 2);
   EXPECT_EQ(d.points[1].name.str(), "A");
-  model.AddPoint(false, "B", testing::Px(50), testing::Px(60), 0, 0);  // reads the file again
+  model.AddPoint(false, ElementName::FromText("B"), testing::Px(50), testing::Px(60), 0,
+                 0);  // reads the file again
   d = Stored();
   ASSERT_EQ(d.pointCount, 3);
   EXPECT_EQ(d.points[2].name.str(), "B");

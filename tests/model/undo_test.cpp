@@ -23,7 +23,7 @@ class Undo : public ::testing::Test {
   // One construction command adding one point.
   void Construct(const std::string& name, long double x) {
     t.state.SnapshotPending = true;
-    m.AddPoint(false, name, Px(x), Px(100), Px(x), Px(90));
+    m.AddPoint(false, ElementName::FromText(name), Px(x), Px(100), Px(x), Px(90));
   }
   std::vector<std::string> Names() {
     const DrawingRecord d = ReadDrawingFile(t.home.SessionDrawing());

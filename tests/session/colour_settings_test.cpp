@@ -62,5 +62,20 @@ TEST(ColourSettings, ABadValueNamesItsKey) {
   }
 }
 
+TEST(ColourSettings, ConditionColourAloneIgnoresTheOtherKeys) {
+  testing::MemorySettings settings;
+  EXPECT_EQ(ReadConditionColour(settings), colours::kBlack);
+  settings.Write("Color", "Fon", "not a colour");
+  settings.Write("Color", "Uslovie", "clNavy");
+  EXPECT_EQ(ReadConditionColour(settings), colours::kNavy);
+  settings.Write("Color", "Uslovie", "$00XYZ");
+  try {
+    ReadConditionColour(settings);
+    FAIL() << "no error";
+  } catch (const ConversionError& e) {
+    EXPECT_NE(std::string(e.what()).find("Uslovie"), std::string::npos) << e.what();
+  }
+}
+
 }  // namespace
 }  // namespace epure

@@ -13,9 +13,12 @@
 #include "session/results.h"
 #include "session/task_store.h"
 #include "support/session_home.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 namespace fs = std::filesystem;
 using testing::StoreBuilder;

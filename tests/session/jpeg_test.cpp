@@ -189,5 +189,19 @@ TEST(Jpeg, UnwritableTargetIsFileError) {
   EXPECT_THROW(EncodeJpeg(DrawingLikeImage(), dir.path() / "missing-folder" / "a.jpg"), FileError);
 }
 
+TEST(Jpeg, APictureOverAnOldOneReplacesItWholeAndLeavesNoTemporary) {
+  TempDir dir;
+  const std::filesystem::path file = dir.path() / "1_1_10_00_00.jpg";
+  {
+    std::ofstream old(file, std::ios::binary);
+    old << std::string(1 << 20, 'x');  // longer than the new picture
+  }
+  EncodeJpeg(DrawingLikeImage(), file);
+  EXPECT_EQ(DecodeJpeg(file).size(), DrawingLikeImage().size());
+  EXPECT_LT(std::filesystem::file_size(file), std::uintmax_t{1} << 20);
+  for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+    EXPECT_EQ(entry.path().filename(), file.filename()) << "left behind: " << entry.path();
+}
+
 }  // namespace
 }  // namespace epure

@@ -36,7 +36,7 @@ DrawingRecord MarkedDrawing(long g) {
     PointRec& p = drawing.points[static_cast<std::size_t>(i)];
     p.x = kMarkBase + g;
     p.y = ToFixed(100 + i);
-    p.name = ElementName::From("P" + std::to_string(i));
+    p.name = ElementName::FromText("P" + std::to_string(i));
     p.labelX = p.x;
     p.labelY = p.y;
   }

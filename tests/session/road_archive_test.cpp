@@ -50,8 +50,10 @@ class RoadArchive : public ::testing::Test {
 
   // A point of base name `base` at model coordinates (x, y, z), both projections.
   void AddAnswerPoint(const std::string& base, int x, int y, int z) {
-    t.model.AddPoint(false, base + "\"", ModelXToPixel(ToFixed(x)), ModelZToPixel(ToFixed(z)), 0, 0);
-    t.model.AddPoint(false, base + "'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
+    t.model.AddPoint(false, ElementName::FromText(base + "\""), ModelXToPixel(ToFixed(x)),
+                     ModelZToPixel(ToFixed(z)), 0, 0);
+    t.model.AddPoint(false, ElementName::FromText(base + "'"), ModelXToPixel(ToFixed(x)),
+                     ModelYToPixel(ToFixed(y)), 0, 0);
   }
 
   SessionHome t;

@@ -1,15 +1,19 @@
 // A correction of the session drawing takes one undo snapshot, rewrites the file and redraws it; a refused
 // one changes nothing.
 #include "session/session_corrections.h"
-#include "session/session_drawing.h"
 
 #include <gtest/gtest.h>
 
+#include "session/session_drawing.h"
+#include "support/case_names.h"
 #include "support/drawing_fixture.h"
+#include "support/name_cases.h"
 #include "support/session_home.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::MakeCircle;
 using testing::MakeDrawing;
@@ -128,6 +132,47 @@ TEST_F(SessionCorrections, LabelStepErasesAndRedrawsOnlyTheLabel) {
   EXPECT_EQ(Session().points[0].labelY, 852500);
   EXPECT_FALSE(MoveSessionLabel(services, RepairMode::CircleMove, "A\"", LabelDirection::Up));
 }
+
+// The correction windows hand over names as they show them (text); the drawing holds code page 1251 bytes.
+class SessionCorrectionsOfLineNames : public SessionCorrections,
+                                      public ::testing::WithParamInterface<testing::LineNameCase> {
+ protected:
+  DrawingRecord Given() const {
+    const testing::LineNameCase& c = GetParam();
+    const long double row = c.first.bytes.find('\'') != std::string::npos ? 300 : 100;
+    PointRec first = MakePoint("", 100, row), second = MakePoint("", 200, row + 50);
+    first.name = ElementName::FromBytes(c.first.bytes);
+    second.name = ElementName::FromBytes(c.second.bytes);
+    LineRec line = MakeLine("", 100, row, "", 200, row + 50);
+    line.name1 = first.name;
+    line.name2 = second.name;
+    return MakeDrawing({first, second}, {MakeLine("P'", 300, 300, "Q'", 400, 350), line});
+  }
+};
+
+TEST_P(SessionCorrectionsOfLineNames, DeletingALineByTheNameTheChooserShows) {
+  Start(Given());
+  ASSERT_TRUE(DeleteFromSessionDrawing(services, RepairMode::LineDel, GetParam().Text()));
+  ASSERT_EQ(Session().lineCount, 1);
+  EXPECT_EQ(Session().lines[0].name1.str(), "P'");
+  ExpectUndo(1, 1);
+}
+
+TEST_P(SessionCorrectionsOfLineNames, RenamingAndDeletingAnEndByTheNameTheChooserShows) {
+  DrawingRecord d = Given();
+  d.lineCount = 0;  // a point on a line is neither renamed nor deleted
+  Start(d);
+  const testing::LineNameCase& c = GetParam();
+  const std::string renamed = c.first.bytes.back() == '\'' ? "M'" : "M\"";
+  ASSERT_EQ(RenameInSessionDrawing(services, RepairMode::PixelRename, c.first.text, renamed),
+            rename_error::kNone);
+  EXPECT_EQ(PointNames(), (Names{renamed, c.second.bytes}));
+  ASSERT_TRUE(DeleteFromSessionDrawing(services, RepairMode::PixelDel, c.second.text));
+  EXPECT_EQ(PointNames(), (Names{renamed}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, SessionCorrectionsOfLineNames, ::testing::ValuesIn(testing::LineNameCases()),
+                         testing::LineNameCaseName);
 
 }  // namespace
 }  // namespace epure

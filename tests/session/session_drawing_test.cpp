@@ -62,7 +62,7 @@ TEST_F(SessionDrawing, UndoRedrawsWithTheStoredTaskNumber) {
   t.settings.values = {{"Today/Razdel", "2"}, {"Today/Task", "4"}};
   t.model.ResetUndoStore();
   t.state.SnapshotPending = true;
-  t.model.AddPoint(false, "A", testing::Px(10), testing::Px(20), 0, 0);
+  t.model.AddPoint(false, ElementName::FromText("A"), testing::Px(10), testing::Px(20), 0, 0);
   t.canvas.Clear();
   UndoLastChange(t.Services());
   EXPECT_EQ(t.canvas.Starting("text 10 20"), (std::vector<std::string>{"text 10 20 2.4."}));

@@ -230,6 +230,25 @@ TEST(HintSettings, ShownUnlessStoredOtherThanOne) {
   EXPECT_TRUE(ReadShowHint(settings));
 }
 
+TEST(StudentSettings, RegistrationComesBackAsWritten) {
+  WriteLog settings;
+  EXPECT_EQ(ReadStudent(settings).surname, "");
+  EXPECT_EQ(ReadStudent(settings).group, "");
+  WriteStudent(settings, {"Петров", "ИС-21"});
+  EXPECT_EQ(settings.writes, (std::vector<std::string>{"User/Name=Петров", "User/Group=ИС-21"}));
+  const Student read = ReadStudent(settings);
+  EXPECT_EQ(read.surname, "Петров");
+  EXPECT_EQ(read.group, "ИС-21");
+}
+
+TEST(HintSettings, PageCountIsStoredUnderKol) {
+  MemorySettings settings;
+  EXPECT_EQ(ReadHintPageCount(settings), 0);
+  WriteHintPageCount(settings, 9);
+  EXPECT_EQ(settings.values["Hint/Kol"], "9");
+  EXPECT_EQ(ReadHintPageCount(settings), 9);
+}
+
 TEST(CurrentTask, WrittenInItsOrder) {
   WriteLog settings;
   WriteCurrentTask(settings, 3, 12, 40);

@@ -4,7 +4,10 @@
 // says what it is, and a case keeps its name when the table grows.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
+#include <string_view>
+#include <utility>
 
 namespace epure::testing {
 
@@ -45,4 +48,37 @@ inline std::string KeysName(const std::string& keys) {
   return name.empty() ? "Empty" : name;
 }
 
+// What a case calls itself: its `name`, else `title`, `what`, `keys` or `text`.
+namespace case_label {
+struct ByText {};
+struct ByKeys : ByText {};
+struct ByWhat : ByKeys {};
+struct ByTitle : ByWhat {};
+struct ByName : ByTitle {};
+template <typename Case>
+auto Of(const Case& c, ByName) -> decltype(std::string_view(c.name)) { return c.name; }
+template <typename Case>
+auto Of(const Case& c, ByTitle) -> decltype(std::string_view(c.title)) { return c.title; }
+template <typename Case>
+auto Of(const Case& c, ByWhat) -> decltype(std::string_view(c.what)) { return c.what; }
+template <typename Case>
+auto Of(const Case& c, ByKeys) -> decltype(std::string_view(c.keys)) { return c.keys; }
+template <typename Case>
+auto Of(const Case& c, ByText) -> decltype(std::string_view(c.text)) { return c.text; }
+}  // namespace case_label
+
 }  // namespace epure::testing
+
+// gtest prints a case's parameter beside its name (--gtest_list_tests, failure
+// messages); without a printer that is the struct's raw bytes, pointers
+// included. Placed inside a test file's own namespace, this prints every case
+// struct there by what it calls itself (see case_label). A stream operator,
+// not PrintTo: a PrintTo template would be as general as gtest's own.
+#define EPURE_PRINT_CASES_BY_NAME()                                                                        \
+  template <typename Case>                                                                                 \
+  [[maybe_unused]] auto operator<<(std::ostream& os, const Case& c)                                        \
+      ->decltype(::epure::testing::case_label::Of(c, ::epure::testing::case_label::ByName{}),              \
+                 std::declval<std::ostream&>()) {                                                          \
+    return os << ::epure::testing::case_label::Of(c, ::epure::testing::case_label::ByName{});              \
+  }                                                                                                        \
+  static_assert(true, "a semicolon follows the macro")

@@ -14,7 +14,7 @@ inline Fixed4 Px(long double pixels) { return RoundFixed(pixels * kFixedOne); }
 
 inline PointRec MakePoint(const std::string& name, long double x, long double y, bool condition = false) {
   PointRec p;
-  p.name = ElementName::From(name);
+  p.name = ElementName::FromText(name);
   p.x = Px(x);
   p.y = Px(y);
   p.labelX = Px(x + 5);
@@ -26,8 +26,8 @@ inline PointRec MakePoint(const std::string& name, long double x, long double y,
 inline LineRec MakeLine(const std::string& n1, long double x1, long double y1, const std::string& n2,
                         long double x2, long double y2, bool condition = false) {
   LineRec l;
-  l.name1 = ElementName::From(n1);
-  l.name2 = ElementName::From(n2);
+  l.name1 = ElementName::FromText(n1);
+  l.name2 = ElementName::FromText(n2);
   l.x1 = Px(x1);
   l.y1 = Px(y1);
   l.x2 = Px(x2);
@@ -39,8 +39,8 @@ inline LineRec MakeLine(const std::string& n1, long double x1, long double y1, c
 inline CircleRec MakeCircle(const std::string& name, const std::string& centre, long double cx,
                             long double cy, long double r, bool condition = false) {
   CircleRec c;
-  c.name = ElementName::From(name);
-  c.centreName = ElementName::From(centre);
+  c.name = ElementName::FromText(name);
+  c.centreName = ElementName::FromText(centre);
   c.cx = Px(cx);
   c.cy = Px(cy);
   c.radius = Px(r);

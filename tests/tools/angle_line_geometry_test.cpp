@@ -4,9 +4,12 @@
 #include <cmath>
 
 #include "tools/geometry/angle_line.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 struct Coefficients {
   Fixed4 a2, b2, c2;

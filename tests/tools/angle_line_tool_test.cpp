@@ -12,7 +12,8 @@ class AngleLineToolTest : public ToolTest {
   AngleLineToolTest() {
     GivenPoint("A\"", 100, 200);
     GivenPoint("B\"", 400, 200);
-    home.model.AddLine("A\"", "B\"", true, ToFixed(100), ToFixed(200), ToFixed(400), ToFixed(200), 0, 1);
+    home.model.AddLine(ElementName::FromText("A\""), ElementName::FromText("B\""), true, ToFixed(100),
+                       ToFixed(200), ToFixed(400), ToFixed(200), 0, 1);
     GivenPoint("P\"", 200, 100);
     GivenPoint("Q'", 200, 300);
     GivenPoint("D*", 300, 250);
@@ -100,7 +101,7 @@ TEST_F(AngleLineToolTest, RightAndStraightAnglesBuildNothingSilently) {
     Build(200, 100, angle, "K\"");
     EXPECT_EQ(tool.Step(), 1) << angle;
     EXPECT_EQ(view.prompt, "Укажите точку: ") << angle;
-    EXPECT_TRUE(PointNameFree(Drawing(), "K\"")) << angle;
+    EXPECT_TRUE(PointNameFree(Drawing(), ElementName::FromText("K\""))) << angle;
   }
   EXPECT_EQ(Drawing().lineCount, 1);
   EXPECT_TRUE(home.errors.codes.empty());
@@ -108,14 +109,15 @@ TEST_F(AngleLineToolTest, RightAndStraightAnglesBuildNothingSilently) {
 
 TEST_F(AngleLineToolTest, NoRoomAtTheTopEdgeSaysWhyAndCreatesNothing) {
   // At 45 degrees to A"P" the line through T" on the band's top edge is vertical and meets A"P" above T".
-  home.model.AddLine("A\"", "P\"", true, ToFixed(100), ToFixed(200), ToFixed(200), ToFixed(100), 0, 1);
+  home.model.AddLine(ElementName::FromText("A\""), ElementName::FromText("P\""), true, ToFixed(100),
+                     ToFixed(200), ToFixed(200), ToFixed(100), 0, 1);
   GivenPoint("T\"", 300, 10);
   Pick(300, 10);
   Pick(150, 150);
   Type(tool, "45\n");
   ChooseName(tool, "K\"");
   Type(tool, "\n");
-  EXPECT_TRUE(PointNameFree(Drawing(), "K\""));
+  EXPECT_TRUE(PointNameFree(Drawing(), ElementName::FromText("K\"")));
   EXPECT_EQ(Drawing().lineCount, 2);
   EXPECT_EQ(tool.Step(), 1);
   EXPECT_EQ(view.prompt, "Нет места для новой точки в поле чертежа. Укажите точку: ");
@@ -140,7 +142,7 @@ TEST_F(AngleLineToolTest, RefusedPointDrawsNoLine) {
   home.errors.codes.clear();
   Build(200, 100, "45", "K\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{4});
-  EXPECT_TRUE(PointNameFree(Drawing(), "K\""));
+  EXPECT_TRUE(PointNameFree(Drawing(), ElementName::FromText("K\"")));
   EXPECT_EQ(Drawing().lineCount, 1);
   EXPECT_EQ(tool.Step(), 1);
 }
@@ -149,7 +151,7 @@ TEST_F(AngleLineToolTest, AxisPointTakesThePlaneOfTheLine) {
   Build(300, 250, "45", "K\"");
   EXPECT_EQ(pickers.frontalAsked, std::vector<bool>{true});
   EXPECT_TRUE(home.errors.codes.empty());
-  EXPECT_FALSE(PointNameFree(Drawing(), "K\""));
+  EXPECT_FALSE(PointNameFree(Drawing(), ElementName::FromText("K\"")));
 }
 
 }  // namespace

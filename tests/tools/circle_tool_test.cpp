@@ -7,6 +7,8 @@
 namespace epure::testing {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 class CircleToolTest : public ToolTest {
  protected:
   CircleTool tool{services};
@@ -119,6 +121,10 @@ struct CentreCase {
   int y;
   bool frontal;
 };
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const CentreCase& c) {
+  return os << c.x << "," << c.y << (c.frontal ? " frontal" : " horizontal");
+}
 
 class CircleCentre : public CircleToolTest, public ::testing::WithParamInterface<CentreCase> {};
 

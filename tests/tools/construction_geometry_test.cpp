@@ -5,9 +5,12 @@
 #include "model/projection.h"
 #include "tools/geometry/link_cross.h"
 #include "tools/geometry/placement.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 struct PlacementCase {
   const char* name;

@@ -59,15 +59,16 @@ class Drawing {
     return {ToReal(PixelToModelX(p.x)), ToReal(PixelToModelY(p.y)), 0};
   }
   long double Radius(const std::string& circle) {
-    const FoundCircle c = FindCircle(model_.ReadSessionDrawing(), circle);
+    const FoundCircle c = FindCircle(model_.ReadSessionDrawing(), ElementName::FromText(circle));
     EXPECT_GT(c.radius, 0) << "no circle " << circle;
     return ToReal(c.radius) / 2;
   }
 
  private:
   FoundPoint Find(const std::string& name) {
-    EXPECT_FALSE(PointNameFree(model_.ReadSessionDrawing(), name)) << "no point " << name;
-    return FindPoint(model_.ReadSessionDrawing(), name);
+    EXPECT_FALSE(PointNameFree(model_.ReadSessionDrawing(), ElementName::FromText(name)))
+        << "no point " << name;
+    return FindPoint(model_.ReadSessionDrawing(), ElementName::FromText(name));
   }
   DrawingModel& model_;
 };
@@ -382,9 +383,11 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     const std::string frontal = answer.base + kFrontalMark, horizontal = answer.base + kHorizontalMark;
     for (const auto& [name, row] :
          {std::make_pair(frontal, ModelZToPixel(z)), std::make_pair(horizontal, ModelYToPixel(y))}) {
-      if (!PointNameFree(home.model.ReadSessionDrawing(), name)) continue;  // given by the task
+      if (!PointNameFree(home.model.ReadSessionDrawing(), ElementName::FromText(name)))
+        continue;  // given by the task
       home.state.SnapshotPending = true;
-      home.model.AddPoint(false, name, ModelXToPixel(x), row, ModelXToPixel(x) + 50000, row);
+      home.model.AddPoint(false, ElementName::FromText(name), ModelXToPixel(x), row, ModelXToPixel(x) + 50000,
+                          row);
       ASSERT_TRUE(home.errors.codes.empty()) << name << " refused with error " << home.errors.codes.front();
     }
 
@@ -392,7 +395,8 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     const DrawingRecord& session = home.model.ReadSessionDrawing();
     const std::vector<std::string> candidates = ListCandidates(session);
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), answer.base), candidates.end());
-    const FoundPoint f = FindPoint(session, frontal), h = FindPoint(session, horizontal);
+    const FoundPoint f = FindPoint(session, ElementName::FromText(frontal)),
+                     h = FindPoint(session, ElementName::FromText(horizontal));
     const Fixed4 ax = PixelToModelX(f.x), ay = PixelToModelY(h.y), az = PixelToModelZ(f.y);
     EXPECT_TRUE(CheckAnswer(AnswerFile(), record.section, record.task, ax, ay, az))
         << "worked out " << ToReal(ax) << " " << ToReal(ay) << " " << ToReal(az) << ", stored "

@@ -1,6 +1,7 @@
 // Crossings of lines and circles land on exactly the counts the written formulas give: every rounding in
 // its place, ties to even, the first new point on the agreed side, and nothing where nothing meets.
 #include "tools/intersections.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,8 @@ namespace epure {
 void PrintTo(PixelPoint p, std::ostream* os) { *os << "(" << p.x << ", " << p.y << ")"; }
 
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 std::string CaseName(const std::string& name) { return name; }
 

@@ -6,9 +6,12 @@
 #include "tool_fixture.h"
 #include "tools/link_cross_tools.h"
 #include "tools/tool_table.h"
+#include "support/case_names.h"
 
 namespace epure::testing {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 class LinkCrossToolTest : public ToolTest {
  protected:
@@ -18,13 +21,14 @@ class LinkCrossToolTest : public ToolTest {
     GivenPoint("C'", 400, 400);
     GivenLine("B'", 100, 300, "C'", 400, 400);
     GivenPoint("O'", 200, 350);
-    home.model.AddCircle(true, "R1'", "O'", ToFixed(200), ToFixed(350), ToFixed(30), ToFixed(240), ToFixed(350), 0,
-                         1);
+    home.model.AddCircle(true, ElementName::FromText("R1'"), ElementName::FromText("O'"), ToFixed(200),
+                         ToFixed(350), ToFixed(30), ToFixed(240), ToFixed(350), 0, 1);
     home.errors.codes.clear();
   }
 
   void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
-    home.model.AddLine(a, b, true, ToFixed(ax), ToFixed(ay), ToFixed(bx), ToFixed(by), 0, 1);
+    home.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, ToFixed(ax), ToFixed(ay),
+                       ToFixed(bx), ToFixed(by), 0, 1);
   }
 
   void Pick(Tool& tool, int x, int y) {
@@ -95,7 +99,7 @@ TEST_F(LinkCrossToolTest, VerticalLineWithTheVerticalToolAddsNothingAndSaysNothi
   Pick(tool, 300, 100);
   Pick(tool, 100, 400);
   Name(tool, "A'");
-  EXPECT_TRUE(PointNameFree(Drawing(), "A'"));
+  EXPECT_TRUE(PointNameFree(Drawing(), ElementName::FromText("A'")));
   EXPECT_TRUE(home.errors.codes.empty());
   EXPECT_EQ(tool.Step(), 1);
 }
@@ -167,7 +171,7 @@ TEST_F(LinkCrossToolTest, TangentAddsOnlyTheFirstName) {
   Name(tool, "K'");
   EXPECT_EQ(Last().name.str(), "H'");
   EXPECT_EQ(Last().y, 3500000);
-  EXPECT_TRUE(PointNameFree(Drawing(), "K'"));
+  EXPECT_TRUE(PointNameFree(Drawing(), ElementName::FromText("K'")));
   EXPECT_TRUE(home.errors.codes.empty());
 }
 

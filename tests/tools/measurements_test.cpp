@@ -2,6 +2,7 @@
 // line without length gives no angle, and values are shown with three significant digits, two decimals and a
 // comma.
 #include "tools/measurements.h"
+#include "support/case_names.h"
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,8 @@
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 struct DistanceCase {
   std::string name;

@@ -29,8 +29,9 @@ class MeasuringToolTest : public ToolTest {
     home.errors.codes.clear();
   }
   void Line(const std::string& a, const std::string& b) {
-    const FoundPoint p = FindPoint(Drawing(), a), q = FindPoint(Drawing(), b);
-    home.model.AddLine(a, b, true, p.x, p.y, q.x, q.y, 0, 1);
+    const FoundPoint p = FindPoint(Drawing(), ElementName::FromText(a)),
+                     q = FindPoint(Drawing(), ElementName::FromText(b));
+    home.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, p.x, p.y, q.x, q.y, 0, 1);
   }
   void Pick(Tool& tool, int x, int y) {
     Click(tool, x, y);

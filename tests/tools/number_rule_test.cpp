@@ -8,6 +8,8 @@
 namespace epure {
 namespace {
 
+EPURE_PRINT_CASES_BY_NAME();
+
 // Types `keys` at the caret (which follows the text unless '<' moves it left).
 std::string TypeKeys(const std::string& keys, bool allowMinus = false) {
   std::string text;

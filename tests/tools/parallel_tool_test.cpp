@@ -25,7 +25,8 @@ class ThroughPointToolTest : public ToolTest {
   }
 
   void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
-    home.model.AddLine(a, b, true, ToFixed(ax), ToFixed(ay), ToFixed(bx), ToFixed(by), 0, 1);
+    home.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, ToFixed(ax), ToFixed(ay),
+                       ToFixed(bx), ToFixed(by), 0, 1);
   }
 
   void Pick(int x, int y) {
@@ -134,7 +135,7 @@ TEST_F(ParallelToolTest, PointRefusedByTheDrawingDrawsNoLine) {
   UpToPlace(300, 100, 150, 125, "E\"");
   Click(tool, 400, 140);
   EXPECT_EQ(home.errors.codes, std::vector<int>{4});
-  EXPECT_TRUE(PointNameFree(Drawing(), "E\""));
+  EXPECT_TRUE(PointNameFree(Drawing(), ElementName::FromText("E\"")));
   EXPECT_EQ(Drawing().lineCount, 1);
   EXPECT_EQ(tool.Step(), 1);
 }

@@ -3,9 +3,12 @@
 #include "model/projection.h"
 #include "tool_fixture.h"
 #include "tools/a1_pixel.h"
+#include "support/case_names.h"
 
 namespace epure::testing {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 class PixelToolTest : public ToolTest {
  protected:
@@ -230,6 +233,10 @@ struct QuickStartCase {
   int y;
   bool frontal;
 };
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const QuickStartCase& c) {
+  return os << c.x << "," << c.y << (c.frontal ? " frontal" : " horizontal");
+}
 
 class PixelQuickStart : public PixelToolTest, public ::testing::WithParamInterface<QuickStartCase> {};
 

@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "tools/geometry/segment.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 struct SegmentCase {
   const char* name;

@@ -119,7 +119,8 @@ class ToolTest : public ::testing::Test {
 
   // A condition point given in whole pixels, as a task drawing would add it.
   void GivenPoint(const std::string& name, int x, int y) {
-    home.model.AddPoint(true, name, ToFixed(x), ToFixed(y), ToFixed(x + 5), ToFixed(y));
+    home.model.AddPoint(true, ElementName::FromText(name), ToFixed(x), ToFixed(y), ToFixed(x + 5),
+                        ToFixed(y));
   }
 
   DrawingRecord Drawing() const { return home.model.ReadSessionDrawing(); }

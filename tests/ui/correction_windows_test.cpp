@@ -33,9 +33,12 @@
 #include "ui/shell_support.h"
 #include "ui/tools/name_pickers.h"
 #include "ui/windows.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::MakeCircle;
 using testing::MakeDrawing;

@@ -1,58 +1,18 @@
 // The demo tasks that need the intersection and measuring tools are solved through the tool windows as a
 // student solves them: the construction gives the answer's frontal projection, the link-line tool carries it
 // down to the horizontal projection, and the solution test accepts the point.
-#include <QLabel>
-#include <QPushButton>
-#include <cstdlib>
-
-#include "model/elements.h"
-#include "model/projection.h"
-#include "session/answers.h"
-#include "session/session_drawing.h"
+#include "demo_store_fixture.h"
 #include "tools/tool_table.h"
-#include "tools_fixture.h"
 
 namespace epure::testing {
 namespace {
 
-namespace fs = std::filesystem;
-
-class DemoCrossings : public ToolWindowTest {
+class DemoCrossings : public DemoStoreWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    store_ = new TempDir;
-    const std::string command = std::string("'") + EPURE_CLI + "' build '" + EPURE_SOURCE_DIR +
-                                "/data/tasks' '" + store_->path().string() + "' >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  }
-  static void TearDownTestSuite() {
-    delete store_;
-    store_ = nullptr;
-  }
-
-  // The task on the screen as the task selection puts it there.
-  void StartTask(int section, int task) {
-    section_ = section;
-    task_ = task;
-    const fs::path drawing = store_->path() / "DRAW_files" / ("Razdel_" + std::to_string(section)) /
-                             (std::string(1, "ABCDE"[section - 1]) + std::to_string(task) + ".vlk");
-    RedrawSessionDrawing(context.Services(), ReadDrawingFile(drawing));
-    ASSERT_TRUE(errors.codes.empty());
-  }
-
-  QString PromptText() { return Window()->findChild<QLabel*>("prompt")->text(); }
-
-  // A click on the drawing at image pixel (x, y) and Enter, once the field shows `expected`.
-  void Pick(int x, int y, const std::string& expected) {
-    ClickDrawing(x, y);
-    ASSERT_TRUE(WaitFor([&] { return Edit()->text().toStdString() == expected; }))
-        << "at " << x << ", " << y << " got " << Edit()->text().toStdString();
-    QTest::keyClick(Edit(), Qt::Key_Return);
-  }
   // Clicks on a drawn point, wherever the task put it.
   void PickPoint(const std::string& name) {
-    const FoundPoint p = FindPoint(context.model.ReadSessionDrawing(), name);
-    Pick(RoundToPixel(p.x), RoundToPixel(p.y), name);
+    const FoundPoint p = FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(name));
+    ClickAndEnter(RoundToPixel(p.x), RoundToPixel(p.y), name);
   }
   // The base name at (row, column) of the name picker, chosen through "...", then Enter.
   void Name(int row, int column) {
@@ -65,8 +25,9 @@ class DemoCrossings : public ToolWindowTest {
   // Clicks the middle of a line and presses Enter.
   void PickLine(const std::string& a, const std::string& b) {
     const DrawingRecord drawing = context.model.ReadSessionDrawing();
-    const FoundPoint p = FindPoint(drawing, a), q = FindPoint(drawing, b);
-    Pick(RoundToPixel((p.x + q.x) / 2), RoundToPixel((p.y + q.y) / 2), a + b);
+    const FoundPoint p = FindPoint(drawing, ElementName::FromText(a)),
+                     q = FindPoint(drawing, ElementName::FromText(b));
+    ClickAndEnter(RoundToPixel((p.x + q.x) / 2), RoundToPixel((p.y + q.y) / 2), a + b);
   }
   // The horizontal projection of a frontal point, carried down its link line onto the line AB with the
   // vertical link-line menu and tool.
@@ -81,15 +42,7 @@ class DemoCrossings : public ToolWindowTest {
     ASSERT_TRUE(errors.codes.empty()) << "error " << errors.codes.front();
   }
   // The solution test on the point's two projections.
-  void ExpectAccepted(const std::string& base) {
-    ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), base + kFrontalMark));
-    ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), base + kHorizontalMark));
-    const FoundPoint f = FindPoint(context.model.ReadSessionDrawing(), base + kFrontalMark);
-    const FoundPoint h = FindPoint(context.model.ReadSessionDrawing(), base + kHorizontalMark);
-    const Fixed4 x = PixelToModelX(f.x), y = PixelToModelY(h.y), z = PixelToModelZ(f.y);
-    EXPECT_TRUE(CheckAnswer(store_->path() / "ANSWER_files" / "answer.dat", section_, task_, x, y, z))
-        << ToReal(x) << " " << ToReal(y) << " " << ToReal(z);
-  }
+  void ExpectAccepted(const std::string& base) { EXPECT_TRUE(AnswerPasses(base)); }
 
   // The picker cell of a point's base name (the grid reads down its columns).
   static std::pair<int, int> BaseCell(const std::string& name) {
@@ -102,24 +55,19 @@ class DemoCrossings : public ToolWindowTest {
     ADD_FAILURE() << "no picker cell for " << name;
     return {0, 0};
   }
-
-  static TempDir* store_;
-  int section_ = 0;
-  int task_ = 0;
 };
-TempDir* DemoCrossings::store_ = nullptr;
 
 // C4: the upper crossing of the two frontal outlines is the highest point; its plan lies on the centres' y.
 TEST_F(DemoCrossings, TwoSpheresThroughTheCirclesWindow) {
-  StartTask(3, 4);
+  Load(3, 4);
   OpenToolWindow(context, 12);
-  Pick(185, 140, "R1\"");  // the left end of A"'s outline
-  Pick(405, 110, "R3\"");  // the right end of B"'s outline
-  Name(2, 0);              // C: the first crossing, left of A" → B", is the upper one
-  Name(0, 6);              // 1
+  ClickAndEnter(185, 140, "R1\"");  // the left end of A"'s outline
+  ClickAndEnter(405, 110, "R3\"");  // the right end of B"'s outline
+  Name(2, 0);                       // C: the first crossing, left of A" → B", is the upper one
+  Name(0, 6);                       // 1
   ASSERT_TRUE(errors.codes.empty());
-  ASSERT_LT(FindPoint(context.model.ReadSessionDrawing(), "C\"").y,
-            FindPoint(context.model.ReadSessionDrawing(), "1\"").y);
+  ASSERT_LT(FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("C\"")).y,
+            FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("1\"")).y);
   OpenToolWindow(context, kLineTool);
   PickPoint("A'");
   PickPoint("B'");
@@ -130,7 +78,7 @@ TEST_F(DemoCrossings, TwoSpheresThroughTheCirclesWindow) {
 // C5: the distance window reads the true length of the frontal AB, which becomes the radius of the sphere's
 // outline; the crossing of the plane's trace with it farther from the profile plane is the answer.
 TEST_F(DemoCrossings, SphereThroughAPointWithTheDistanceCircleAndLineCircleWindows) {
-  StartTask(3, 5);
+  Load(3, 5);
   OpenToolWindow(context, 9);
   PickPoint("A\"");
   PickPoint("B\"");
@@ -143,13 +91,13 @@ TEST_F(DemoCrossings, SphereThroughAPointWithTheDistanceCircleAndLineCircleWindo
   PickPoint("A\"");
   QTest::keyClicks(Edit(), radius + "\r");
   Name(0, 0);  // R1"
-  ASSERT_FALSE(CircleNameFree(context.model.ReadSessionDrawing(), "R1\""));
+  ASSERT_FALSE(CircleNameFree(context.model.ReadSessionDrawing(), ElementName::FromText("R1\"")));
 
   OpenToolWindow(context, 11);
-  Pick(100, 90, "C\"D\"");
-  Pick(225, 210, "R1\"");  // the lowest point of the outline
-  Name(0, 6);              // 1: the crossing further right
-  Name(1, 1);              // E: the other one, larger x
+  ClickAndEnter(100, 90, "C\"D\"");
+  ClickAndEnter(225, 210, "R1\"");  // the lowest point of the outline
+  Name(0, 6);                       // 1: the crossing further right
+  Name(1, 1);                       // E: the other one, larger x
   ASSERT_TRUE(errors.codes.empty());
   LinkDown("E\"", "A'", "B'");
   ExpectAccepted("E");
@@ -158,12 +106,12 @@ TEST_F(DemoCrossings, SphereThroughAPointWithTheDistanceCircleAndLineCircleWindo
 // E4: A"B" meets the cylinder's frontal projection where the line enters; its plan lies on A'B' on its link
 // line.
 TEST_F(DemoCrossings, LineIntoACylinderThroughTheLineCircleWindow) {
-  StartTask(5, 4);
+  Load(5, 4);
   OpenToolWindow(context, 11);
-  Pick(100, 38, "A\"B\"");
-  Pick(265, 190, "R1\"");  // the lowest point of the circle
-  Name(0, 6);              // 1: the crossing further right, farther from A
-  Name(0, 1);              // D: the entry, nearer A
+  ClickAndEnter(100, 38, "A\"B\"");
+  ClickAndEnter(265, 190, "R1\"");  // the lowest point of the circle
+  Name(0, 6);                       // 1: the crossing further right, farther from A
+  Name(0, 1);                       // D: the entry, nearer A
   ASSERT_TRUE(errors.codes.empty());
   LinkDown("D\"", "A'", "B'");
   ExpectAccepted("D");

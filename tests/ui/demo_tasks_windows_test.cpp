@@ -1,20 +1,10 @@
 // The demo tasks answered by link-line constructions are solved through the tool windows as a student does
 // it — menus, clicks on the drawing, names from the picker — and the point built passes the solution test.
-#include <QLabel>
-#include <QPushButton>
-#include <cstdlib>
-
-#include "model/elements.h"
-#include "model/projection.h"
-#include "session/answers.h"
+#include "demo_store_fixture.h"
 #include "tools/tool_table.h"
-#include "tools_fixture.h"
-#include "session/session_drawing.h"
 
 namespace epure::testing {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Clicks the cell of a picker's grid that shows `text`.
 void ClickCellWithText(QWidget* picker, const QString& text) {
@@ -26,29 +16,8 @@ void ClickCellWithText(QWidget* picker, const QString& text) {
   ADD_FAILURE() << "no cell " << text.toStdString();
 }
 
-class DemoTasksThroughWindows : public ToolWindowTest {
+class DemoTasksThroughWindows : public DemoStoreWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    store_ = new TempDir;
-    const std::string command = std::string("'") + EPURE_CLI + "' build '" + EPURE_SOURCE_DIR +
-                                "/data/tasks' '" + store_->path().string() + "' >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  }
-  static void TearDownTestSuite() {
-    delete store_;
-    store_ = nullptr;
-  }
-
-  // The task on the screen, as the task selection puts it there.
-  void Load(int section, int task) {
-    section_ = section;
-    task_ = task;
-    const fs::path file = store_->path() / "DRAW_files" / ("Razdel_" + std::to_string(section)) /
-                          (std::string(1, "ABCDE"[section - 1]) + std::to_string(task) + ".vlk");
-    RedrawSessionDrawing(context.Services(), ReadDrawingFile(file));
-    ASSERT_TRUE(errors.codes.empty());
-  }
-
   void Menu(int menu, const char* key) {
     OpenToolWindow(context, menu);
     ASSERT_NE(OpenLinkMenuWidget(), nullptr);
@@ -56,17 +25,9 @@ class DemoTasksThroughWindows : public ToolWindowTest {
     ASSERT_NE(Window(), nullptr) << "the menu opened no tool";
   }
 
-  // Clicks a picked element's spot, waits for its name in the field and presses Enter.
-  void ClickAndEnter(int x, int y, const std::string& expected) {
-    ClickDrawing(x, y);
-    ASSERT_TRUE(WaitFor([&] { return Edit()->text().toStdString() == expected; }))
-        << "wanted " << expected << ", field shows " << Edit()->text().toStdString();
-    QTest::keyClick(Edit(), Qt::Key_Return);
-  }
-
   void Point(const std::string& name) {
     const DrawingRecord drawing = context.model.ReadSessionDrawing();
-    const FoundPoint p = FindPoint(drawing, name);
+    const FoundPoint p = FindPoint(drawing, ElementName::FromText(name));
     const int x = RoundToPixel(p.x), y = RoundToPixel(p.y);
     if (PickPoint(drawing, p.x, p.y).hits.count > 1)
       WhenModal([name](QWidget* picker) { ClickCellWithText(picker, QString::fromStdString(name)); });
@@ -75,13 +36,14 @@ class DemoTasksThroughWindows : public ToolWindowTest {
 
   void Line(const std::string& a, const std::string& b) {
     const DrawingRecord drawing = context.model.ReadSessionDrawing();
-    const FoundPoint p = FindPoint(drawing, a), q = FindPoint(drawing, b);
+    const FoundPoint p = FindPoint(drawing, ElementName::FromText(a)),
+                     q = FindPoint(drawing, ElementName::FromText(b));
     // A quarter along from its first end, away from where the lines of a task cross.
     ClickAndEnter(RoundToPixel((3 * p.x + q.x) / 4), RoundToPixel((3 * p.y + q.y) / 4), a + b);
   }
 
   void Circle(const std::string& name) {
-    const FoundCircle c = FindCircle(context.model.ReadSessionDrawing(), name);
+    const FoundCircle c = FindCircle(context.model.ReadSessionDrawing(), ElementName::FromText(name));
     ClickAndEnter(RoundToPixel(c.cx + c.radius), RoundToPixel(c.cy), name);
   }
 
@@ -94,24 +56,14 @@ class DemoTasksThroughWindows : public ToolWindowTest {
     ASSERT_TRUE(errors.codes.empty()) << "refused with error " << errors.codes.front();
   }
 
-  // The solution test on point `base`: its coordinates read off its two projections.
+  // The point is offered to the solution test, which accepts it.
   void ExpectSolved(const std::string& base) {
     CloseToolWindows(context);
     const std::vector<std::string> candidates = ListCandidates(context.model.ReadSessionDrawing());
     EXPECT_NE(std::find(candidates.begin(), candidates.end(), base), candidates.end());
-    const DrawingRecord drawing = context.model.ReadSessionDrawing();
-    const FoundPoint f = FindPoint(drawing, base + kFrontalMark);
-    const FoundPoint h = FindPoint(drawing, base + kHorizontalMark);
-    const fs::path answers = store_->path() / "ANSWER_files" / "answer.dat";
-    EXPECT_TRUE(CheckAnswer(answers, section_, task_, PixelToModelX(f.x), PixelToModelY(h.y), PixelToModelZ(f.y)))
-        << ToReal(PixelToModelX(f.x)) << " " << ToReal(PixelToModelY(h.y)) << " " << ToReal(PixelToModelZ(f.y));
+    EXPECT_TRUE(AnswerPasses(base));
   }
-
-  static TempDir* store_;
-  int section_ = 0;
-  int task_ = 0;
 };
-TempDir* DemoTasksThroughWindows::store_ = nullptr;
 
 TEST_F(DemoTasksThroughWindows, B5PointOnAPlaneOfTwoParallelLines) {
   Load(2, 5);

@@ -19,9 +19,12 @@
 #include "ui/app_context.h"
 #include "ui/help/help_view.h"
 #include "ui/windows.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 const QString kBundledHelp = QStringLiteral(EPURE_SOURCE_DIR "/data/home/HELP");
 
@@ -66,8 +69,9 @@ TEST(HelpPages, ContentsLinkEveryPageAndEveryLinkAndPictureExists) {
   const QDir help(kBundledHelp);
   const QString contents = ReadText(help.filePath(QStringLiteral("index.html")));
   for (const QString& page : help.entryList({QStringLiteral("*.html")}, QDir::Files)) {
-    if (page.compare(QStringLiteral("index.html"), Qt::CaseInsensitive) != 0)
+    if (page.compare(QStringLiteral("index.html"), Qt::CaseInsensitive) != 0) {
       EXPECT_TRUE(contents.contains(QStringLiteral("href=\"%1\"").arg(page))) << page.toStdString();
+    }
     static const QRegularExpression reference(QStringLiteral("(?:href|src)=\"([^\"#]+)[\"#]"));
     for (const auto& match : reference.globalMatch(ReadText(help.filePath(page))))
       EXPECT_TRUE(QFile::exists(help.filePath(match.captured(1))))

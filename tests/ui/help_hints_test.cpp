@@ -16,9 +16,12 @@
 #include "ui/common/panels.h"
 #include "ui/help/help_view.h"
 #include "ui/help/hints_window.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 // Settings in memory that count their writes.
 class CountingSettings : public testing::MemorySettings {
@@ -45,8 +48,9 @@ class HintsFixture : public ::testing::Test {
   static void ExpectPage(const TSOVIET_FORM& window, int page, int count) {
     EXPECT_EQ(window.Page(), page);
     EXPECT_EQ(window.Counter()->text(), QStringLiteral("%1 из %2").arg(page).arg(count));
-    if (page >= 1 && page <= 3)
+    if (page >= 1 && page <= 3) {
       EXPECT_TRUE(window.Browser()->toPlainText().contains(QStringLiteral("Совет номер %1").arg(page)));
+    }
   }
 
   QTemporaryDir dir_;

@@ -42,9 +42,12 @@
 #include "ui/session/task_select.h"
 #include "ui/session/time_window.h"
 #include "ui/windows.h"
+#include "support/case_names.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::RecordingErrorSink;
 using testing::RecordingHelpSink;
@@ -101,8 +104,10 @@ class KeyboardRoad : public ::testing::Test {
   }
 
   void AddPointProjections(const std::string& base, int x, int y, int z) {
-    context.model.AddPoint(false, base + "\"", ModelXToPixel(ToFixed(x)), ModelZToPixel(ToFixed(z)), 0, 0);
-    context.model.AddPoint(false, base + "'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
+    context.model.AddPoint(false, ElementName::FromText(base + "\""), ModelXToPixel(ToFixed(x)),
+                           ModelZToPixel(ToFixed(z)), 0, 0);
+    context.model.AddPoint(false, ElementName::FromText(base + "'"), ModelXToPixel(ToFixed(x)),
+                           ModelYToPixel(ToFixed(y)), 0, 0);
   }
 
   TempDir dir;
@@ -349,6 +354,12 @@ struct SectionCase {
   int focused;
   int afterDown;
 };
+
+[[maybe_unused]] std::ostream& operator<<(std::ostream& os, const SectionCase& c) {
+  os << "programme";
+  for (const std::uint8_t count : c.programme) os << ' ' << int{count};
+  return os << (c.firstTwoUsedUp ? ", sections 1 and 2 used up" : "") << ", focus on " << c.focused;
+}
 
 class KeyboardSections : public KeyboardRoad, public ::testing::WithParamInterface<SectionCase> {};
 

@@ -85,7 +85,9 @@ TEST(KeyboardStartWindow, FocusStartsOnTheWorkstationAndTabFollowsTheForm) {
     ModalDriver driver;
     TForm3 start(home.context);
     start.show();
-    if (!c.lengthEditable) ASSERT_TRUE(WaitFor([&] { return !driver.seen.empty(); }));
+    if (!c.lengthEditable) {
+      ASSERT_TRUE(WaitFor([&] { return !driver.seen.empty(); }));
+    }
     ShowActive(start);
     ASSERT_TRUE(WaitFor([&] { return HasFocusIn(start.ComputerField()); })) << c.arguments;
     EXPECT_EQ(start.MinutesField()->isEnabled(), c.lengthEditable);
@@ -255,7 +257,7 @@ TEST(KeyboardExitQuestion, OnlyYesByKeyEndsTheProgram) {
     home.context.mainWindow = &mainWindow;
     WhenModal([&c](QWidget* modal) {
       modal->activateWindow();
-      QTest::qWaitForWindowActive(modal);
+      (void)QTest::qWaitForWindowActive(modal);  // the keys below go to the focus either way
       for (Qt::Key key : c.presses) QTest::keyClick(Focused() ? Focused() : modal, key);
     });
     EXPECT_EQ(AskExit(home.context), c.ends) << c.keys;
@@ -363,7 +365,7 @@ TEST_F(KeyboardControlLine, EditHasTheFocusAndTabReachesTheNameButton) {
   // back into the field, which has the focus again.
   WhenModal([](QWidget* modal) {
     modal->activateWindow();
-    QTest::qWaitForWindowActive(modal);
+    (void)QTest::qWaitForWindowActive(modal);  // the keys below go to the focus either way
     QTest::keyClick(Focused() ? Focused() : modal, Qt::Key_Right);
   });
   QTest::keyClick(Edit(), Qt::Key_Tab);

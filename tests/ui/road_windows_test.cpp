@@ -78,8 +78,10 @@ class RoadWindows : public ::testing::Test {
   }
 
   void AddAnswerPoint(int x, int y, int z) {
-    context.model.AddPoint(false, "A\"", ModelXToPixel(ToFixed(x)), ModelZToPixel(ToFixed(z)), 0, 0);
-    context.model.AddPoint(false, "A'", ModelXToPixel(ToFixed(x)), ModelYToPixel(ToFixed(y)), 0, 0);
+    context.model.AddPoint(false, ElementName::FromText("A\""), ModelXToPixel(ToFixed(x)),
+                           ModelZToPixel(ToFixed(z)), 0, 0);
+    context.model.AddPoint(false, ElementName::FromText("A'"), ModelXToPixel(ToFixed(x)),
+                           ModelYToPixel(ToFixed(y)), 0, 0);
   }
 
   // Both projections of point A built with the point tool, as the student types them.

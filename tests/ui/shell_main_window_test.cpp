@@ -250,7 +250,7 @@ TEST_F(MainWindow, UndoOnlyWhenCountAndCurrentAreBothSet) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 
   State().SnapshotPending = true;
-  model.AddPoint(false, "A'", ToFixed(300), ToFixed(300), ToFixed(305), ToFixed(305));
+  model.AddPoint(false, ElementName::FromText("A'"), ToFixed(300), ToFixed(300), ToFixed(305), ToFixed(305));
   ASSERT_EQ(model.ReadSessionDrawing().pointCount, 1);
   const UndoIndex index = model.ReadUndoIndex();
   ASSERT_NE(index.count, 0);
@@ -262,7 +262,7 @@ TEST_F(MainWindow, UndoOnlyWhenCountAndCurrentAreBothSet) {
 
   // Count 3, current 0: nothing to undo, the drawing stays.
   State().SnapshotPending = false;
-  model.AddPoint(false, "B'", ToFixed(200), ToFixed(300), ToFixed(205), ToFixed(305));
+  model.AddPoint(false, ElementName::FromText("B'"), ToFixed(200), ToFixed(300), ToFixed(205), ToFixed(305));
   std::ofstream(home.context.home.UndoIndex(), std::ios::binary).write("\3\0\0\0\0\0\0\0", 8);
   window->SpeedButton(26)->click();
   EXPECT_EQ(model.ReadSessionDrawing().pointCount, 1);

@@ -17,14 +17,16 @@ QLabel* Prompt(QWidget* window) { return window->findChild<QLabel*>("prompt"); }
 class CrossingWindowTest : public ToolWindowTest {
  protected:
   void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
-    if (PointNameFree(context.model.ReadSessionDrawing(), a)) GivenPoint(a, ax, ay);
-    if (PointNameFree(context.model.ReadSessionDrawing(), b)) GivenPoint(b, bx, by);
-    context.model.AddLine(a, b, true, ToFixed(ax), ToFixed(ay), ToFixed(bx), ToFixed(by), 0, 1);
+    if (PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText(a))) GivenPoint(a, ax, ay);
+    if (PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText(b))) GivenPoint(b, bx, by);
+    context.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, ToFixed(ax), ToFixed(ay),
+                          ToFixed(bx), ToFixed(by), 0, 1);
   }
   void GivenCircle(const std::string& name, const std::string& centre, int cx, int cy, int radius) {
-    if (PointNameFree(context.model.ReadSessionDrawing(), centre)) GivenPoint(centre, cx, cy);
-    context.model.AddCircle(true, name, centre, ToFixed(cx), ToFixed(cy), ToFixed(radius), ToFixed(cx + 40),
-                            ToFixed(cy), 0, 1);
+    if (PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText(centre)))
+      GivenPoint(centre, cx, cy);
+    context.model.AddCircle(true, ElementName::FromText(name), ElementName::FromText(centre), ToFixed(cx),
+                            ToFixed(cy), ToFixed(radius), ToFixed(cx + 40), ToFixed(cy), 0, 1);
   }
   // A click on the drawing, waiting for the name it brings, then Enter.
   void Pick(int x, int y, const std::string& expected) {

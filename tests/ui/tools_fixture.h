@@ -86,7 +86,8 @@ class ToolWindowTest : public ::testing::Test {
   }
 
   void GivenPoint(const std::string& name, int x, int y) {
-    context.model.AddPoint(true, name, ToFixed(x), ToFixed(y), ToFixed(x + 5), ToFixed(y));
+    context.model.AddPoint(true, ElementName::FromText(name), ToFixed(x), ToFixed(y), ToFixed(x + 5),
+                           ToFixed(y));
   }
 };
 

@@ -14,14 +14,16 @@ class LinkWindowsTest : public ToolWindowTest {
   LinkWindowsTest() {
     GivenPoint("A\"", 100, 100);
     GivenPoint("B\"", 200, 150);
-    context.model.AddLine("A\"", "B\"", true, ToFixed(100), ToFixed(100), ToFixed(200), ToFixed(150), 0, 1);
+    context.model.AddLine(ElementName::FromText("A\""), ElementName::FromText("B\""), true, ToFixed(100),
+                          ToFixed(100), ToFixed(200), ToFixed(150), 0, 1);
     GivenPoint("C\"", 300, 100);
     GivenPoint("E'", 100, 300);
     GivenPoint("F'", 400, 400);
-    context.model.AddLine("E'", "F'", true, ToFixed(100), ToFixed(300), ToFixed(400), ToFixed(400), 0, 1);
+    context.model.AddLine(ElementName::FromText("E'"), ElementName::FromText("F'"), true, ToFixed(100),
+                          ToFixed(300), ToFixed(400), ToFixed(400), 0, 1);
     GivenPoint("O'", 200, 350);
-    context.model.AddCircle(true, "R1'", "O'", ToFixed(200), ToFixed(350), ToFixed(30), ToFixed(240),
-                            ToFixed(350), 0, 1);
+    context.model.AddCircle(true, ElementName::FromText("R1'"), ElementName::FromText("O'"), ToFixed(200),
+                            ToFixed(350), ToFixed(30), ToFixed(240), ToFixed(350), 0, 1);
   }
 
   QString PromptText() { return Window()->findChild<QLabel*>("prompt")->text(); }

@@ -1,17 +1,10 @@
 // The segment and line-at-angle windows solve the demo tasks A6 and A7 as a student would, and show a
 // refusal.
-#include <QLabel>
-#include <QPushButton>
 #include <cmath>
-#include <cstdlib>
 #include <iomanip>
 #include <sstream>
 
-#include "model/elements.h"
-#include "model/projection.h"
-#include "session/answers.h"
-#include "session/session_drawing.h"
-#include "tools_fixture.h"
+#include "demo_store_fixture.h"
 
 namespace epure::testing {
 namespace {
@@ -25,36 +18,8 @@ struct Cell {
 constexpr Cell kC{2, 0};
 constexpr Cell kOne{0, 6};
 
-class DemoTaskWindows : public ToolWindowTest {
+class DemoTaskWindows : public DemoStoreWindowTest {
  protected:
-  static void SetUpTestSuite() {
-    store_ = new TempDir;
-    const std::string command = std::string("'") + EPURE_CLI + "' build '" + EPURE_SOURCE_DIR +
-                                "/data/tasks' '" + store_->path().string() + "' >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
-  }
-  static void TearDownTestSuite() {
-    delete store_;
-    store_ = nullptr;
-  }
-
-  // The task on the screen, as the task selection puts it there.
-  void OpenTask(int task) {
-    const fs::path drawing =
-        store_->path() / "DRAW_files" / "Razdel_1" / ("A" + std::to_string(task) + ".vlk");
-    RedrawSessionDrawing(context.Services(), ReadDrawingFile(drawing));
-    ASSERT_TRUE(errors.codes.empty());
-  }
-
-  QString PromptText() { return Window()->findChild<QLabel*>("prompt")->text(); }
-
-  // A click near an element, then Enter once the timer has brought its name.
-  void PickAndEnter(int x, int y, const std::string& name) {
-    ClickDrawing(x, y);
-    ASSERT_TRUE(WaitFor([&] { return Edit()->text().toStdString() == name; })) << name;
-    QTest::keyClick(Edit(), Qt::Key_Return);
-  }
-
   void TypeAndEnter(const char* text) {
     QTest::keyClicks(Edit(), text);
     QTest::keyClick(Edit(), Qt::Key_Return);
@@ -78,79 +43,74 @@ class DemoTaskWindows : public ToolWindowTest {
     text[text.find('.')] = ',';
     return text;
   }
-
-  bool AnswerPasses(int task, const std::string& base) {
-    const FoundPoint f = FindPoint(context.model.ReadSessionDrawing(), base + kFrontalMark);
-    const FoundPoint h = FindPoint(context.model.ReadSessionDrawing(), base + kHorizontalMark);
-    return CheckAnswer(store_->path() / "ANSWER_files" / "answer.dat", 1, task, PixelToModelX(f.x),
-                       PixelToModelY(h.y), PixelToModelZ(f.y));
-  }
-
-  static TempDir* store_;
 };
-TempDir* DemoTaskWindows::store_ = nullptr;
 
 TEST_F(DemoTaskWindows, A6LengthLaidOffAlongAFrontalLine) {
-  OpenTask(6);
+  Load(1, 6);
   OpenToolWindow(context, 10);
   EXPECT_EQ(Window()->windowTitle(), "OTREZOK_FORM");
-  PickAndEnter(126, 209, "A\"");
+  ClickAndEnter(126, 209, "A\"");
   EXPECT_EQ(PromptText(), "Укажите вторую точку: ");
-  PickAndEnter(364, 51, "B\"");
+  ClickAndEnter(364, 51, "B\"");
   EXPECT_EQ(PromptText(), "Введите длину отрезка: ");
   TypeAndEnter("40");
   EXPECT_EQ(PromptText(), "Введите имя новой точки: ");
   NameAndEnter(kC, "C\"");
   EXPECT_EQ(PromptText(), "Укажите первую точку: ");
-  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), "C\""));
+  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText("C\"")));
 
   // C' on the link line, at the depth of the frontal line.
   OpenToolWindow(context, 1);
-  TypeAndEnter(Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), "C\"").x)).c_str());
+  TypeAndEnter(
+      Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("C\"")).x))
+          .c_str());
   TypeAndEnter("30");
   NameAndEnter(kC, "C'");
   EXPECT_TRUE(errors.codes.empty());
-  EXPECT_TRUE(AnswerPasses(6, "C"));
+  EXPECT_TRUE(AnswerPasses("C"));
 }
 
 TEST_F(DemoTaskWindows, A7HorizontalLineAtThirtyDegrees) {
-  OpenTask(7);
+  Load(1, 7);
   OpenToolWindow(context, 13);
   EXPECT_EQ(Window()->windowTitle(), "CORNERLINE_FORM");
-  PickAndEnter(186, 331, "A'");
+  ClickAndEnter(186, 331, "A'");
   EXPECT_EQ(PromptText(), "Укажите прямую: ");
-  PickAndEnter(305, 371, "A'B'");
+  ClickAndEnter(305, 371, "A'B'");
   EXPECT_EQ(PromptText(), "Введите угол: ");
   TypeAndEnter("30");
   NameAndEnter(kOne, "1'");
   EXPECT_EQ(PromptText(), "Укажите точку: ");
-  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), "1'"));
+  ASSERT_FALSE(PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText("1'")));
   const DrawingRecord drawing = context.model.ReadSessionDrawing();
   ASSERT_EQ(drawing.lineCount, 3);
   EXPECT_EQ(drawing.lines[2].name1.str() + drawing.lines[2].name2.str(), "A'1'");
 
   // 30 mm from A' along the new line.
-  const FoundPoint one = FindPoint(context.model.ReadSessionDrawing(), "1'");
+  const FoundPoint one = FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("1'"));
   OpenToolWindow(context, 10);
-  PickAndEnter(185, 330, "A'");
-  PickAndEnter(RoundToPixel(one.x), RoundToPixel(one.y), "1'");
+  ClickAndEnter(185, 330, "A'");
+  ClickAndEnter(RoundToPixel(one.x), RoundToPixel(one.y), "1'");
   TypeAndEnter("30");
   NameAndEnter(kC, "C'");
 
   // C" at the height of the horizontal line.
   OpenToolWindow(context, 1);
-  TypeAndEnter(Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), "C'").x)).c_str());
+  TypeAndEnter(
+      Typed(PixelToModelX(FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText("C'")).x))
+          .c_str());
   QTest::keyClick(Edit(), Qt::Key_Return);  // Z instead of Y
   TypeAndEnter("50");
   NameAndEnter(kC, "C\"");
   EXPECT_TRUE(errors.codes.empty());
-  EXPECT_TRUE(AnswerPasses(7, "C"));
+  EXPECT_TRUE(AnswerPasses("C"));
 }
 
 TEST_F(ToolWindowTest, AngleLineRefusalIsSaidInThePromptAndTheFieldMovesRight) {
   GivenPoint("A\"", 100, 200);
   GivenPoint("P\"", 200, 100);
-  context.model.AddLine("A\"", "P\"", true, ToFixed(100), ToFixed(200), ToFixed(200), ToFixed(100), 0, 1);
+  context.model.AddLine(ElementName::FromText("A\""), ElementName::FromText("P\""), true, ToFixed(100),
+                        ToFixed(200), ToFixed(200), ToFixed(100), 0, 1);
   GivenPoint("T\"", 300, 10);
   OpenToolWindow(context, 13);
   ClickDrawing(300, 10);
@@ -165,7 +125,7 @@ TEST_F(ToolWindowTest, AngleLineRefusalIsSaidInThePromptAndTheFieldMovesRight) {
   QTest::keyClick(Edit(), Qt::Key_Return);
   auto* prompt = Window()->findChild<QLabel*>("prompt");
   EXPECT_EQ(prompt->text(), "Нет места для новой точки в поле чертежа. Укажите точку: ");
-  EXPECT_TRUE(PointNameFree(context.model.ReadSessionDrawing(), "K\""));
+  EXPECT_TRUE(PointNameFree(context.model.ReadSessionDrawing(), ElementName::FromText("K\"")));
   EXPECT_EQ(Edit()->x(), prompt->x() + prompt->width() + 5);
   EXPECT_GE(Edit()->width(), 150);  // room left to see the next name
   EXPECT_TRUE(context.state.PickPending);

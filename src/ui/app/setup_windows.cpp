@@ -17,7 +17,6 @@
 #include "ui/common/error_window.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
-#include "ui/common/window_drag.h"
 
 namespace epure {
 namespace {
@@ -181,15 +180,10 @@ TSEANSPROGRAM_FORM::TSEANSPROGRAM_FORM(AppContext& context, QWidget* parent)
   setObjectName(QStringLiteral("SEANSPROGRAM_FORM"));
   setWindowTitle(QStringLiteral("Программа сеанса"));
   setFixedSize(kProgrammeSize);
-  auto* panel = new FramedPanel(this);
-  panel->setGeometry(rect());
-
-  strip_ = new TitleStrip(QStringLiteral("Программа сеанса"), TitleStrip::kBothButtons, panel);
-  strip_->setGeometry(-1, -1, width() + 2, kTitleStripHeight);
+  const WindowFrame frame = FrameWindow(*this, QStringLiteral("Программа сеанса"));
+  auto* panel = frame.panel;
+  strip_ = frame.strip;
   connect(strip_, &TitleStrip::closeClicked, this, &QDialog::reject);
-  auto* drag = new WindowDrag(this);
-  drag->AddHandle(strip_);
-  drag->AddHandle(strip_->Caption());
 
   const QFont font = PixelFont(14);
   const QFont bold = PixelFont(14, true);

@@ -14,7 +14,6 @@
 #include "ui/common/error_window.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
-#include "ui/common/window_drag.h"
 #include "ui/session/end_time_window.h"
 #include "ui/session/time_window.h"
 #include "ui/windows.h"
@@ -58,18 +57,14 @@ TMENU_FORM::TMENU_FORM(AppContext& context, QWidget* parent)
   setWindowTitle(QStringLiteral("TMENU_FORM"));
   setFixedSize(kWindowSize);
 
-  auto* panel = new FramedPanel(this);
-  panel->setGeometry(rect());
-  auto* strip = new TitleStrip(kCaption, TitleStrip::kBothButtons, panel);
-  strip->setGeometry(-1, -1, kWindowSize.width() + 2, kTitleStripHeight);
+  const WindowFrame frame = FrameWindow(*this, kCaption);
+  auto* panel = frame.panel;
+  auto* strip = frame.strip;
   // The long caption must leave room for the strip's buttons.
   strip->Caption()->setFont(PixelFont(14, true));
   strip->Caption()->adjustSize();
   connect(strip, &TitleStrip::helpClicked, this, [this] { context_.help.ShowHelpTopic(kHelpTopic); });
   connect(strip, &TitleStrip::closeClicked, this, &TMENU_FORM::reject);
-  auto* drag = new WindowDrag(this);
-  drag->AddHandle(strip);
-  drag->AddHandle(strip->Caption());
 
   total_ = Figure(QStringLiteral("Всего решено:"), {12, 36}, panel);
   required_ = Figure(QStringLiteral("Задание:"), {170, 36}, panel);

@@ -8,7 +8,6 @@
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
-#include "ui/common/window_drag.h"
 #include "ui/windows.h"
 
 namespace epure {
@@ -29,20 +28,15 @@ TERROR_FORM::TERROR_FORM(const QString& message, HelpSink& help, QWidget* parent
   setWindowTitle(QStringLiteral("ERROR_FORM"));
   setFixedSize(kErrorWindowSize);
 
-  auto* panel = new FramedPanel(this);
-  panel->setGeometry(rect());
-
-  strip_ = new TitleStrip(kErrorCaption, TitleStrip::kBothButtons, panel);
-  strip_->setGeometry(-1, -1, kErrorWindowSize.width() + 2, kTitleStripHeight);
+  const WindowFrame frame = FrameWindow(*this, kErrorCaption);
+  auto* panel = frame.panel;
+  strip_ = frame.strip;
   connect(strip_, &TitleStrip::helpClicked, this, [&help] { help.ShowHelpTopic(kErrorsTopic); });
   connect(strip_, &TitleStrip::closeClicked, this, &QDialog::reject);
   // The strip's buttons take no focus; F1 reaches the help, as in the main window.
   connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, strip_->HelpButton(),
           &QAbstractButton::click);
 
-  auto* drag = new WindowDrag(this);
-  drag->AddHandle(strip_);
-  drag->AddHandle(strip_->Caption());
 
   message_ = new QLabel(message, panel);
   message_->setObjectName(QStringLiteral("message"));

@@ -3,6 +3,7 @@
 #include <QPainter>
 
 #include "ui/common/look.h"
+#include "ui/common/window_drag.h"
 
 namespace epure {
 
@@ -82,6 +83,17 @@ void TitleStrip::resizeEvent(QResizeEvent*) {
     button->move(right - StripButton::kSide + 1, top);
     right -= StripButton::kSide + kGap;
   }
+}
+
+WindowFrame FrameWindow(QWidget& window, const QString& caption, int buttons) {
+  auto* panel = new FramedPanel(&window);
+  panel->setGeometry(window.rect());
+  auto* strip = new TitleStrip(caption, buttons, panel);
+  strip->setGeometry(-1, -1, window.width() + 2, kTitleStripHeight);
+  auto* drag = new WindowDrag(&window);
+  drag->AddHandle(strip);
+  drag->AddHandle(strip->Caption());
+  return {panel, strip};
 }
 
 }  // namespace epure

@@ -71,4 +71,14 @@ class TitleStrip : public QWidget {
   StripButton* close_ = nullptr;
 };
 
+// The frame of a fixed-size frameless window: a framed panel over the whole
+// window and a title strip across its top, both edges tucked under the
+// border, by which the window is dragged. The window's own code connects the
+// strip's buttons.
+struct WindowFrame {
+  FramedPanel* panel;
+  TitleStrip* strip;
+};
+WindowFrame FrameWindow(QWidget& window, const QString& caption, int buttons = TitleStrip::kBothButtons);
+
 }  // namespace epure

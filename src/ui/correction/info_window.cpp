@@ -10,7 +10,6 @@
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
-#include "ui/common/window_drag.h"
 #include "ui/session/time_window.h"
 #include "ui/windows.h"
 
@@ -68,15 +67,11 @@ TINFO_FORM::TINFO_FORM(AppContext& context, QWidget* parent)
   setObjectName(QStringLiteral("INFO_FORM"));
   setWindowTitle(QStringLiteral("INFO_FORM"));
   setFixedSize(kWindowSize);
-  auto* panel = new FramedPanel(this);
-  panel->setGeometry(rect());
-  strip_ = new TitleStrip(kCaption, TitleStrip::kBothButtons, panel);
-  strip_->setGeometry(-1, -1, kWindowSize.width() + 1, kTitleStripHeight);
+  const WindowFrame frame = FrameWindow(*this, kCaption);
+  auto* panel = frame.panel;
+  strip_ = frame.strip;
   connect(strip_, &TitleStrip::helpClicked, this, [this] { context_.help.ShowHelpTopic(kHelpTopic); });
   connect(strip_, &TitleStrip::closeClicked, this, &QDialog::reject);
-  auto* drag = new WindowDrag(this);
-  drag->AddHandle(strip_);
-  drag->AddHandle(strip_->Caption());
 
   Heading(QStringLiteral("Точки"), {9, 25}, panel);
   points_ = List({8, 47, 281, 99}, panel, "points");

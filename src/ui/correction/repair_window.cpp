@@ -7,7 +7,6 @@
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
-#include "ui/common/window_drag.h"
 #include "ui/correction/movename_window.h"
 #include "ui/correction/repair_chooser.h"
 #include "ui/session/time_window.h"
@@ -54,15 +53,11 @@ TREPAIR_FORM::TREPAIR_FORM(AppContext& context, QWidget* parent)
   setObjectName(QStringLiteral("REPAIR_FORM"));
   setWindowTitle(QStringLiteral("REPAIR_FORM"));
   setFixedSize(kWindowSize);
-  auto* panel = new FramedPanel(this);
-  panel->setGeometry(rect());
-  strip_ = new TitleStrip(kCaption, TitleStrip::kBothButtons, panel);
-  strip_->setGeometry(-1, -1, kWindowSize.width() + 2, kTitleStripHeight);
+  const WindowFrame frame = FrameWindow(*this, kCaption);
+  auto* panel = frame.panel;
+  strip_ = frame.strip;
   connect(strip_, &TitleStrip::helpClicked, this, [this] { context_.help.ShowHelpTopic(kHelpTopic); });
   connect(strip_, &TitleStrip::closeClicked, this, &QDialog::reject);
-  auto* drag = new WindowDrag(this);
-  drag->AddHandle(strip_);
-  drag->AddHandle(strip_->Caption());
 
   int y = kTitleStripHeight + 10;
   const int width = kWindowSize.width() - 2 * kMargin;

@@ -11,7 +11,6 @@
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
-#include "ui/common/window_drag.h"
 #include "ui/help/help_view.h"
 #include "ui/windows.h"
 
@@ -41,16 +40,11 @@ TSOVIET_FORM::TSOVIET_FORM(SettingsStore& settings, HelpSink& help, const QStrin
   setWindowTitle(QStringLiteral("SOVIET_FORM"));
   setFixedSize(kWindowSize);
 
-  auto* panel = new FramedPanel(this);
-  panel->setGeometry(rect());
-
-  strip_ = new TitleStrip(kCaption, TitleStrip::kBothButtons, panel);
-  strip_->setGeometry(-1, -1, kWindowSize.width() + 2, kTitleStripHeight);
+  const WindowFrame frame = FrameWindow(*this, kCaption);
+  auto* panel = frame.panel;
+  strip_ = frame.strip;
   connect(strip_, &TitleStrip::helpClicked, this, [&help] { help.ShowHelpTopic(kHelpTopic); });
   connect(strip_, &TitleStrip::closeClicked, this, &TSOVIET_FORM::CloseStoringChoice);
-  auto* drag = new WindowDrag(this);
-  drag->AddHandle(strip_);
-  drag->AddHandle(strip_->Caption());
 
   browser_ = new HelpView(panel);
   browser_->setGeometry(kBrowserArea);

@@ -9,7 +9,6 @@
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
-#include "ui/common/window_drag.h"
 #include "ui/windows.h"
 
 namespace epure {
@@ -47,15 +46,11 @@ TMENUTIME_FORM::TMENUTIME_FORM(AppContext& context, QWidget* parent)
   setWindowTitle(QStringLiteral("TMENUTIME_FORM"));
   setFixedSize(kWindowSize);
 
-  auto* panel = new FramedPanel(this);
-  panel->setGeometry(rect());
-  auto* strip = new TitleStrip(kCaption, TitleStrip::kBothButtons, panel);
-  strip->setGeometry(-1, -1, kWindowSize.width() + 2, kTitleStripHeight);
+  const WindowFrame frame = FrameWindow(*this, kCaption);
+  auto* panel = frame.panel;
+  auto* strip = frame.strip;
   connect(strip, &TitleStrip::helpClicked, this, [this] { context_.help.ShowHelpTopic(kHelpTopic); });
   connect(strip, &TitleStrip::closeClicked, this, &QDialog::reject);
-  auto* drag = new WindowDrag(this);
-  drag->AddHandle(strip);
-  drag->AddHandle(strip->Caption());
 
   const int width = kWindowSize.width() - 2 * kMargin;
   heading_ = TextLabel(warned_ ? kWarnedHeading : kHeading, warned_ ? 14 : 16, true, {kMargin, 36, width, 22},
