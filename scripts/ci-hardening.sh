@@ -10,10 +10,10 @@
 #   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 60); 0 skips fuzzing
 #   EPURE_KILL_ROUNDS    kills of the writer in the kill test (default 1000)
 #   EPURE_JOBS           parallel compile and test jobs (default 2)
-#   EPURE_SCRATCH        folder for the temporary files of the tests and the
-#                        fuzz targets (default /dev/shm when it has 1 GB free:
-#                        the writers flush every file to the disk, which on a
-#                        memory file system costs nothing)
+#   EPURE_SCRATCH        folder for the fuzz targets' files (default /dev/shm
+#                        when it has 1 GB free: the writers flush every file
+#                        to the disk, which on a memory file system costs
+#                        nothing, and a run makes ten times more executions)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
@@ -29,7 +29,7 @@ if [ -z "$scratch_base" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
    [ "$(df -Pk /dev/shm | awk 'NR == 2 { print $4 }')" -ge 1048576 ]; then
   scratch_base=/dev/shm
 fi
-scratch=$(mktemp -d "${scratch_base:-${TMPDIR:-/tmp}}/epure-hardening.XXXXXX")
+scratch=$(mktemp -d "${scratch_base:-${TMPDIR:-/tmp}}/epure.XXXXXX")
 trap 'rm -rf "$scratch"' EXIT
 
 step_start=0
@@ -43,8 +43,8 @@ sanitize() {
   cmake --build build-asan -j"$jobs" </dev/null
   end "sanitizer build"
   begin "test suite under ASan and UBSan"
-  mkdir -p "$scratch/tests"
-  TMPDIR=$scratch/tests \
+  # The tests keep the usual temporary directory: some store their folders'
+  # paths in fixed-size fields and expect a path as short as /tmp's.
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
@@ -74,9 +74,9 @@ fuzz() {
     target=build-fuzz/fuzz/fuzz_$name
     log=$out/$name.log
     corpus=$out/$name.corpus
-    mkdir -p "$corpus" "$out/$name.crashes" "$scratch/fuzz"
+    mkdir -p "$corpus" "$out/$name.crashes"
     # New inputs go to the run's own corpus; the committed seeds stay as they are.
-    if TMPDIR=$scratch/fuzz ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+    if TMPDIR=$scratch ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
        UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
        "$target" "$corpus" "$seeds" -max_total_time="$fuzz_seconds" \
          -max_len=8192 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 \

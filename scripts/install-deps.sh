@@ -9,7 +9,9 @@ packages=(
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2
-  clang libclang-rt-14-dev
+  # The hardening steps: clang with libFuzzer and the sanitizer runtimes, and
+  # llvm-symbolizer for the stacks of what a fuzz target finds.
+  clang libclang-rt-14-dev llvm
 )
 if [ "${1:-}" = "--with-display-tools" ]; then
   packages+=(xvfb xauth x11-utils xdotool imagemagick)
