@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "model/drawing_model.h"
+#include "model/fixed4.h"
 #include "support/case_names.h"
 
 namespace epure::testing {
@@ -73,6 +75,16 @@ inline const std::vector<LineNameCase>& LineNameCases() {
        {"", "ГЁ\"", "\xC3\xA8\""}},
   };
   return cases;
+}
+
+// The case's line on the drawing, in one plane: its first end at (100, row),
+// its second at (200, row + 50), both given as condition points by their bytes.
+inline void AddNamedLine(DrawingModel& model, const LineNameCase& c, int row) {
+  const ElementName first = ElementName::FromBytes(c.first.bytes);
+  const ElementName second = ElementName::FromBytes(c.second.bytes);
+  model.AddPoint(true, first, ToFixed(100), ToFixed(row), ToFixed(105), ToFixed(row));
+  model.AddPoint(true, second, ToFixed(200), ToFixed(row + 50), ToFixed(205), ToFixed(row + 50));
+  model.AddLine(first, second, true, ToFixed(100), ToFixed(row), ToFixed(200), ToFixed(row + 50), 0, 1);
 }
 
 }  // namespace epure::testing

@@ -1,11 +1,9 @@
 // Every demo task is solvable on its own drawing: the answer worked out from the given elements, built with
 // the point tool's AddPoint, passes the solution test, and a point 2 units away fails it.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 #include <functional>
 #include <map>
 #include <string>
@@ -13,12 +11,16 @@
 #include "model/picker_names.h"
 #include "model/projection.h"
 #include "session/answers.h"
+#include "support/demo_store.h"
 #include "support/test_home.h"
 
 namespace epure {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::BuildDemoStore;
+using testing::DemoAnswerFile;
+using testing::DemoDrawingFile;
 using testing::TempDir;
 using testing::TestHome;
 
@@ -338,19 +340,14 @@ class DemoTasks : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     store_ = new TempDir;
-    const std::string command = std::string("'") + EPURE_CLI + "' build '" + EPURE_SOURCE_DIR +
-                                "/data/tasks' '" + store_->path().string() + "' >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    BuildDemoStore(store_->path());
   }
   static void TearDownTestSuite() {
     delete store_;
     store_ = nullptr;
   }
-  static fs::path AnswerFile() { return store_->path() / "ANSWER_files" / "answer.dat"; }
-  static fs::path DrawingOf(int section, int task) {
-    return store_->path() / "DRAW_files" / ("Razdel_" + std::to_string(section)) /
-           (std::string(1, "ABCDE"[section - 1]) + std::to_string(task) + ".vlk");
-  }
+  static fs::path AnswerFile() { return DemoAnswerFile(store_->path()); }
+  static fs::path DrawingOf(int section, int task) { return DemoDrawingFile(store_->path(), section, task); }
   static TempDir* store_;
 };
 TempDir* DemoTasks::store_ = nullptr;

@@ -63,13 +63,7 @@ class LineNameInTheParallelTool : public ToolTest, public ::testing::WithParamIn
   std::string mark = MarkOf(GetParam().first.bytes);
 
   LineNameInTheParallelTool() {
-    const LineNameCase& c = GetParam();
-    const ElementName first = ElementName::FromBytes(c.first.bytes);
-    const ElementName second = ElementName::FromBytes(c.second.bytes);
-    home.model.AddPoint(true, first, ToFixed(100), ToFixed(row), ToFixed(105), ToFixed(row));
-    home.model.AddPoint(true, second, ToFixed(200), ToFixed(row + 50), ToFixed(205), ToFixed(row + 50));
-    home.model.AddLine(first, second, true, ToFixed(100), ToFixed(row), ToFixed(200), ToFixed(row + 50), 0,
-                       1);
+    AddNamedLine(home.model, GetParam(), row);
     GivenPoint("C" + mark, 300, row);
     home.errors.codes.clear();
     tool.Start();

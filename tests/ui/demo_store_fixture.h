@@ -3,13 +3,13 @@
 // as the task selection puts it there, and the solution test run on the point a student built.
 #include <QLabel>
 #include <QPushButton>
-#include <cstdlib>
 #include <string>
 
 #include "model/elements.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "session/session_drawing.h"
+#include "support/demo_store.h"
 #include "tools_fixture.h"
 
 namespace epure::testing {
@@ -18,9 +18,7 @@ class DemoStoreWindowTest : public ToolWindowTest {
  protected:
   static void SetUpTestSuite() {
     store_ = new TempDir;
-    const std::string command = std::string("'") + EPURE_CLI + "' build '" + EPURE_SOURCE_DIR +
-                                "/data/tasks' '" + store_->path().string() + "' >/dev/null";
-    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    BuildDemoStore(store_->path());
   }
   static void TearDownTestSuite() {
     delete store_;
@@ -31,8 +29,7 @@ class DemoStoreWindowTest : public ToolWindowTest {
   void Load(int section, int task) {
     section_ = section;
     task_ = task;
-    const std::filesystem::path file = store_->path() / "DRAW_files" / ("Razdel_" + std::to_string(section)) /
-                                       (std::string(1, "ABCDE"[section - 1]) + std::to_string(task) + ".vlk");
+    const std::filesystem::path file = DemoDrawingFile(store_->path(), section, task);
     RedrawSessionDrawing(context.Services(), ReadDrawingFile(file));
     ASSERT_TRUE(errors.codes.empty());
   }
@@ -57,7 +54,7 @@ class DemoStoreWindowTest : public ToolWindowTest {
     const FoundPoint f = FindPoint(drawing, ElementName::FromText(base + kFrontalMark));
     const FoundPoint h = FindPoint(drawing, ElementName::FromText(base + kHorizontalMark));
     const Fixed4 x = PixelToModelX(f.x), y = PixelToModelY(h.y), z = PixelToModelZ(f.y);
-    if (CheckAnswer(store_->path() / "ANSWER_files" / "answer.dat", section_, task_, x, y, z))
+    if (CheckAnswer(DemoAnswerFile(store_->path()), section_, task_, x, y, z))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << base << " at " << ToReal(x) << " " << ToReal(y) << " " << ToReal(z) << " is not the answer";

@@ -18,13 +18,7 @@ class NamesThroughTheWindows : public ToolWindowTest, public ::testing::WithPara
   std::string mark = horizontal ? "'" : "\"";
 
   NamesThroughTheWindows() {
-    const LineNameCase& c = GetParam();
-    const ElementName first = ElementName::FromBytes(c.first.bytes);
-    const ElementName second = ElementName::FromBytes(c.second.bytes);
-    context.model.AddPoint(true, first, ToFixed(100), ToFixed(row), ToFixed(105), ToFixed(row));
-    context.model.AddPoint(true, second, ToFixed(200), ToFixed(row + 50), ToFixed(205), ToFixed(row + 50));
-    context.model.AddLine(first, second, true, ToFixed(100), ToFixed(row), ToFixed(200), ToFixed(row + 50), 0,
-                          1);
+    AddNamedLine(context.model, GetParam(), row);
     GivenPoint("C" + mark, 300, row);
   }
 
