@@ -1,6 +1,7 @@
 #include "tools/a2_line.h"
 
 #include "model/projection.h"
+#include "tools/picked_elements.h"
 
 namespace epure {
 namespace {
@@ -24,13 +25,10 @@ void LineTool::OnEnter(const std::string& name) {
   // A name that is no point of the drawing (undone since it was picked)
   // would join the line to the image's corner.
   const DrawingRecord drawing = Drawing();
-  const ElementName stored = ElementName::FromText(name);
-  if (PointNameFree(drawing, stored)) {
-    ClearText();
-    return;
-  }
-  const FoundPoint found = FindPoint(drawing, stored);
+  const auto point = LookUpPoint(drawing, name);
   ClearText();
+  if (!point) return;
+  const FoundPoint found{point->x, point->y};
   const int plane = PointPlane(name, found.x, found.y);
   if (Step() == kFirst) {
     firstName_ = name;

@@ -1,6 +1,7 @@
 #include "tools/a3_circle.h"
 
 #include "model/projection.h"
+#include "tools/picked_elements.h"
 
 namespace epure {
 namespace {
@@ -27,13 +28,13 @@ void CircleTool::OnEnter(const std::string& text) {
     // A name that is no point of the drawing (undone since it was picked)
     // has no position to draw around.
     const DrawingRecord drawing = Drawing();
-    const ElementName stored = ElementName::FromText(text);
-    if (PointNameFree(drawing, stored)) {
+    const auto centre = LookUpPoint(drawing, text);
+    if (!centre) {
       ClearText();
       return;
     }
     centreName_ = text;
-    centre_ = FindPoint(drawing, stored);
+    centre_ = {centre->x, centre->y};
     frontal_ = IsFrontalPoint(text, centre_.x, centre_.y);
     Arm(false);
     ClearText();

@@ -2,6 +2,7 @@
 
 #include "model/elements.h"
 #include "model/projection.h"
+#include "tools/picked_elements.h"
 
 namespace epure {
 namespace {
@@ -28,26 +29,22 @@ void ThroughPointTool::OnEnter(const std::string& text) {
   const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
     // A name that is no point of the drawing (undone since it was picked) has no position.
-    const ElementName stored = ElementName::FromText(text);
-    if (PointNameFree(drawing, stored)) {
-      ClearText();
-      return;
-    }
-    pointName_ = text;
-    point_ = FindPoint(drawing, stored);
-    pointPlane_ = PointPlane(text, point_.x, point_.y);
+    const auto point = LookUpPoint(drawing, text);
     ClearText();
+    if (!point) return;
+    pointName_ = text;
+    point_ = {point->x, point->y};
+    pointPlane_ = PointPlane(text, point_.x, point_.y);
     GoTo(kLine);
     return;
   }
   if (Step() != kLine) return;
-  const ElementName first = LineEndFromText(text, 1);
-  const ElementName second = LineEndFromText(text, 2);
+  const auto line = LookUpLine(drawing, text);
   ClearText();
-  if (first.empty() || PointNameFree(drawing, first) || PointNameFree(drawing, second)) return;
-  lineFirst_ = FindPoint(drawing, first);
-  lineSecond_ = FindPoint(drawing, second);
-  linePlane_ = SegmentPlane(first.str(), second.str(), lineFirst_.y, lineSecond_.y);
+  if (!line) return;
+  lineFirst_ = {line->first.x, line->first.y};
+  lineSecond_ = {line->second.x, line->second.y};
+  linePlane_ = line->plane;
   if (!PlanesCompatible(pointPlane_, linePlane_)) {
     Errors().ShowError(refusal::kPlanesDiffer);
     return;

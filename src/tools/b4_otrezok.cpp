@@ -2,6 +2,7 @@
 
 #include "model/projection.h"
 #include "tools/geometry/segment.h"
+#include "tools/picked_elements.h"
 
 namespace epure {
 namespace {
@@ -53,10 +54,10 @@ void SegmentTool::TakeFirst(const std::string& name) {
   ClearText();
   // A name that is no point of the drawing (undone since it was picked) has no position.
   const DrawingRecord drawing = Drawing();
-  const ElementName stored = ElementName::FromText(name);
-  if (PointNameFree(drawing, stored)) return;
+  const auto point = LookUpPoint(drawing, name);
+  if (!point) return;
   firstName_ = name;
-  first_ = FindPoint(drawing, stored);
+  first_ = {point->x, point->y};
   firstPlane_ = PointPlane(name, first_.x, first_.y);
   GoTo(kSecond);
 }
@@ -64,10 +65,10 @@ void SegmentTool::TakeFirst(const std::string& name) {
 void SegmentTool::TakeSecond(const std::string& name) {
   ClearText();
   const DrawingRecord drawing = Drawing();
-  const ElementName stored = ElementName::FromText(name);
-  if (PointNameFree(drawing, stored)) return;
+  const auto point = LookUpPoint(drawing, name);
+  if (!point) return;
   secondName_ = name;
-  second_ = FindPoint(drawing, stored);
+  second_ = {point->x, point->y};
   secondPlane_ = PointPlane(name, second_.x, second_.y);
   if (name == firstName_) {
     Errors().ShowError(refusal::kSegmentNeedsTwoPoints);

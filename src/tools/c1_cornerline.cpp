@@ -1,6 +1,7 @@
 #include "tools/c1_cornerline.h"
 
 #include "model/projection.h"
+#include "tools/picked_elements.h"
 
 namespace epure {
 namespace {
@@ -67,10 +68,10 @@ void AngleLineTool::TakePoint(const std::string& name) {
   ClearText();
   // A name that is no point of the drawing (undone since it was picked) has no position.
   const DrawingRecord drawing = Drawing();
-  const ElementName stored = ElementName::FromText(name);
-  if (PointNameFree(drawing, stored)) return;
+  const auto point = LookUpPoint(drawing, name);
+  if (!point) return;
   pointName_ = name;
-  point_ = FindPoint(drawing, stored);
+  point_ = {point->x, point->y};
   pointPlane_ = PointPlane(name, point_.x, point_.y);
   GoTo(kLine);
 }

@@ -2,6 +2,7 @@
 
 #include "model/elements.h"
 #include "model/projection.h"
+#include "tools/picked_elements.h"
 #include "tools/geometry/link_cross.h"
 #include "tools/tool_table.h"
 
@@ -63,29 +64,25 @@ void LinkCrossLineTool::OnEnter(const std::string& text) {
   const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
     // A name that is no point of the drawing (undone since it was picked) has no position.
-    const ElementName stored = ElementName::FromText(text);
-    if (PointNameFree(drawing, stored)) {
-      ClearText();
-      return;
-    }
-    point_ = FindPoint(drawing, stored);
-    pointPlane_ = PointPlane(text, point_.x, point_.y);
+    const auto point = LookUpPoint(drawing, text);
     ClearText();
+    if (!point) return;
+    point_ = {point->x, point->y};
+    pointPlane_ = PointPlane(text, point_.x, point_.y);
     GoTo(kElement);
     return;
   }
   if (Step() != kElement) return;
-  const ElementName first = LineEndFromText(text, 1);
-  const ElementName second = LineEndFromText(text, 2);
+  const auto line = LookUpLine(drawing, text);
   ClearText();
-  if (first.empty() || PointNameFree(drawing, first) || PointNameFree(drawing, second)) return;
-  a_ = FindPoint(drawing, first);
-  b_ = FindPoint(drawing, second);
+  if (!line) return;
+  a_ = {line->first.x, line->first.y};
+  b_ = {line->second.x, line->second.y};
   if (vertical_) {
     // The names offered are those of the projection the crossed line lies in.
-    frontal_ = IsFrontalPoint(first.str(), a_.x, ToFixed(State().PickY));
+    frontal_ = IsFrontalPoint(line->firstEnd.str(), a_.x, ToFixed(State().PickY));
   } else {
-    const int linePlane = SegmentPlane(first.str(), second.str(), a_.y, b_.y);
+    const int linePlane = line->plane;
     if (!PlanesCompatible(pointPlane_, linePlane)) {
       Errors().ShowError(refusal::kPlanesDiffer);
       return;
@@ -140,12 +137,12 @@ void LinkCrossCircleTool::Close() {
 void LinkCrossCircleTool::OnEnter(const std::string& text) {
   const DrawingRecord drawing = Drawing();
   if (Step() == kPoint) {
-    const ElementName stored = ElementName::FromText(text);
-    if (PointNameFree(drawing, stored)) {
+    const auto point = LookUpPoint(drawing, text);
+    if (!point) {
       ClearText();
       return;
     }
-    point_ = FindPoint(drawing, stored);
+    point_ = {point->x, point->y};
     // For a name without a projection mark the side of the picking click decides.
     if (!vertical_) frontal_ = IsFrontalPoint(text, point_.x, ToFixed(State().PickY));
     ClearText();
