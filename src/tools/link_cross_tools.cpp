@@ -2,8 +2,8 @@
 
 #include "model/elements.h"
 #include "model/projection.h"
-#include "tools/picked_elements.h"
 #include "tools/geometry/link_cross.h"
+#include "tools/picked_elements.h"
 #include "tools/tool_table.h"
 
 namespace epure {
