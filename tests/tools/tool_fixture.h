@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "support/test_home.h"
+#include "tools/a1_pixel.h"
 #include "tools/control_line.h"
 
 namespace epure::testing {
@@ -74,6 +75,47 @@ class ScriptedPickers : public NamePickers {
   }
 };
 
+// Types keys one by one as the window's key filter does: "\b" erases the
+// character before the caret, "\n" presses Enter, '<' moves the caret left.
+inline void TypeKeys(Tool& tool, RecordingView& view, const std::string& keys) {
+  for (char key : keys) {
+    if (key == '\n') {
+      tool.Enter();
+    } else if (key == '\b') {
+      if (tool.EraseAllowed() && view.caret > 0) {
+        view.text.erase(static_cast<std::size_t>(view.caret - 1), 1);
+        --view.caret;
+      }
+    } else if (key == '<') {
+      if (view.caret > 0) --view.caret;
+    } else if (const auto insert = tool.Typed(static_cast<unsigned char>(key))) {
+      view.text.insert(static_cast<std::size_t>(view.caret), *insert);
+      view.caret += static_cast<int>(insert->size());
+    }
+  }
+}
+
+// Both projections of point `base` (A" and A') built with the point tool, the
+// coordinates typed as a student types them: X, then an empty Enter that
+// switches from Y to Z, Z and the frontal name; X, Y and the horizontal name.
+inline void BuildPointWithPointTool(DrawingModel& model, SharedState& state, ErrorSink& errors,
+                                    const std::string& base, const std::string& x, const std::string& y,
+                                    const std::string& z) {
+  RecordingView view;
+  ScriptedPickers pickers;
+  PixelTool tool(ToolServices{model, state, errors, view, pickers});
+  tool.Start();
+  TypeKeys(tool, view, x + "\n\n" + z + "\n");
+  pickers.newNames.push_back(base + "\"");
+  tool.NameButton();
+  TypeKeys(tool, view, "\n");
+  tool.Start();
+  TypeKeys(tool, view, x + "\n" + y + "\n");
+  pickers.newNames.push_back(base + "'");
+  tool.NameButton();
+  TypeKeys(tool, view, "\n");
+}
+
 class ToolTest : public ::testing::Test {
  protected:
   TestHome home;
@@ -81,25 +123,8 @@ class ToolTest : public ::testing::Test {
   ScriptedPickers pickers;
   ToolServices services{home.model, home.state, home.errors, view, pickers};
 
-  // Types keys one by one as the window's key filter does: "\b" erases the
-  // character before the caret, "\n" presses Enter, '<' moves the caret left.
-  void Type(Tool& tool, const std::string& keys) {
-    for (char key : keys) {
-      if (key == '\n') {
-        tool.Enter();
-      } else if (key == '\b') {
-        if (tool.EraseAllowed() && view.caret > 0) {
-          view.text.erase(static_cast<std::size_t>(view.caret - 1), 1);
-          --view.caret;
-        }
-      } else if (key == '<') {
-        if (view.caret > 0) --view.caret;
-      } else if (const auto insert = tool.Typed(static_cast<unsigned char>(key))) {
-        view.text.insert(static_cast<std::size_t>(view.caret), *insert);
-        view.caret += static_cast<int>(insert->size());
-      }
-    }
-  }
+  // Types keys one by one as the window's key filter does (see TypeKeys).
+  void Type(Tool& tool, const std::string& keys) { TypeKeys(tool, view, keys); }
 
   // A click on the drawing as the main window captures it, then the timer's tick.
   void Click(Tool& tool, int x, int y) {

@@ -52,41 +52,21 @@ class ClassReportSession : public ::testing::Test {
     context.home.CreateFolders();
     store.AddTask(1, "A1.vlk", "Найти точку A");
     store.AddTask(1, "A2.vlk", "Построить точку");
-    store.SetAnswers({{1, 1, ToFixed(20), ToFixed(15), ToFixed(30)}, {1, 2, ToFixed(40), ToFixed(10), ToFixed(10)}});
+    store.SetAnswers(
+        {{1, 1, ToFixed(20), ToFixed(15), ToFixed(30)}, {1, 2, ToFixed(40), ToFixed(10), ToFixed(10)}});
     context.settings.Write("System", "BasePath", store.DataPath());
     context.settings.Write("Hint", "ShowHint", "0");
   }
 
   // Both projections of point A built with the point tool, as the student types them.
   void BuildPointA(const std::string& x, const std::string& y, const std::string& z) {
-    testing::RecordingView view;
-    testing::ScriptedPickers pickers;
-    PixelTool tool(ToolServices{context.model, context.state, context.errors, view, pickers});
-    const auto type = [&](const std::string& keys) {
-      for (char key : keys) {
-        if (key == '\n') {
-          tool.Enter();
-        } else if (const auto insert = tool.Typed(static_cast<unsigned char>(key))) {
-          view.text.insert(static_cast<std::size_t>(view.caret), *insert);
-          view.caret += static_cast<int>(insert->size());
-        }
-      }
-    };
-    tool.Start();
-    type(x + "\n\n" + z + "\n");
-    pickers.newNames.push_back("A\"");
-    tool.NameButton();
-    type("\n");
-    tool.Start();
-    type(x + "\n" + y + "\n");
-    pickers.newNames.push_back("A'");
-    tool.NameButton();
-    type("\n");
+    testing::BuildPointWithPointTool(context.model, context.state, context.errors, "A", x, y, z);
   }
 
   // Starts list line `row` from the selection window and leaves its condition window.
   static void StartFromList(TForm4* selection, int row) {
-    WhenModal<TMENUUSL_FORM>([](TMENUUSL_FORM* condition) { QTest::keyClick(condition->Text(), Qt::Key_Escape); });
+    WhenModal<TMENUUSL_FORM>(
+        [](TMENUUSL_FORM* condition) { QTest::keyClick(condition->Text(), Qt::Key_Escape); });
     selection->TaskList()->setCurrentRow(row);
     QTest::mouseClick(selection->ListStartButton(), Qt::LeftButton);
   }
@@ -156,7 +136,8 @@ TEST_F(ClassReportSession, ASessionThroughTheWindowsIsReported) {
   ASSERT_EQ(ReadResults(context.home.Results()).size(), 2u);
   EXPECT_EQ(Report("Grade"), "");  // the session goes on
 
-  WhenModal<TEXIT_FORM>([](TEXIT_FORM* question) { QTest::mouseClick(question->YesButton(), Qt::LeftButton); });
+  WhenModal<TEXIT_FORM>(
+      [](TEXIT_FORM* question) { QTest::mouseClick(question->YesButton(), Qt::LeftButton); });
   EXPECT_TRUE(AskExit(context));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_EQ(context.mainWindow, nullptr);
@@ -170,15 +151,16 @@ TEST_F(ClassReportSession, ASessionThroughTheWindowsIsReported) {
                                          (dir.path() / "stderr.txt").string());
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  const std::string expected = "4,ИС-21,Петров," + Report("Date") + "," + Report("Begin") + "," + Report("End") +
-                               ",2,2,1,4,1/2,0/0,0/0,0/0,0/0\r\n";
+  const std::string expected = "4,ИС-21,Петров," + Report("Date") + "," + Report("Begin") + "," +
+                               Report("End") + ",2,2,1,4,1/2,0/0,0/0,0/0,0/0\r\n";
   const std::string csv = ReadText(out / "report.csv");
   EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), expected);
   const std::string page = ReadText(out / "student-1.html");
   EXPECT_NE(page.find("Раздел 1, задача 1: <span class=\"right\">правильно</span>"), std::string::npos);
   EXPECT_NE(page.find("Раздел 1, задача 2: <span class=\"wrong\">неправильно</span>"), std::string::npos);
   int pictures = 0;
-  for (const auto& entry : fs::directory_iterator(out / "images" / "1")) pictures += entry.path().extension() == ".jpg";
+  for (const auto& entry : fs::directory_iterator(out / "images" / "1"))
+    pictures += entry.path().extension() == ".jpg";
   EXPECT_EQ(pictures, 2);
 }
 

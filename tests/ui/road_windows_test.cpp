@@ -33,9 +33,9 @@
 #include "ui/common/exit_window.h"
 #include "ui/main/main_window.h"
 #include "ui/modal_driver.h"
-#include "ui/shell_support.h"
 #include "ui/session/condition_window.h"
 #include "ui/session/task_select.h"
+#include "ui/shell_support.h"
 #include "ui/windows.h"
 
 namespace epure {
@@ -86,29 +86,7 @@ class RoadWindows : public ::testing::Test {
 
   // Both projections of point A built with the point tool, as the student types them.
   void BuildAnswerPointWithTool(const std::string& x, const std::string& y, const std::string& z) {
-    testing::RecordingView view;
-    testing::ScriptedPickers pickers;
-    PixelTool tool(ToolServices{context.model, context.state, context.errors, view, pickers});
-    const auto type = [&](const std::string& keys) {
-      for (char key : keys) {
-        if (key == '\n') {
-          tool.Enter();
-        } else if (const auto insert = tool.Typed(static_cast<unsigned char>(key))) {
-          view.text.insert(static_cast<std::size_t>(view.caret), *insert);
-          view.caret += static_cast<int>(insert->size());
-        }
-      }
-    };
-    tool.Start();
-    type(x + "\n\n" + z + "\n");  // X, an empty Enter switches from Y to Z
-    pickers.newNames.push_back("A\"");
-    tool.NameButton();
-    type("\n");
-    tool.Start();
-    type(x + "\n" + y + "\n");
-    pickers.newNames.push_back("A'");
-    tool.NameButton();
-    type("\n");
+    testing::BuildPointWithPointTool(context.model, context.state, context.errors, "A", x, y, z);
   }
 
   int Today(const char* key) { return context.settings.ReadInteger("Today", key, -1); }
