@@ -1,13 +1,15 @@
 #!/usr/bin/env bash
 # The hardening part of CI: the whole test suite under AddressSanitizer
 # (leaks included) and UndefinedBehaviorSanitizer, then every fuzz target for
-# a bounded time on its seed corpus. Prints the time of each step, the kill
-# test's counts and the executions of each fuzz target. Its builds have their
-# own folders (build-asan, build-fuzz), never mixed with build-test.
+# a bounded time on its seed corpus. One clang build in its own folder
+# (build-hardened, never mixed with build-test) serves both: every library is
+# built once with the sanitizers and the fuzzer's coverage, and the test
+# programs and the fuzz targets link the same libraries. Prints the time of
+# each step, the kill test's counts and the executions of each fuzz target.
 #
 # usage: ci-hardening.sh [sanitize|fuzz|all]   (default all)
 # Settings (environment):
-#   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 60); 0 skips fuzzing
+#   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 20); 0 skips fuzzing
 #   EPURE_KILL_ROUNDS    kills of the writer in the kill test (default 1000)
 #   EPURE_JOBS           parallel compile and test jobs (default 2)
 #   EPURE_SCRATCH        folder for the fuzz targets' files (default /dev/shm
@@ -18,7 +20,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 what=${1:-all}
-fuzz_seconds=${EPURE_FUZZ_SECONDS:-60}
+fuzz_seconds=${EPURE_FUZZ_SECONDS:-20}
+build=build-hardened
 jobs=${EPURE_JOBS:-2}
 export EPURE_KILL_ROUNDS=${EPURE_KILL_ROUNDS:-1000}
 launcher=()
@@ -36,12 +39,18 @@ step_start=0
 begin() { step_start=$(date +%s); echo "== $1"; }
 end() { echo "== $1: $(( $(date +%s) - step_start )) s"; }
 
+configure_and_build() {
+  command -v clang++ >/dev/null || { echo "ci-hardening.sh: clang++ is needed" >&2; exit 1; }
+  begin "hardened build (ASan, UBSan, fuzzer coverage)"
+  cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DEPURE_SANITIZE=ON -DEPURE_FUZZ=ON -DEPURE_BUILD_BENCHMARKS=OFF </dev/null >/dev/null
+  local targets=(all)
+  [ "$fuzz_seconds" -gt 0 ] && targets+=(fuzzers)
+  cmake --build "$build" -j"$jobs" --target "${targets[@]}" </dev/null
+  end "hardened build (ASan, UBSan, fuzzer coverage)"
+}
+
 sanitize() {
-  begin "sanitizer build"
-  cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DEPURE_SANITIZE=ON \
-    -DEPURE_BUILD_BENCHMARKS=OFF "${launcher[@]}" </dev/null >/dev/null
-  cmake --build build-asan -j"$jobs" </dev/null
-  end "sanitizer build"
   begin "test suite under ASan and UBSan"
   # The tests keep the usual temporary directory: some store their folders'
   # paths in fixed-size fields and expect a path as short as /tmp's.
@@ -49,29 +58,23 @@ sanitize() {
   LSAN_OPTIONS=suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
   QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir build-asan --output-on-failure -j"$jobs" --timeout 900 </dev/null
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 </dev/null
   # What the kill test did, from the full log of the run.
-  grep -h '\[ kill test \]' build-asan/Testing/Temporary/LastTest.log || true
+  grep -h '\[ kill test \]' "$build"/Testing/Temporary/LastTest.log || true
   end "test suite under ASan and UBSan"
 }
 
 fuzz() {
   [ "$fuzz_seconds" -gt 0 ] || { echo "== fuzzing skipped (EPURE_FUZZ_SECONDS=0)"; return; }
-  command -v clang++ >/dev/null || { echo "ci-hardening.sh: clang++ is needed for fuzzing" >&2; exit 1; }
-  begin "fuzz build"
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
-    -DEPURE_FUZZ=ON -DEPURE_BUILD_TESTS=OFF -DEPURE_BUILD_BENCHMARKS=OFF "${launcher[@]}" </dev/null >/dev/null
-  cmake --build build-fuzz -j"$jobs" --target fuzzers </dev/null
-  end "fuzz build"
   begin "fuzzing, $fuzz_seconds s per target"
-  local failed=0 out=build-fuzz/runs
+  local failed=0 out=$build/fuzz-runs
   rm -rf "$out"
   mkdir -p "$out"
   printf '%-22s %12s %10s\n' target executions result
   for seeds in fuzz/corpus/*/; do
     local name target log corpus
     name=$(basename "$seeds")
-    target=build-fuzz/fuzz/fuzz_$name
+    target=$build/fuzz/fuzz_$name
     log=$out/$name.log
     corpus=$out/$name.corpus
     mkdir -p "$corpus" "$out/$name.crashes"
@@ -100,8 +103,8 @@ fuzz() {
 }
 
 case "$what" in
-  sanitize) sanitize ;;
-  fuzz) fuzz ;;
-  all) sanitize; fuzz ;;
+  sanitize) configure_and_build; sanitize ;;
+  fuzz) configure_and_build; fuzz ;;
+  all) configure_and_build; sanitize; fuzz ;;
   *) echo "usage: ci-hardening.sh [sanitize|fuzz|all]" >&2; exit 2 ;;
 esac

@@ -3,7 +3,7 @@
 set -euo pipefail
 
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config ccache
   dpkg-dev file
   qt6-base-dev qt6-base-dev-tools libgl-dev
   libjpeg62-turbo-dev

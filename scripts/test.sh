@@ -18,7 +18,7 @@ cmake --build build-test </dev/null
 end "build"
 begin "test suite"
 export QT_QPA_PLATFORM=offscreen
-ctest --test-dir build-test --output-on-failure --timeout 300 </dev/null
+ctest --test-dir build-test --output-on-failure -j2 --timeout 300 </dev/null
 # The benchmarks are built above; one short pass shows they still run.
 if [ -x build-test/bench/epure_bench ]; then
   build-test/bench/epure_bench --benchmark_min_time=0.01 >/dev/null

@@ -13,6 +13,7 @@
 #include "model/cp1251.h"
 #include "model/drawing_record.h"
 #include "model/errors.h"
+#include "support/file_bytes.h"
 #include "model/projection.h"
 #include "session/answers.h"
 #include "support/test_home.h"
@@ -52,15 +53,8 @@ CliResult RunCli(const std::vector<std::string>& args) {
   return result;
 }
 
-std::string ReadBytes(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  fs::create_directories(file.parent_path());
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 const fs::path kDemoSources = fs::path(EPURE_SOURCE_DIR) / "data" / "tasks";
 

@@ -22,7 +22,7 @@ using Names = std::vector<std::string>;
 
 ElementName N(const std::string& name) { return ElementName::FromText(name); }
 
-Names PointNames(const DrawingRecord& d) {
+Names PointNamesOf(const DrawingRecord& d) {
   Names names;
   for (int i = 0; i < d.pointCount; ++i) names.push_back(d.points[i].name.str());
   return names;
@@ -72,7 +72,7 @@ TEST(Delete, SecondOfThreePointsKeepsTheOrder) {
       MakeDrawing({MakePoint("A\"", 100, 100), MakePoint("B\"", 200, 100), MakePoint("C\"", 300, 100)});
   const PointRec third = d.points[2];
   ASSERT_TRUE(DeletePoint(d, N("B\"")));
-  EXPECT_EQ(PointNames(d), (Names{"A\"", "C\""}));
+  EXPECT_EQ(PointNamesOf(d), (Names{"A\"", "C\""}));
   EXPECT_EQ(d.points[1].x, third.x);
   EXPECT_EQ(d.points[1].labelY, third.labelY);
 }

@@ -4,16 +4,13 @@
 
 #include "model/file_error.h"
 #include "session/session_clock.h"
+#include "support/fake_time.h"
 #include "support/test_home.h"
 
 namespace epure {
 namespace {
 
-class FakeTime : public TimeSource {
- public:
-  QTime now{10, 0, 0};
-  QTime Now() const override { return now; }
-};
+using testing::FakeTime;
 
 class SessionClockTest : public ::testing::Test {
  protected:

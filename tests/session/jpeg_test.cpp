@@ -9,6 +9,7 @@
 #include <iterator>
 
 #include "model/file_error.h"
+#include "support/file_bytes.h"
 #include "support/test_home.h"
 
 namespace epure {
@@ -27,14 +28,8 @@ QImage DrawingLikeImage() {
   return image;
 }
 
-std::string ReadBytes(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const std::filesystem::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary).write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-}
+using testing::ReadBytes;
+using testing::WriteBytes;
 
 int ChannelDistance(QRgb a, QRgb b) {
   return std::max(

@@ -65,6 +65,14 @@ template <typename Case>
 auto Of(const Case& c, ByKeys) -> decltype(std::string_view(c.keys)) { return c.keys; }
 template <typename Case>
 auto Of(const Case& c, ByText) -> decltype(std::string_view(c.text)) { return c.text; }
+
+// Prints a case struct by what it calls itself; reached by a test file's
+// EPURE_PRINT_CASES_BY_NAME() (a stream operator, not PrintTo: a PrintTo
+// template would be as general as gtest's own).
+template <typename Case>
+auto operator<<(std::ostream& os, const Case& c) -> decltype(Of(c, ByName{}), std::declval<std::ostream&>()) {
+  return os << Of(c, ByName{});
+}
 }  // namespace case_label
 
 }  // namespace epure::testing
@@ -72,13 +80,6 @@ auto Of(const Case& c, ByText) -> decltype(std::string_view(c.text)) { return c.
 // gtest prints a case's parameter beside its name (--gtest_list_tests, failure
 // messages); without a printer that is the struct's raw bytes, pointers
 // included. Placed inside a test file's own namespace, this prints every case
-// struct there by what it calls itself (see case_label). A stream operator,
-// not PrintTo: a PrintTo template would be as general as gtest's own.
-#define EPURE_PRINT_CASES_BY_NAME()                                                                        \
-  template <typename Case>                                                                                 \
-  [[maybe_unused]] auto operator<<(std::ostream& os, const Case& c)                                        \
-      ->decltype(::epure::testing::case_label::Of(c, ::epure::testing::case_label::ByName{}),              \
-                 std::declval<std::ostream&>()) {                                                          \
-    return os << ::epure::testing::case_label::Of(c, ::epure::testing::case_label::ByName{});              \
-  }                                                                                                        \
-  static_assert(true, "a semicolon follows the macro")
+// struct there by what it calls itself (see case_label). A using-declaration
+// may be repeated, so files built together in one unity batch share it.
+#define EPURE_PRINT_CASES_BY_NAME() using ::epure::testing::case_label::operator<<

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include "session/session_clock.h"
+#include "support/fake_time.h"
 #include "support/test_home.h"
 #include "ui/app_context.h"
 #include "ui/session/end_time_window.h"
@@ -16,11 +17,7 @@
 namespace epure {
 namespace {
 
-class FakeTime : public TimeSource {
- public:
-  QTime now{10, 0, 0};
-  QTime Now() const override { return now; }
-};
+using testing::FakeTime;
 
 class ClockWindowsTest : public ::testing::Test {
  protected:

@@ -27,6 +27,7 @@
 #include "ui/correction/movename_window.h"
 #include "ui/correction/repair_chooser.h"
 #include "ui/correction/repair_window.h"
+#include "ui/keyboard_support.h"
 #include "ui/main/main_window.h"
 #include "ui/modal_driver.h"
 #include "ui/preferences/colour_window.h"
@@ -46,6 +47,7 @@ using testing::MakeLine;
 using testing::MakePoint;
 using testing::ModalDriver;
 using testing::ShellHome;
+using testing::ShowActive;
 
 // A" and B" joined by a line, C" the centre of R1", D" and E' free, F* on the axis.
 DrawingRecord Drawing() {
@@ -383,12 +385,6 @@ TEST_F(CorrectionWindows, CorrectionsHelpAndClose) {
   EXPECT_EQ(window.size(), QSize(280, 389));
   window.Strip()->HelpButton()->click();
   EXPECT_EQ(home.help.topics, std::vector<std::string>{"C4"});
-}
-
-void ShowActive(QWidget& window) {
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
 }
 
 // From the opening focus, Tab visits `cycle` in reading order and comes back; Esc then closes the window.

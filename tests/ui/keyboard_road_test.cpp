@@ -21,6 +21,7 @@
 #include <vector>
 
 #include "fixtures/road/store_builder.h"
+#include "keyboard_support.h"
 #include "model/projection.h"
 #include "session/archive.h"
 #include "session/results.h"
@@ -49,34 +50,13 @@ namespace {
 
 EPURE_PRINT_CASES_BY_NAME();
 
+using testing::ExpectTabCycle;
 using testing::RecordingErrorSink;
 using testing::RecordingHelpSink;
+using testing::ShowActive;
 using testing::StoreBuilder;
 using testing::TempDir;
 using testing::WhenModal;
-
-void ShowActive(QWidget& window) {
-  window.show();
-  window.activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
-}
-
-// The widgets that hold the focus from the current one on, pressing Tab `steps` times.
-std::vector<QWidget*> TabWalk(int steps) {
-  std::vector<QWidget*> walk{QApplication::focusWidget()};
-  for (int step = 0; step < steps; ++step) {
-    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-    walk.push_back(QApplication::focusWidget());
-  }
-  return walk;
-}
-
-// `expected` from the focus the window opened with, then once round to the start again.
-void ExpectTabCycle(const std::vector<QWidget*>& expected) {
-  std::vector<QWidget*> cycle = expected;
-  cycle.push_back(expected.front());
-  EXPECT_EQ(TabWalk(static_cast<int>(expected.size())), cycle);
-}
 
 class KeyboardRoad : public ::testing::Test {
  public:

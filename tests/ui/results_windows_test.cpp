@@ -15,6 +15,7 @@
 #include "session/jpeg.h"
 #include "session/results.h"
 #include "session/session_clock.h"
+#include "support/fake_time.h"
 #include "support/test_home.h"
 #include "ui/app_context.h"
 #include "ui/assessment/results_window.h"
@@ -23,11 +24,7 @@
 namespace epure {
 namespace {
 
-class FakeTime : public TimeSource {
- public:
-  QTime now{10, 0, 0};
-  QTime Now() const override { return now; }
-};
+using testing::FakeTime;
 
 // Answers the next modal window once the event loop turns: records its
 // object name, then lets `answer` close it (Esc when none is given).

@@ -11,8 +11,6 @@
 namespace epure::testing {
 namespace {
 
-QLabel* Prompt(QWidget* window) { return window->findChild<QLabel*>("prompt"); }
-
 void ExpectLaidOut(QWidget* window) {
   const QLabel* prompt = Prompt(window);
   const auto* edit = window->findChild<QLineEdit*>("edit");

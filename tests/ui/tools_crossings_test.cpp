@@ -12,8 +12,6 @@
 namespace epure::testing {
 namespace {
 
-QLabel* Prompt(QWidget* window) { return window->findChild<QLabel*>("prompt"); }
-
 class CrossingWindowTest : public ToolWindowTest {
  protected:
   void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {

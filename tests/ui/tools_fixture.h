@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLabel>
 #include <QLineEdit>
 #include <QTableWidget>
 #include <QTest>
@@ -17,6 +18,9 @@
 #include "ui/tools/tool_windows.h"
 
 namespace epure::testing {
+
+// The prompt label of a control-line window.
+inline QLabel* Prompt(QWidget* window) { return window->findChild<QLabel*>("prompt"); }
 
 // Waits (pumping events) until `condition` holds; false after a generous time.
 inline bool WaitFor(const std::function<bool()>& condition, int milliseconds = 5000) {
