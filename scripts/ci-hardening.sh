@@ -24,8 +24,6 @@ fuzz_seconds=${EPURE_FUZZ_SECONDS:-20}
 build=build-hardened
 jobs=${EPURE_JOBS:-2}
 export EPURE_KILL_ROUNDS=${EPURE_KILL_ROUNDS:-1000}
-launcher=()
-command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 
 scratch_base=${EPURE_SCRATCH:-}
 if [ -z "$scratch_base" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
