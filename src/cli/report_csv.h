@@ -1,0 +1,14 @@
+#pragma once
+// report.csv: a header line and one line per workstation, for a spreadsheet.
+#include <string>
+
+#include "cli/report_data.h"
+
+namespace epure::report {
+
+std::string ClassCsv(const ClassReport& report);
+
+// One field, quoted when it holds a comma, a quote or a line break.
+std::string CsvField(const std::string& text);
+
+}  // namespace epure::report
