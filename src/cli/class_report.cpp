@@ -50,6 +50,30 @@ void SortByGroupAndSurname(std::vector<Workstation>& stations) {
   });
 }
 
+// Two folders with one workstation number: one was collected twice, or a
+// number was typed wrong at registration.
+void FlagSharedNumbers(std::vector<Workstation>& stations) {
+  std::map<std::string, std::vector<Workstation*>> byNumber;
+  for (Workstation& station : stations) byNumber[station.computer].push_back(&station);
+  for (auto& [number, sharing] : byNumber) {
+    if (sharing.size() < 2) continue;
+    for (Workstation* station : sharing) {
+      station->numberShared = true;
+      for (const Workstation* other : sharing)
+        if (other != station)
+          station->warnings.push_back("номер ЭВМ " + number + " есть и у рабочего места " +
+                                      PathText(other->folder));
+    }
+  }
+}
+
+std::vector<TaskKey> AttemptedTasks(const std::vector<Workstation>& stations) {
+  std::vector<TaskKey> keys;
+  for (const Workstation& station : stations)
+    for (const Attempt& attempt : station.attempts) keys.push_back({attempt.section, attempt.task});
+  return keys;
+}
+
 void WriteFile(const fs::path& file, const std::string& text) {
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
   out << text;
@@ -73,7 +97,7 @@ void CopyPictures(const Workstation& s, std::size_t row, const fs::path& out) {
 
 }  // namespace
 
-ClassReport CollectClass(const std::vector<fs::path>& folders) {
+ClassReport CollectClass(const std::vector<fs::path>& folders, const std::optional<fs::path>& store) {
   ClassReport report;
   for (const fs::path& folder : folders) {
     WorkstationReading reading = ReadWorkstation(folder);
@@ -95,6 +119,8 @@ ClassReport CollectClass(const std::vector<fs::path>& folders) {
   }
   report.workstations = std::move(sameDay);
   SortByGroupAndSurname(report.workstations);
+  FlagSharedNumbers(report.workstations);
+  if (store) report.store = ReadStoreTasks(*store, AttemptedTasks(report.workstations));
   return report;
 }
 
@@ -105,7 +131,7 @@ void WriteClassReport(const ClassReport& report, const fs::path& out) {
   WriteFile(out / "report.csv", ClassCsv(report));
   for (std::size_t row = 0; row < report.workstations.size(); ++row) {
     CopyPictures(report.workstations[row], row, out);
-    WriteFile(out / StudentPageName(row), StudentPageHtml(report.workstations[row], row));
+    WriteFile(out / StudentPageName(row), StudentPageHtml(report, row));
   }
   WriteFile(out / "index.html", ClassPageHtml(report));
 }

@@ -9,11 +9,13 @@
 // escaped wherever they are written, and of a picture path only the file
 // name is taken and looked up in that workstation's USER_RESULT/IMAGES.
 //
-// The pieces: report_read.h reads one workstation, report_csv.h writes the
+// The pieces: report_read.h reads one workstation, report_store.h the
+// attempted tasks from the teacher's store, report_csv.h writes the
 // table, report_class_page.h and report_student_page.h the pages (the
 // attempts through report_attempt.h), report_html.h holds what the pages
 // share.
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 #include "cli/report_data.h"
@@ -21,8 +23,10 @@
 namespace epure::report {
 
 // Reads every folder; a folder that is missing, damaged or from another
-// session is listed in `skipped` with its reason.
-ClassReport CollectClass(const std::vector<std::filesystem::path>& folders);
+// session is listed in `skipped` with its reason. With `store` (a task
+// store's data path) the attempted tasks' conditions and answers are read.
+ClassReport CollectClass(const std::vector<std::filesystem::path>& folders,
+                         const std::optional<std::filesystem::path>& store = std::nullopt);
 
 // Writes report.csv, index.html, a page per student and the copied pictures
 // into `out`. Throws FileError when the folder or a file cannot be written.

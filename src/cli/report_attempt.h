@@ -1,6 +1,7 @@
 #pragma once
-// One attempt on a student page: its heading with the verdict and time, and
-// its picture.
+// One attempt on a student page: its heading with the verdict, the time and
+// its place among corrections; the task's condition and answer when the
+// report has the store; and its picture.
 #include <cstddef>
 #include <string>
 
@@ -8,8 +9,7 @@
 
 namespace epure::report {
 
-// `number` counts the workstation's attempts from 0; `row` is its row in
-// the class table.
-std::string AttemptHtml(const Attempt& attempt, std::size_t number, std::size_t row);
+// Attempt `number` (from 0) of the workstation in row `row` of the class table.
+std::string AttemptHtml(const ClassReport& report, std::size_t row, std::size_t number);
 
 }  // namespace epure::report

@@ -5,6 +5,10 @@
 namespace epure::report {
 namespace {
 
+// Without it a spreadsheet set to a Russian locale reads the file as its
+// local code page and garbles every Cyrillic text.
+constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 // A text from a collected file opened by a spreadsheet must not become a formula.
 std::string SpreadsheetText(const std::string& text) {
   if (!text.empty() && std::string("=+-@\t\r").find(text.front()) != std::string::npos) return "'" + text;
@@ -31,7 +35,7 @@ std::string ClassCsv(const ClassReport& report) {
                                      "Конец",     "Задание", "Попыток", "Правильно", "Оценка"};
   for (int section = 1; section <= kSections; ++section)
     header.push_back("Раздел " + std::to_string(section));
-  std::string csv = CsvLine(header);
+  std::string csv = kUtf8ByteOrderMark + CsvLine(header);
   for (const Workstation& s : report.workstations) {
     std::vector<std::string> fields = {s.computer,
                                        SpreadsheetText(s.group),
@@ -42,7 +46,7 @@ std::string ClassCsv(const ClassReport& report) {
                                        std::to_string(s.tasks),
                                        std::to_string(s.attempts.size()),
                                        std::to_string(s.right),
-                                       std::to_string(s.grade)};
+                                       GradeText(s)};
     for (int section = 0; section < kSections; ++section) fields.push_back(SectionFigure(s, section));
     csv += CsvLine(fields);
   }

@@ -1,5 +1,6 @@
 #pragma once
-// report.csv: a header line and one line per workstation, for a spreadsheet.
+// report.csv: a header line and one line per workstation, for a spreadsheet;
+// UTF-8 with a byte order mark, lines ending in CR LF.
 #include <string>
 
 #include "cli/report_data.h"

@@ -15,8 +15,14 @@ std::string EscapeHtml(const std::string& text);
 std::string PageStart(const std::string& title);
 std::string PageEnd();
 
-// A table cell of escaped text; `number` aligns it right.
-std::string Cell(const std::string& text, bool number = false);
+// A table cell of escaped text; `number` aligns it right, `cssClass` is
+// one more class of the style.
+std::string Cell(const std::string& text, bool number = false, const std::string& cssClass = "");
+
+// The mean of `count` values of sum `sum` to one decimal, halves away from
+// zero, with a decimal comma and without ",0": "2,5", "3", "-0,5". Empty
+// when `count` is 0.
+std::string AverageText(long long sum, long long count);
 
 // The names inside the report folder, by the workstation's row in the class
 // table (from 0) and the attempt's number on its page (from 0).

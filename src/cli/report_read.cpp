@@ -46,6 +46,30 @@ std::optional<int> PictureTime(const std::string& name) {
 
 WorkstationReading Skip(std::string reason) { return {std::nullopt, std::move(reason)}; }
 
+// The session's notes on its attempts. A note that names no record, or
+// calls a right answer given up, is left out: the results file decides.
+void ApplyAttemptNotes(std::vector<Attempt>& attempts, const SessionReport& session) {
+  const auto noted = [&](int number) -> Attempt* {
+    return number >= 1 && number <= static_cast<int>(attempts.size()) ? &attempts[number - 1] : nullptr;
+  };
+  for (const int number : session.abandoned)
+    if (Attempt* attempt = noted(number); attempt && !attempt->right) attempt->abandoned = true;
+  for (const int number : session.corrected)
+    if (Attempt* attempt = noted(number)) attempt->fromArchive = true;
+  // The archive keeps a task's latest wrong drawing, so that is the one a correction starts from.
+  for (std::size_t k = 0; k < attempts.size(); ++k) {
+    if (!attempts[k].fromArchive || attempts[k].abandoned) continue;
+    for (std::size_t j = k; j-- > 0;) {
+      const Attempt& earlier = attempts[j];
+      if (earlier.section != attempts[k].section || earlier.task != attempts[k].task) continue;
+      if (earlier.right || earlier.abandoned) continue;
+      attempts[k].corrects = j;
+      attempts[j].correctedBy.push_back(k);
+      break;
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<std::string> PictureFileName(const std::string& storedPath) {
@@ -90,17 +114,20 @@ WorkstationReading ReadWorkstation(const fs::path& folder) {
   station.surname = surname;
   station.date = session.date;
   station.begin = session.begin;
-  const std::string plannedEnd = ReadClockEnd(settings).value_or("");
-  station.end = session.end.empty() ? plannedEnd : session.end;
+  station.finished = !session.end.empty();
+  station.end = session.end;
   station.mode = session.mode;
   station.programme = session.programme;
   station.tasks = session.tasks.value_or(0);
   const SessionFigures figures = FiguresOf(records, station.tasks);
   station.right = figures.right;
-  station.grade = session.grade.value_or(figures.grade);
+  if (station.finished) station.grade = session.grade.value_or(figures.grade);
 
+  // A session still running, or killed, has only its planned end.
+  const std::string plannedEnd = ReadClockEnd(settings).value_or("");
+  const std::string lastEndText = station.finished ? session.end : plannedEnd;
   const std::optional<int> begin = ParseTimeOfDay(session.begin);
-  const std::optional<int> end = ParseTimeOfDay(station.end.empty() ? plannedEnd : station.end);
+  const std::optional<int> end = ParseTimeOfDay(lastEndText);
   const std::optional<int> lastEnd = ParseTimeOfDay(plannedEnd);
   int sessionLength = 0;
   if (begin && end) sessionLength = WrapDay(*end - *begin);
@@ -123,7 +150,7 @@ WorkstationReading ReadWorkstation(const fs::path& folder) {
         attempt.time = TimeOfDayText(*time);
         if (begin && WrapDay(*time - *begin) > sessionLength + kLateAttemptSeconds)
           return Skip("результаты не от сеанса из настроек: попытка в " + attempt.time +
-                      " вне времени сеанса " + session.begin + "–" + station.end);
+                      " вне времени сеанса " + session.begin + "–" + lastEndText);
       }
       const fs::path candidate = ResolvePathIgnoringCase(images / fs::u8path(*name));
       // A link could point anywhere outside the collected folder.
@@ -134,6 +161,7 @@ WorkstationReading ReadWorkstation(const fs::path& folder) {
                                  (name ? *name : record.imagePath) + ")");
     station.attempts.push_back(std::move(attempt));
   }
+  ApplyAttemptNotes(station.attempts, session);
   return {std::move(station), {}};
 }
 

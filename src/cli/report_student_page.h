@@ -1,5 +1,6 @@
 #pragma once
-// student-N.html: one workstation's session and every attempt.
+// student-N.html: one workstation's session and every attempt; an attempt
+// that corrected an archived drawing follows the wrong attempt it corrected.
 #include <cstddef>
 #include <string>
 
@@ -7,7 +8,7 @@
 
 namespace epure::report {
 
-// `row` is the workstation's row in the class table.
-std::string StudentPageHtml(const Workstation& station, std::size_t row);
+// The page of the workstation in row `row` of the class table.
+std::string StudentPageHtml(const ClassReport& report, std::size_t row);
 
 }  // namespace epure::report
