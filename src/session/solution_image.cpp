@@ -100,7 +100,7 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImag
     }
   } else {
     try {
-      ArchiveSolution(home, section, task, 0);
+      outcome.archiveRepair = ArchiveSolution(home, section, task, 0);
     } catch (const std::runtime_error& failure) {
       outcome.archiveFailure = failure.what();
     }

@@ -33,6 +33,7 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const Q
 struct SolutionTestOutcome {
   bool right = false;
   std::string archiveFailure;  // why a wrong drawing could not be archived; empty when it was
+  std::string archiveRepair;   // how a damaged archive index was rebuilt before archiving; empty when sound
 };
 
 // Runs the solution test for the point of base name `base` (code page 1251

@@ -72,6 +72,9 @@ int CountSectionRecords(const HomeFolder& home, int section);
 // Orders the index by section, then task number; drops task numbers beyond
 // their section's count.
 void SortTaskIndex(const HomeFolder& home);
+// Whether the index file reads whole and lists what BuildTaskIndex would
+// build from the store at `dataPath` now; false when either cannot be read.
+bool TaskIndexMatchesStore(const HomeFolder& home, const std::string& dataPath);
 
 // The first line of a condition file: code page 1251, or UTF-8 when the
 // bytes are valid UTF-8. Throws FileError naming a missing file.

@@ -214,6 +214,12 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{
             "DamagedResults", "файл результатов повреждён",
             [](Station& s, const fs::path&) { std::ofstream(s.Home().Results(), std::ios::app) << "xx"; }},
+        SkipCase{"ResultRecordNoWriterMakes", "файл результатов повреждён",
+                 [](Station& s, const fs::path&) {
+                   const ResultBytes garbage = EncodeResult({165, 77, false, ""});
+                   std::ofstream(s.Home().Results(), std::ios::binary | std::ios::app)
+                       .write(reinterpret_cast<const char*>(garbage.data()), garbage.size());
+                 }},
         SkipCase{"NeverRegistered", "регистрация не проходила",
                  [](Station& s, const fs::path&) { s.Settings().Write("Report", "Date", ""); }},
         SkipCase{"ResultsOfAnotherSession", "записано попыток 5, в файле результатов 1",

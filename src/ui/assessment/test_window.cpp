@@ -71,9 +71,10 @@ void TTEST_FORM::DoneClick() {
   }
   context_.repaintDrawing();
   hide();
+  if (!outcome.archiveRepair.empty()) ShowFailureBox(QString::fromStdString(outcome.archiveRepair));
   if (!outcome.archiveFailure.empty())
     ShowFailureBox(QString::fromStdString(outcome.archiveFailure) + kAttemptRecordedAnyway);
-  ShowVerdict(context_);
+  ShowVerdict(context_, outcome.archiveFailure.empty());
   accept();
 }
 

@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <algorithm>
 #include <stdexcept>
 
 #include "session/archive.h"
@@ -304,26 +303,20 @@ void TDRAW_FORM::FormCreate() {
   workstation_->setText(WorkstationLabel(QString::fromStdString(ReadWorkstationNumber(context_.settings))));
   state.ExtensionAvailable = true;
   for (QToolButton* button : buttons_) button->setToolTip(button->toolTip().replace('@', '\n'));
-  student_->setText(StudentCaption(QString::fromStdString(state.StudentSurname),
-                                   QString::fromStdString(state.StudentGroup)));
-  PlaceStudentCaption();
+  PlaceStudentCaption(StudentCaption(QString::fromStdString(state.StudentSurname),
+                                     QString::fromStdString(state.StudentGroup)));
   state.SessionEnd = ReadClockEnd(context_.settings).value_or("Нет");
   clock_.start();
 }
 
-// The student caption is as wide as its text. When it does not fit at its
-// place, it moves left with the remaining time, and the title gives way from
-// its left end, so that the surname, the group and the time stay whole.
-void TDRAW_FORM::PlaceStudentCaption() {
-  student_->adjustSize();
-  student_->resize(student_->width(), kStripLabelHeight);
-  const int stripRight = width() - kStripMargin;
-  const int left = std::min(kStudentCaptionLeft, stripRight - student_->width());
-  student_->move(left, student_->y());
-  const int shift = kStudentCaptionLeft - left;
-  timeLeft_->move(kTimeLeftPlace.x() - shift, kTimeLeftPlace.y());
-  title_->resize(std::max(0, kTitlePlace.width() - shift), kTitlePlace.height());
-  title_->setAlignment(shift > 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+// The heading and the time keep their places; the caption takes the rest of
+// the strip and is cut short with an ellipsis only when it does not fit there,
+// its whole text then shown as its tooltip.
+void TDRAW_FORM::PlaceStudentCaption(const QString& caption) {
+  const int room = width() - kStripMargin - kStudentCaptionLeft;
+  student_->setGeometry(kStudentCaptionLeft, kTitlePlace.y(), room, kStripLabelHeight);
+  student_->setText(student_->fontMetrics().elidedText(caption, Qt::ElideRight, room));
+  student_->setToolTip(caption);
 }
 
 void TDRAW_FORM::StartCalculator() {

@@ -82,7 +82,7 @@ class TDRAW_FORM : public QWidget {
   void ImagePressed(QPoint position, Qt::KeyboardModifiers modifiers);
   void OpenTool(int tool);
   void RepaintDrawing();
-  void PlaceStudentCaption();
+  void PlaceStudentCaption(const QString& caption);
   void StartCalculator();
 
   AppContext& context_;
