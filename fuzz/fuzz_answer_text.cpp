@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace epure;
   const auto file = fuzz::FuzzFolder() / "answers.txt";
   fuzz::WriteInput(file, data, size);
-  AnswerText text;
+  KindAnswerFile text;
   try {
     text = ReadAnswerText(file);
   } catch (const FileError&) {

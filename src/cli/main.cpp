@@ -141,7 +141,7 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, c
   } catch (const std::exception&) {
     return problems;  // the store check has reported the answer file already
   }
-  epure::AnswerText kindAnswers;
+  epure::KindAnswerFile kindAnswers;
   try {
     kindAnswers = epure::ReadAnswerText(epure::AnswerTextPath(dataPath.u8string()));
   } catch (const std::exception&) {

@@ -189,8 +189,8 @@ std::filesystem::path AnswerTextPath(const std::string& dataPath) {
   return ResolvePathIgnoringCase(std::filesystem::u8path(dataPath) / "ANSWER_files" / "answers.txt");
 }
 
-AnswerText ParseAnswerText(const std::filesystem::path& file, std::string_view text) {
-  AnswerText result;
+KindAnswerFile ParseAnswerText(const std::filesystem::path& file, std::string_view text) {
+  KindAnswerFile result;
   result.file = file;
   constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
   if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
@@ -229,10 +229,10 @@ AnswerText ParseAnswerText(const std::filesystem::path& file, std::string_view t
   return result;
 }
 
-AnswerText ReadAnswerText(const std::filesystem::path& file) {
+KindAnswerFile ReadAnswerText(const std::filesystem::path& file) {
   std::error_code error;
   if (!std::filesystem::exists(file, error)) {
-    AnswerText empty;
+    KindAnswerFile empty;
     empty.file = file;
     return empty;
   }
@@ -276,12 +276,12 @@ AnswerRecord PointRecordOf(const KindAnswer& answer) {
   return record;
 }
 
-std::string DescribeProblem(const AnswerText& text, const AnswerLineProblem& problem) {
+std::string DescribeProblem(const KindAnswerFile& text, const AnswerLineProblem& problem) {
   return "Файл ответов «" + ShownName(text.file) + "», строка " + std::to_string(problem.line) + ": " +
          problem.message + ".";
 }
 
-std::optional<KindAnswer> FindTaskAnswer(const AnswerText& text, int section, int task) {
+std::optional<KindAnswer> FindTaskAnswer(const KindAnswerFile& text, int section, int task) {
   for (const AnswerLineProblem& problem : text.problems)
     if (problem.task == std::make_pair(section, task))
       throw FileFormatError(DescribeProblem(text, problem) + " Решение этой задачи проверить нельзя.");
@@ -290,7 +290,7 @@ std::optional<KindAnswer> FindTaskAnswer(const AnswerText& text, int section, in
   return std::nullopt;
 }
 
-std::string DescribeAnswerKind(const AnswerText& text, int section, int task) {
+std::string DescribeAnswerKind(const KindAnswerFile& text, int section, int task) {
   std::optional<KindAnswer> answer;
   try {
     answer = FindTaskAnswer(text, section, task);

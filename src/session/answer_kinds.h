@@ -55,7 +55,7 @@ struct AnswerLineProblem {
   std::string message;
 };
 
-struct AnswerText {
+struct KindAnswerFile {
   std::filesystem::path file;
   std::vector<KindAnswer> answers;  // in file order
   std::vector<AnswerLineProblem> problems;
@@ -66,10 +66,10 @@ std::filesystem::path AnswerTextPath(const std::string& dataPath);
 
 // Every line read; a line that breaks the format becomes a problem and
 // nothing else. Blank lines and lines starting with # are skipped.
-AnswerText ParseAnswerText(const std::filesystem::path& file, std::string_view text);
+KindAnswerFile ParseAnswerText(const std::filesystem::path& file, std::string_view text);
 // A missing file reads as no lines. Throws FileError when the file cannot be
 // read, FileFormatError when it is too large to be one of ours.
-AnswerText ReadAnswerText(const std::filesystem::path& file);
+KindAnswerFile ReadAnswerText(const std::filesystem::path& file);
 
 std::string AnswerTextLine(const KindAnswer& answer);
 void WriteAnswerText(const std::filesystem::path& file, const std::vector<KindAnswer>& answers);
@@ -78,17 +78,17 @@ void WriteAnswerText(const std::filesystem::path& file, const std::vector<KindAn
 AnswerRecord PointRecordOf(const KindAnswer& answer);
 
 // "file, line N: message", as the program and the store check name a line.
-std::string DescribeProblem(const AnswerText& text, const AnswerLineProblem& problem);
+std::string DescribeProblem(const KindAnswerFile& text, const AnswerLineProblem& problem);
 
 // The answer of a section and task: its first line, or nothing for a point
 // task. Throws FileFormatError naming the line when a line of that task
 // cannot be read: such a task is never judged.
-std::optional<KindAnswer> FindTaskAnswer(const AnswerText& text, int section, int task);
+std::optional<KindAnswer> FindTaskAnswer(const KindAnswerFile& text, int section, int task);
 
 // The kind of each task for those who list tasks (the class report): "точка",
 // "длина", "угол", "N точек", or "ответ не читается" for a task that
 // FindTaskAnswer refuses.
-std::string DescribeAnswerKind(const AnswerText& text, int section, int task);
+std::string DescribeAnswerKind(const KindAnswerFile& text, int section, int task);
 
 // A typed length or angle against the answer.
 bool CheckValueAnswer(const KindAnswer& answer, Fixed4 typed);

@@ -10,7 +10,7 @@ namespace {
 // The task's answer as it stands when the attempt is judged; a line that went
 // away or changed its kind since the window opened is not judged at all.
 KindAnswer AnswerToJudge(const SessionServices& services, int section, int task, bool points) {
-  const AnswerText text = ReadAnswerText(AnswerTextPath(services.state.DataPath));
+  const KindAnswerFile text = ReadAnswerText(AnswerTextPath(services.state.DataPath));
   const std::optional<KindAnswer> answer = FindTaskAnswer(text, section, task);
   if (!answer || (answer->kind == AnswerKind::kPoints) != points)
     throw FileFormatError("Ответ к задаче " + std::to_string(task) + " раздела " + std::to_string(section) +

@@ -28,7 +28,7 @@ AnswerTextCheck CheckAnswerText(const std::filesystem::path& dataPath,
                                 const std::set<std::pair<int, int>>& tasks) {
   AnswerTextCheck check;
   const std::filesystem::path file = AnswerTextPath(dataPath.u8string());
-  AnswerText text;
+  KindAnswerFile text;
   try {
     text = ReadAnswerText(file);
   } catch (const FileError& error) {
@@ -66,7 +66,7 @@ AnswerTextCheck CheckAnswerText(const std::filesystem::path& dataPath,
   return check;
 }
 
-std::optional<std::string> CompareKindAnswer(const AnswerText& text, const TaskRun& run, int section,
+std::optional<std::string> CompareKindAnswer(const KindAnswerFile& text, const TaskRun& run, int section,
                                              int task) {
   std::optional<KindAnswer> stored;
   try {

@@ -31,7 +31,7 @@ AnswerTextCheck CheckAnswerText(const std::filesystem::path& dataPath,
 
 // How the store's answers.txt (`text`) and the task's solution run disagree
 // on an answer that is not one point; nothing when they agree.
-std::optional<std::string> CompareKindAnswer(const AnswerText& text, const TaskRun& run, int section,
+std::optional<std::string> CompareKindAnswer(const KindAnswerFile& text, const TaskRun& run, int section,
                                              int task);
 
 }  // namespace epure::tasks

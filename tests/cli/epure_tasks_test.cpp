@@ -102,7 +102,7 @@ TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
 
 TEST_F(BundledStore, HoldsOneAnswerPerTaskInTheFieldAndConditionsInCodePage1251) {
   const auto answers = ReadAnswers(Store() / "ANSWER_files" / "answer.dat");
-  const AnswerText kinds = ReadAnswerText(Store() / "ANSWER_files" / "answers.txt");
+  const KindAnswerFile kinds = ReadAnswerText(Store() / "ANSWER_files" / "answers.txt");
   EXPECT_TRUE(kinds.problems.empty());
   int drawings = 0;
   for (const auto& entry : fs::recursive_directory_iterator(Store() / "DRAW_files"))

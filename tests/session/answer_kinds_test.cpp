@@ -127,7 +127,7 @@ struct AnswerLineCase {
 class AnswerLine : public ::testing::TestWithParam<AnswerLineCase> {};
 
 TEST_P(AnswerLine, IsReadOrNamedAsAProblem) {
-  const AnswerText text = ParseAnswerText("answers.txt", std::string("\n") + GetParam().line + "\r\n");
+  const KindAnswerFile text = ParseAnswerText("answers.txt", std::string("\n") + GetParam().line + "\r\n");
   if (GetParam().read) {
     ASSERT_TRUE(text.problems.empty()) << text.problems.front().message;
     ASSERT_EQ(text.answers.size(), 1u);
@@ -175,8 +175,8 @@ INSTANTIATE_TEST_SUITE_P(
         AnswerLineCase{"NotUtf8", "1 1 length \xFF", {}, std::make_pair(1, 1)}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AnswerText, BlankLinesAndCommentsAreSkippedAndLinesCountedFromOne) {
-  const AnswerText text = ParseAnswerText(
+TEST(KindAnswerFile, BlankLinesAndCommentsAreSkippedAndLinesCountedFromOne) {
+  const KindAnswerFile text = ParseAnswerText(
       "answers.txt", "\xEF\xBB\xBF# kinds\n\n1 1 length 5\n  \t\n2 1 angle 200\n2 2 angle 20");
   ASSERT_EQ(text.answers.size(), 2u);
   EXPECT_EQ(text.answers[1], (KindAnswer{2, 2, AnswerKind::kAngle, ToFixed(20), {}}));
@@ -186,7 +186,7 @@ TEST(AnswerText, BlankLinesAndCommentsAreSkippedAndLinesCountedFromOne) {
             "Файл ответов «answers.txt», строка 5: угол 200 вне пределов 0..180.");
 }
 
-TEST(AnswerText, WrittenLinesReadBackTheSame) {
+TEST(KindAnswerFile, WrittenLinesReadBackTheSame) {
   TempDir dir;
   const auto file = dir.path() / "answers.txt";
   const std::vector<KindAnswer> answers = {LengthAnswer(1067708), AngleAnswer(279200),
@@ -195,23 +195,24 @@ TEST(AnswerText, WrittenLinesReadBackTheSame) {
   std::ifstream in(file, std::ios::binary);
   const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   EXPECT_EQ(bytes, "1 1 length 106.7708\n1 2 angle 27.92\n1 3 points 156.833 60 46.584 -0.0005 0 0.0001\n");
-  const AnswerText back = ReadAnswerText(file);
+  const KindAnswerFile back = ReadAnswerText(file);
   EXPECT_TRUE(back.problems.empty());
   EXPECT_EQ(back.answers, answers);
 }
 
-TEST(AnswerText, MissingFileHasNoLinesAndAnOversizedOneIsRefused) {
+TEST(KindAnswerFile, MissingFileHasNoLinesAndAnOversizedOneIsRefused) {
   TempDir dir;
   const auto file = dir.path() / "answers.txt";
-  const AnswerText none = ReadAnswerText(file);
+  const KindAnswerFile none = ReadAnswerText(file);
   EXPECT_TRUE(none.answers.empty());
   EXPECT_TRUE(none.problems.empty());
   std::ofstream(file, std::ios::binary) << std::string(2 << 20, '#');
   EXPECT_THROW(ReadAnswerText(file), FileFormatError);
 }
 
-TEST(AnswerText, ATaskWithAnUnreadableLineIsNeverJudged) {
-  const AnswerText text = ParseAnswerText("answers.txt", "1 1 length 5\n1 2 angle x\n1 2 angle 20\nz 9 q\n");
+TEST(KindAnswerFile, ATaskWithAnUnreadableLineIsNeverJudged) {
+  const KindAnswerFile text =
+      ParseAnswerText("answers.txt", "1 1 length 5\n1 2 angle x\n1 2 angle 20\nz 9 q\n");
   EXPECT_EQ(FindTaskAnswer(text, 1, 1), LengthAnswer(ToFixed(5)));
   EXPECT_EQ(FindTaskAnswer(text, 1, 4), std::nullopt);  // a point task
   try {
@@ -225,15 +226,15 @@ TEST(AnswerText, ATaskWithAnUnreadableLineIsNeverJudged) {
   EXPECT_EQ(DescribeAnswerKind(text, 1, 4), "точка");
 }
 
-TEST(AnswerText, KindsAreDescribedForTheClassReport) {
-  const AnswerText text = ParseAnswerText(
+TEST(KindAnswerFile, KindsAreDescribedForTheClassReport) {
+  const KindAnswerFile text = ParseAnswerText(
       "answers.txt", "1 1 angle 5\n1 2 points 1 1 1 2 2 2\n1 3 points 1 1 1 2 2 2 3 3 3 4 4 4 5 5 5\n");
   EXPECT_EQ(DescribeAnswerKind(text, 1, 1), "угол");
   EXPECT_EQ(DescribeAnswerKind(text, 1, 2), "2 точки");
   EXPECT_EQ(DescribeAnswerKind(text, 1, 3), "5 точек");
 }
 
-TEST(AnswerText, AnswerDatHoldsTheFirstPointOrZeros) {
+TEST(KindAnswerFile, AnswerDatHoldsTheFirstPointOrZeros) {
   const AnswerRecord points = PointRecordOf(PointsAnswer({kSecond, kFirst}));
   EXPECT_EQ((std::vector<Fixed4>{points.section, points.task, points.x, points.y, points.z}),
             (std::vector<Fixed4>{1, 3, kSecond.x, kSecond.y, kSecond.z}));

@@ -405,7 +405,7 @@ TempDir* DemoTasks::store_ = nullptr;
 
 TEST_F(DemoTasks, EveryTaskHasASolutionAndEverySolutionATask) {
   const auto answers = ReadAnswers(AnswerFile());
-  const AnswerText kinds = ReadAnswerText(AnswerTextFile());
+  const KindAnswerFile kinds = ReadAnswerText(AnswerTextFile());
   EXPECT_TRUE(kinds.problems.empty());
   EXPECT_EQ(answers.size(), Solvers().size() + KindSolvers().size());
   for (const AnswerRecord& record : answers) {
@@ -419,7 +419,7 @@ TEST_F(DemoTasks, EveryTaskHasASolutionAndEverySolutionATask) {
 // A length or an angle typed as the measuring tool shows it passes, one past the tolerance fails; both
 // points typed in the other order pass, one of them 2 units off fails.
 TEST_F(DemoTasks, TheWorkedOutLengthAngleOrPointsPassAndAValuePastTheToleranceFails) {
-  const AnswerText kinds = ReadAnswerText(AnswerTextFile());
+  const KindAnswerFile kinds = ReadAnswerText(AnswerTextFile());
   for (const auto& [task, solver] : KindSolvers()) {
     SCOPED_TRACE("section " + std::to_string(task.first) + " task " + std::to_string(task.second));
     TestHome home;
