@@ -10,7 +10,10 @@
 #include "cli/class_report.h"
 #include "model/errors.h"
 #include "model/file_io.h"
+#include "session/answer_kinds.h"
 #include "session/answers.h"
+#include "tasks/answer_kinds.h"
+#include "tasks/answer_text_check.h"
 #include "tasks/drawing_listing.h"
 #include "tasks/store_check.h"
 #include "tasks/task_builder.h"
@@ -30,11 +33,15 @@ const char* const kUsage = R"(Использование:
         DRAW_files/Razdel_N/<буква><номер>.vlk   чертёж задачи (элементы условия)
         STORY_files/Razdel_N/<буква><номер>.txt  условие, одна строка в кодировке 1251
         ANSWER_files/answer.dat                  ответы, по 32 байта на задачу
+        ANSWER_files/answers.txt                 ответы-длины, углы и наборы точек
+                                                 (UTF-8, строка на задачу; только
+                                                 если такие задачи есть)
       Буквы разделов 1..5: A, B, C, D, E. Если хоть одна задача не собирается,
       ничего не записывается.
   epure-tasks check ПАПКА_ЗАДАЧ [ИСХОДНИКИ]
       Проверяет хранилище: имена файлов, номера без пропусков, чертежи
-      (читаются и проходят проверки программы), условие и ответ у каждой задачи.
+      (читаются и проходят проверки программы), условие и ответ у каждой задачи,
+      строки answers.txt (читаются и согласованы с answer.dat).
       С ИСХОДНИКАМИ (файл или папка *.task) ещё раз выполняет решение каждой
       задачи, у которой оно есть (solution или answer ИМЯ), и сообщает о
       задаче, ответ которой в хранилище уже не совпадает с решением, например
@@ -43,8 +50,10 @@ const char* const kUsage = R"(Использование:
       Выполняет файл задачи, ничего не записывая, и печатает все элементы
       чертежа — заданные и построенные (вместе с частью solution) — в формате
       show, затем то, что показали измерения (distance, angle), по строке на
-      каждое, и ответ. С --counts каждый элемент печатается одной строкой
-      в отсчётах чертежа (1/10000 пикселя изображения, y вниз):
+      каждое, и ответ: «answer X Y Z», «answer length ДЛИНА», «answer angle
+      УГОЛ» или «answer points X1 Y1 Z1 X2 Y2 Z2 ...». С --counts каждый
+      элемент печатается одной строкой в отсчётах чертежа (1/10000 пикселя
+      изображения, y вниз), ответ — в отсчётах 1/10000 единицы:
         point ИМЯ X Y LX LY          точка и место её подписи
         line ИМЯ1 ИМЯ2 X1 Y1 X2 Y2   прямая
         circle ИМЯ CX CY R           окружность
@@ -132,10 +141,18 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, c
   } catch (const std::exception&) {
     return problems;  // the store check has reported the answer file already
   }
+  epure::KindAnswerFile kindAnswers;
+  try {
+    kindAnswers = epure::ReadAnswerText(epure::AnswerTextPath(dataPath.u8string()));
+  } catch (const std::exception&) {
+    // the store check has reported answers.txt already
+  }
   for (const std::filesystem::path& file : tasks::FindTaskSources(source)) {
     try {
       const tasks::TaskSource task = tasks::ParseTaskSource(file);
-      if (task.solutionLine == 0 && task.answerName.empty()) continue;
+      if (task.solutionLine == 0 && task.answerName.empty() &&
+          task.answerStatement.kind == epure::AnswerKind::kPoint)
+        continue;
       const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
       for (const std::string& refusal : run.refusals) problems.push_back(refusal);
       if (!run.answerFound) continue;
@@ -150,6 +167,8 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, c
         problems.push_back(where + ": в хранилище ответ " + ModelTriple(stored->x, stored->y, stored->z) +
                            ", а решение даёт " + ModelTriple(run.answerX, run.answerY, run.answerZ));
       }
+      if (const auto differs = tasks::CompareKindAnswer(kindAnswers, run, task.section, task.task))
+        problems.push_back(where + ": " + *differs);
     } catch (const tasks::SourceError& error) {
       problems.push_back(error.what());
     }
@@ -234,7 +253,9 @@ int Run(const std::filesystem::path& file, bool counts) {
   std::cout << (counts ? tasks::ListDrawingCounts(run.fullDrawing) : tasks::ListDrawing(run.fullDrawing));
   for (const std::string& measure : run.measures) std::cout << measure << '\n';
   if (run.answerFound) {
-    if (counts) {
+    if (run.kindAnswer) {
+      std::cout << tasks::AnswerRunLine(*run.kindAnswer, counts) << '\n';
+    } else if (counts) {
       std::cout << "answer " << run.answerX << ' ' << run.answerY << ' ' << run.answerZ << '\n';
     } else {
       std::cout << "answer " << ModelTriple(run.answerX, run.answerY, run.answerZ) << '\n';

@@ -1,12 +1,14 @@
 #include "session/solution_image.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 
 #include "model/colour.h"
 #include "model/cp1251.h"
 #include "model/projection.h"
+#include "session/answer_kinds.h"
 #include "session/answers.h"
 #include "session/archive.h"
 #include "session/jpeg.h"
@@ -65,17 +67,10 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const Q
   return file;
 }
 
-SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
-                                    const QTime& now) {
+SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const QImage& image, const QTime& now,
+                                       const std::function<bool(int section, int task)>& judge) {
   SharedState& state = services.state;
   const HomeFolder& home = services.home;
-  const DrawingRecord drawing = services.model.ReadSessionDrawing();
-  // The base is a stored name (code page 1251), as the candidate list gives it.
-  const FoundPoint frontal = FindPoint(drawing, ElementName::FromBytes(base + kFrontalMark));
-  const FoundPoint horizontal = FindPoint(drawing, ElementName::FromBytes(base + kHorizontalMark));
-  const Fixed4 x = PixelToModelX(frontal.x);
-  const Fixed4 y = PixelToModelY(horizontal.y);
-  const Fixed4 z = PixelToModelZ(frontal.y);
   const CurrentTask current = ReadCurrentTask(services.settings);
   const int section = current.section;
   const int task = current.task;
@@ -85,7 +80,7 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImag
   // a record.
   ResultAppender results(home.Results());
   SolutionTestOutcome outcome;
-  outcome.right = CheckAnswer(AnswerFilePath(state.DataPath), section, task, x, y, z);
+  outcome.right = judge(section, task);
 
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
@@ -109,6 +104,15 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImag
   RecordTestedAttempt(services.settings, LastAttemptNumber(home), section, task);
   state.LastAnswerRight = outcome.right;
   return outcome;
+}
+
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image,
+                                    const std::string& base, const QTime& now) {
+  // The base is a stored name (code page 1251), as the candidate list gives it.
+  const ModelPoint point = CandidatePoint(services.model.ReadSessionDrawing(), base);
+  return RecordSolutionTest(services, image, now, [&](int section, int task) {
+    return CheckAnswer(AnswerFilePath(services.state.DataPath), section, task, point.x, point.y, point.z);
+  });
 }
 
 void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now) {

@@ -14,6 +14,7 @@
 #include "model/projection.h"
 #include "session/answers.h"
 #include "session/path_case.h"
+#include "tasks/answer_text_check.h"
 #include "tasks/task_source.h"
 #include "tasks/task_store_layout.h"
 
@@ -169,6 +170,8 @@ class Checker {
       Problem(file, error.what());
       return;
     }
+    AnswerTextCheck kinds = CheckAnswerText(dataPath_, records, tasks_);
+    for (StoreProblem& problem : kinds.problems) report_.problems.push_back(std::move(problem));
     std::map<std::pair<int, int>, int> counts;
     for (const AnswerRecord& r : records) {
       const std::pair<int, int> key{r.section, r.task};
@@ -179,7 +182,7 @@ class Checker {
         continue;
       }
       const Fixed4 px = ModelXToPixel(r.x);
-      if (counts[key] == 1 &&
+      if (counts[key] == 1 && !kinds.valueTasks.count(key) &&
           (!InField(true, px, ModelZToPixel(r.z)) || !InField(false, px, ModelYToPixel(r.y))))
         Problem(file, "ответ к задаче " + Describe(key) + " лежит вне поля чертежа");
     }

@@ -11,6 +11,7 @@
 #include "model/file_error.h"
 #include "model/projection.h"
 #include "session/answers.h"
+#include "tasks/answer_kinds.h"
 #include "tasks/construction_statements.h"
 #include "tasks/scratch_drawing.h"
 #include "tasks/task_store_layout.h"
@@ -60,7 +61,13 @@ void Refuse(const TaskSource& task, int line, const std::string& what, const std
   throw SourceError(Place(task.file, line) + ": " + what + " не принимается: " + DescribeErrors(codes));
 }
 
-void CheckAnswerInField(const TaskSource& task, Fixed4 x, Fixed4 y, Fixed4 z) {
+void CheckAnswerInField(const TaskSource& task, const TaskRun& run) {
+  if (run.kindAnswer) {
+    if (const auto outside = AnswerOutOfField(*run.kindAnswer))
+      throw SourceError(Place(task.file, task.answerLine) + ": " + *outside);
+    return;
+  }
+  const Fixed4 x = run.answerX, y = run.answerY, z = run.answerZ;
   const Fixed4 px = ModelXToPixel(x);
   if (!InField(true, px, ModelZToPixel(z)) || !InField(false, px, ModelYToPixel(y)))
     throw SourceError(Place(task.file, task.answerLine) + ": точка-ответ " + FormatModelNumber(x) + " " +
@@ -241,6 +248,7 @@ class TaskRunner {
   }
 
   void Answer() {
+    if (task_.answerStatement.kind != AnswerKind::kPoint) return AnswerOfKind();
     if (task_.answerName.empty()) {
       result_.answerX = task_.answerX;
       result_.answerY = task_.answerY;
@@ -261,6 +269,17 @@ class TaskRunner {
     result_.answerFound = true;
   }
 
+  void AnswerOfKind() {
+    ResolvedAnswer resolved = ResolveAnswer(drawing_, task_.answerStatement, task_.section, task_.task);
+    if (!resolved.error.empty()) return Missing(task_.answerLine, resolved.error);
+    const AnswerRecord record = PointRecordOf(resolved.answer);
+    result_.answerX = record.x;
+    result_.answerY = record.y;
+    result_.answerZ = record.z;
+    result_.kindAnswer = std::move(resolved.answer);
+    result_.answerFound = true;
+  }
+
   const TaskSource& task_;
   RunMode mode_;
   DrawingRecord drawing_ = EmptyDrawing();
@@ -274,7 +293,7 @@ TaskRun RunTask(const TaskSource& task, RunMode mode) { return TaskRunner(task, 
 
 DrawingRecord BuildTaskDrawing(const TaskSource& task) {
   const TaskRun run = RunTask(task, RunMode::kBuild);
-  CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
+  CheckAnswerInField(task, run);
   return run.taskDrawing;
 }
 
@@ -284,16 +303,18 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
   std::vector<std::string> faults;
   std::vector<TaskSource> tasks;
   std::vector<DrawingRecord> drawings;
+  std::vector<std::optional<KindAnswer>> kindAnswers;
   for (const std::filesystem::path& file : sources) {
     try {
       TaskSource task = ParseTaskSource(file);
       TaskRun run = RunTask(task, RunMode::kBuild);
-      CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
+      CheckAnswerInField(task, run);
       if (notes) notes->insert(notes->end(), run.notes.begin(), run.notes.end());
       task.answerX = run.answerX;
       task.answerY = run.answerY;
       task.answerZ = run.answerZ;
       drawings.push_back(run.taskDrawing);
+      kindAnswers.push_back(run.kindAnswer);
       tasks.push_back(std::move(task));
     } catch (const SourceError& error) {
       faults.push_back(error.what());
@@ -306,6 +327,7 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
 
   RemoveStoreFolders(dataPath);
   std::vector<AnswerRecord> answers;
+  std::vector<KindAnswer> textAnswers;
   std::vector<std::size_t> order(tasks.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
@@ -315,10 +337,13 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
     WriteTask(dataPath, tasks[i], drawings[i]);
     answers.push_back(
         {tasks[i].section, tasks[i].task, tasks[i].answerX, tasks[i].answerY, tasks[i].answerZ});
+    if (kindAnswers[i]) textAnswers.push_back(*kindAnswers[i]);
   }
   const std::filesystem::path answerFile = dataPath / "ANSWER_files" / "answer.dat";
   std::filesystem::create_directories(answerFile.parent_path());
   WriteAnswers(answerFile, answers);
+  // A store of point answers alone stays as it always was.
+  if (!textAnswers.empty()) WriteAnswerText(answerFile.parent_path() / "answers.txt", textAnswers);
   return faults;
 }
 

@@ -3,10 +3,12 @@
 // drawing model's own checks, its condition is written in code page 1251 and
 // its answer joins the answer file.
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "model/drawing_record.h"
+#include "session/answer_kinds.h"
 #include "tasks/refusals.h"
 #include "tasks/task_source.h"
 
@@ -28,7 +30,10 @@ struct TaskRun {
   std::vector<std::string> measures;
   bool refused = false;  // a statement was refused or the answer point is missing
   bool answerFound = false;
-  Fixed4 answerX = 0, answerY = 0, answerZ = 0;  // model units as counts
+  // Model units as counts; for a length, an angle or several points the
+  // record answer.dat keeps (the first point, or zeros).
+  Fixed4 answerX = 0, answerY = 0, answerZ = 0;
+  std::optional<KindAnswer> kindAnswer;  // the answer when it is not one point
 };
 
 enum class RunMode {

@@ -234,6 +234,13 @@ class Parser {
   }
 
   void Answer(const std::vector<std::string>& words) {
+    if (auto form = ParseAnswerStatement(words)) {
+      if (result_.answerLine != 0) Fail("ответ уже задан в строке " + std::to_string(result_.answerLine));
+      if (!form->error.empty()) Fail(form->error);
+      result_.answerStatement = form->statement;
+      result_.answerLine = line_;
+      return;
+    }
     ExpectCount(words, 1, 3, "answer X Y Z или answer ИМЯ");
     if (result_.answerLine != 0) Fail("ответ уже задан в строке " + std::to_string(result_.answerLine));
     if (words.size() == 1) {
@@ -354,6 +361,20 @@ const char* SourceFormatHelp() {
   answer X Y Z                    координаты точки-ответа
   answer ИМЯ                      ответ — точка ИМЯ: x и z берутся из ИМЯ", y из
                                   ИМЯ', как их берёт проверка решения
+  answer length ДЛИНА             ответ — длина в мм (0..1000): учащийся вводит
+                                  число, верно отличие меньше 1,5 мм
+  answer length distance P Q      ответ — расстояние между проекциями P и Q
+                                  чертежа с решением, как его измеряет
+                                  «Расстояние между точками», но без округления
+  answer angle УГОЛ               ответ — угол в градусах (0..180): верно
+                                  отличие меньше 1°
+  answer angle angle A B C D      ответ — угол между прямыми AB и CD чертежа
+                                  с решением, как его измеряет «Угол между
+                                  прямыми», без округления
+  answer points K L ...           ответ — от 2 до 6 точек (имена без знака
+                                  проекции, без повторов): учащийся отмечает
+                                  их все, в любом порядке; у каждой координаты
+                                  верно отличие меньше 1,5 мм
 
 Построения теми же инструментами, что у учащегося (каждое выполняет шаги
 своего инструмента и создаёт ровно то, что создал бы он): сначала имена новых

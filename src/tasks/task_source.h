@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/fixed4.h"
+#include "tasks/answer_kinds.h"
 
 namespace epure::tasks {
 
@@ -77,6 +78,7 @@ struct TaskSource {
   Fixed4 answerX = 0;
   Fixed4 answerY = 0;
   Fixed4 answerZ = 0;
+  AnswerStatement answerStatement;  // `answer length|angle|points ...`; kind kPoint for the point forms
   int answerLine = 0;
 };
 

@@ -15,6 +15,7 @@
 #include "model/errors.h"
 #include "support/file_bytes.h"
 #include "model/projection.h"
+#include "session/answer_kinds.h"
 #include "session/answers.h"
 #include "support/test_home.h"
 #include "support/case_names.h"
@@ -101,6 +102,8 @@ TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
 
 TEST_F(BundledStore, HoldsOneAnswerPerTaskInTheFieldAndConditionsInCodePage1251) {
   const auto answers = ReadAnswers(Store() / "ANSWER_files" / "answer.dat");
+  const KindAnswerFile kinds = ReadAnswerText(Store() / "ANSWER_files" / "answers.txt");
+  EXPECT_TRUE(kinds.problems.empty());
   int drawings = 0;
   for (const auto& entry : fs::recursive_directory_iterator(Store() / "DRAW_files"))
     drawings += entry.path().extension() == ".vlk";
@@ -114,8 +117,15 @@ TEST_F(BundledStore, HoldsOneAnswerPerTaskInTheFieldAndConditionsInCodePage1251)
     EXPECT_FALSE(IsValidUtf8(text)) << story << " is not in code page 1251";
     const std::string condition = Cp1251ToUtf8(text);
     EXPECT_TRUE(condition.find("остройте") != std::string::npos ||
-                condition.find("айдите") != std::string::npos)
+                condition.find("айдите") != std::string::npos ||
+                condition.find("пределите") != std::string::npos)
         << condition;
+    // A length or an angle keeps zeros in answer.dat, its value in answers.txt.
+    const std::optional<KindAnswer> kind = FindTaskAnswer(kinds, answer.section, answer.task);
+    if (kind && kind->kind != AnswerKind::kPoints) {
+      EXPECT_EQ((std::vector<Fixed4>{answer.x, answer.y, answer.z}), (std::vector<Fixed4>{0, 0, 0})) << story;
+      continue;
+    }
     const Fixed4 px = ModelXToPixel(answer.x);
     EXPECT_TRUE(InField(true, px, ModelZToPixel(answer.z)) && InField(false, px, ModelYToPixel(answer.y)))
         << story;

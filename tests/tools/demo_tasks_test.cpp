@@ -1,5 +1,6 @@
-// Every demo task is solvable on its own drawing: the answer worked out from the given elements, built with
-// the point tool's AddPoint, passes the solution test, and a point 2 units away fails it.
+// Every demo task is solvable on its own drawing: the answer worked out from the given elements (a point
+// built with the point tool's AddPoint, or a length, an angle or points typed) passes the solution test, and
+// one past the tolerance fails it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +11,7 @@
 
 #include "model/picker_names.h"
 #include "model/projection.h"
+#include "session/answer_kinds.h"
 #include "session/answers.h"
 #include "support/demo_store.h"
 #include "support/test_home.h"
@@ -333,6 +335,54 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
   return solvers;
 }
 
+// The answer of a demo task that is a length (units), an angle (degrees) or several points.
+struct KindSolution {
+  AnswerKind kind = AnswerKind::kLength;
+  long double value = 0;
+  std::vector<Vec> points;
+};
+
+long double Length(Vec v) { return std::sqrt(Dot(v, v)); }
+constexpr long double kDegreesPerRadian = 180 / 3.14159265358979323846L;
+
+// Solutions of the demo tasks whose answer is not one point, worked out in space from the drawing alone.
+using KindSolver = std::function<KindSolution(Drawing&)>;
+const std::map<std::pair<int, int>, KindSolver>& KindSolvers() {
+  static const std::map<std::pair<int, int>, KindSolver> solvers = {
+      // The true length of AB.
+      {{1, 8},
+       [](Drawing& d) {
+         return KindSolution{AnswerKind::kLength, Length(d.Point("B") - d.Point("A")), {}};
+       }},
+      // The angle of AB with H: its rise over its run in plan.
+      {{1, 9},
+       [](Drawing& d) {
+         const Vec ab = d.Point("B") - d.Point("A");
+         return KindSolution{
+             AnswerKind::kAngle,
+             std::atan2(std::fabs(ab.z), std::sqrt(ab.x * ab.x + ab.y * ab.y)) * kDegreesPerRadian,
+             {}};
+       }},
+      // Both points where AB meets the sphere about O.
+      {{4, 6},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), o = d.Point("O");
+         const long double r = d.Radius("R1\"");
+         EXPECT_EQ(r, d.Radius("R2'"));
+         return KindSolution{
+             AnswerKind::kPoints, 0, {LineMeetsSphereFromA(a, b, o, r), LineMeetsSphereFromA(b, a, o, r)}};
+       }},
+      // The distance from D to the plane ABC.
+      {{5, 5},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), p = d.Point("D");
+         const Vec n = Cross(b - a, c - a);
+         return KindSolution{AnswerKind::kLength, std::fabs(Dot(n, p - a)) / Length(n), {}};
+       }},
+  };
+  return solvers;
+}
+
 // What the student types: at most two decimals.
 Fixed4 Typed(long double value) { return RoundFixed(std::nearbyintl(value * 100) * 100); }
 
@@ -347,6 +397,7 @@ class DemoTasks : public ::testing::Test {
     store_ = nullptr;
   }
   static fs::path AnswerFile() { return DemoAnswerFile(store_->path()); }
+  static fs::path AnswerTextFile() { return store_->path() / "ANSWER_files" / "answers.txt"; }
   static fs::path DrawingOf(int section, int task) { return DemoDrawingFile(store_->path(), section, task); }
   static TempDir* store_;
 };
@@ -354,10 +405,46 @@ TempDir* DemoTasks::store_ = nullptr;
 
 TEST_F(DemoTasks, EveryTaskHasASolutionAndEverySolutionATask) {
   const auto answers = ReadAnswers(AnswerFile());
-  EXPECT_EQ(answers.size(), Solvers().size());
-  for (const AnswerRecord& record : answers)
-    EXPECT_TRUE(Solvers().count({record.section, record.task}))
+  const KindAnswerFile kinds = ReadAnswerText(AnswerTextFile());
+  EXPECT_TRUE(kinds.problems.empty());
+  EXPECT_EQ(answers.size(), Solvers().size() + KindSolvers().size());
+  for (const AnswerRecord& record : answers) {
+    const bool kind = FindTaskAnswer(kinds, record.section, record.task).has_value();
+    const std::pair<int, int> task{record.section, record.task};
+    EXPECT_TRUE(kind ? KindSolvers().count(task) : Solvers().count(task))
         << "no solution for section " << record.section << " task " << record.task;
+  }
+}
+
+// A length or an angle typed as the measuring tool shows it passes, one past the tolerance fails; both
+// points typed in the other order pass, one of them 2 units off fails.
+TEST_F(DemoTasks, TheWorkedOutLengthAngleOrPointsPassAndAValuePastTheToleranceFails) {
+  const KindAnswerFile kinds = ReadAnswerText(AnswerTextFile());
+  for (const auto& [task, solver] : KindSolvers()) {
+    SCOPED_TRACE("section " + std::to_string(task.first) + " task " + std::to_string(task.second));
+    TestHome home;
+    home.model.RedrawDrawing(ReadDrawingFile(DrawingOf(task.first, task.second)), {task.first, task.second});
+    ASSERT_TRUE(home.errors.codes.empty()) << "the task drawing itself is refused";
+    Drawing drawing(home.model);
+    const KindSolution solution = solver(drawing);
+    const std::optional<KindAnswer> stored = FindTaskAnswer(kinds, task.first, task.second);
+    ASSERT_TRUE(stored.has_value()) << "answers.txt has no line for the task";
+    ASSERT_EQ(stored->kind, solution.kind);
+    if (solution.kind != AnswerKind::kPoints) {
+      const long double tolerance = solution.kind == AnswerKind::kAngle ? 1 : 1.5;
+      EXPECT_TRUE(CheckValueAnswer(*stored, Typed(solution.value)))
+          << "worked out " << solution.value << ", stored " << ToReal(stored->value);
+      EXPECT_FALSE(CheckValueAnswer(*stored, Typed(solution.value + tolerance + 0.01L)));
+      EXPECT_FALSE(CheckValueAnswer(*stored, Typed(solution.value - tolerance - 0.01L)));
+      continue;
+    }
+    std::vector<ModelPoint> typed;
+    for (auto p = solution.points.rbegin(); p != solution.points.rend(); ++p)
+      typed.push_back({Typed(p->x), Typed(p->y), Typed(p->z)});
+    EXPECT_TRUE(CheckPointsAnswer(*stored, typed));
+    typed.back().y += ToFixed(2);
+    EXPECT_FALSE(CheckPointsAnswer(*stored, typed));
+  }
 }
 
 TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffFails) {
