@@ -202,7 +202,7 @@ class Checker {
 };
 
 std::string SlotText(const char* kind, const std::string& name, int slot) {
-  return std::string(kind) + " " + name + " (№ " + std::to_string(slot + 1) + ")";
+  return std::string(kind) + " " + Printable(name) + " (№ " + std::to_string(slot + 1) + ")";
 }
 
 }  // namespace
@@ -242,7 +242,11 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
     const PointRec added = NewPoint(p.condition != 0, p.name, p.x, p.y, p.labelX, p.labelY);
     const std::vector<int> codes = CheckPoint(shown, added);
     if (codes.empty()) AppendPoint(shown, added);
-    note(SlotText("точка", p.name.text(), i), codes, p.condition != 0, 0);
+    const std::string what = SlotText("точка", p.name.text(), i);
+    note(what, codes, p.condition != 0, 0);
+    // The circles are all in by now, whichever of the two came first.
+    if (const std::string clash = PointNameClash(shown, p.name); !clash.empty())
+      problems.push_back(what + " не принимается: " + clash);
   }
   return problems;
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 
 #include "model/canvas.h"
 #include "model/cp1251.h"
@@ -61,18 +60,9 @@ void Refuse(const TaskSource& task, int line, const std::string& what, const std
   throw SourceError(Place(task.file, line) + ": " + what + " не принимается: " + DescribeErrors(codes));
 }
 
-void CheckAnswerInField(const TaskSource& task, const TaskRun& run) {
-  if (run.kindAnswer) {
-    if (const auto outside = AnswerOutOfField(*run.kindAnswer))
-      throw SourceError(Place(task.file, task.answerLine) + ": " + *outside);
-    return;
-  }
-  const Fixed4 x = run.answerX, y = run.answerY, z = run.answerZ;
+bool AnswerInField(Fixed4 x, Fixed4 y, Fixed4 z) {
   const Fixed4 px = ModelXToPixel(x);
-  if (!InField(true, px, ModelZToPixel(z)) || !InField(false, px, ModelYToPixel(y)))
-    throw SourceError(Place(task.file, task.answerLine) + ": точка-ответ " + FormatModelNumber(x) + " " +
-                      FormatModelNumber(y) + " " + FormatModelNumber(z) +
-                      " лежит вне поля чертежа (x 0..260, y и z 0..120)");
+  return InField(true, px, ModelZToPixel(z)) && InField(false, px, ModelYToPixel(y));
 }
 
 std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks) {
@@ -178,7 +168,8 @@ class TaskRunner {
     result_.refused = true;
   }
 
-  void Missing(int line, const std::string& message) {
+  // A fault outside the catalogue: thrown when building, noted when running.
+  void Fault(int line, const std::string& message) {
     if (mode_ == RunMode::kBuild) throw SourceError(Place(task_.file, line) + ": " + message);
     Note(Place(task_.file, line) + ": " + message);
     result_.refused = true;
@@ -196,13 +187,15 @@ class TaskRunner {
     const PointRec p = NewPoint(condition, ElementName::FromText(point.name), px, py, label.x, label.y);
     if (auto codes = CheckPoint(drawing_, p); !codes.empty())
       return Refused(point.line, "точка " + point.name, codes);
+    if (const std::string clash = PointNameClash(drawing_, p.name); !clash.empty())
+      return Fault(point.line, "точка " + point.name + " не принимается: " + clash);
     AppendPoint(drawing_, p);
   }
 
   void Line(const SourceLine& line, bool condition) {
     for (const std::string& end : {line.from, line.to})
       if (PointNameFree(drawing_, ElementName::FromText(end)))
-        return Missing(line.line, "точка " + end + " не задана");
+        return Fault(line.line, "точка " + end + " не задана");
     const ElementName from = ElementName::FromText(line.from);
     const ElementName to = ElementName::FromText(line.to);
     const FoundPoint a = FindPoint(drawing_, from);
@@ -218,7 +211,7 @@ class TaskRunner {
   void Circle(const SourceCircle& circle, bool condition) {
     const ElementName centreName = ElementName::FromText(circle.centre);
     if (PointNameFree(drawing_, centreName))
-      return Missing(circle.line, "центр " + circle.centre + " не задан");
+      return Fault(circle.line, "центр " + circle.centre + " не задан");
     const FoundPoint centre = FindPoint(drawing_, centreName);
     const Fixed4 radius = 2 * circle.radius;
     const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
@@ -226,17 +219,18 @@ class TaskRunner {
                                   centre.y, radius, label.x, label.y, circle.penStyle, circle.penWidth);
     if (auto codes = CheckCircle(drawing_, c); !codes.empty())
       return Refused(circle.line, "окружность " + circle.name, codes);
+    if (const std::string clash = CircleNameClash(drawing_, c.name); !clash.empty())
+      return Fault(circle.line, "окружность " + circle.name + " не принимается: " + clash);
     AppendCircle(drawing_, c);
   }
 
   void Construction(const SourceConstruction& statement) {
     const StatementDef* def = FindConstructionStatement(statement.keyword);
-    // The tool works on the session drawing's file shell, as in the program.
-    if (!scratch_) scratch_ = std::make_unique<ScratchDrawing>();
-    scratch_->Write(drawing_);
-    const ConstructionOutcome outcome = RunConstruction(*scratch_, *def, statement.words);
-    drawing_ = scratch_->Read();
-    if (!outcome.failure.empty()) return Missing(statement.line, statement.keyword + ": " + outcome.failure);
+    // The tool works through the drawing model, as in the program, on a drawing in memory.
+    scratch_.Write(drawing_);
+    const ConstructionOutcome outcome = RunConstruction(scratch_, *def, statement.words);
+    drawing_ = scratch_.Read();
+    if (!outcome.failure.empty()) return Fault(statement.line, statement.keyword + ": " + outcome.failure);
     if (!outcome.errors.empty()) return Refused(statement.line, statement.keyword, outcome.errors);
     if (def->measures) {
       result_.measures.push_back(outcome.result);
@@ -254,13 +248,18 @@ class TaskRunner {
       result_.answerY = task_.answerY;
       result_.answerZ = task_.answerZ;
       result_.answerFound = true;
+      if (!AnswerInField(task_.answerX, task_.answerY, task_.answerZ))
+        Fault(task_.answerLine, "точка-ответ " + FormatModelNumber(task_.answerX) + " " +
+                                    FormatModelNumber(task_.answerY) + " " +
+                                    FormatModelNumber(task_.answerZ) +
+                                    " лежит вне поля чертежа (x 0..260, y и z 0..120)");
       return;
     }
     const std::string frontal = task_.answerName + kFrontalMark;
     const std::string horizontal = task_.answerName + kHorizontalMark;
     for (const std::string& name : {frontal, horizontal})
       if (PointNameFree(drawing_, ElementName::FromText(name)))
-        return Missing(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
+        return Fault(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
     const FoundPoint f = FindPoint(drawing_, ElementName::FromText(frontal));
     const FoundPoint h = FindPoint(drawing_, ElementName::FromText(horizontal));
     result_.answerX = PixelToModelX(f.x);
@@ -276,14 +275,16 @@ class TaskRunner {
     result_.answerX = record.x;
     result_.answerY = record.y;
     result_.answerZ = record.z;
-    result_.kindAnswer = std::move(resolved.answer);
     result_.answerFound = true;
+    // run refuses an answer off the field just as build does
+    if (const auto outside = AnswerOutOfField(resolved.answer)) Fault(task_.answerLine, *outside);
+    result_.kindAnswer = std::move(resolved.answer);
   }
 
   const TaskSource& task_;
   RunMode mode_;
   DrawingRecord drawing_ = EmptyDrawing();
-  std::unique_ptr<ScratchDrawing> scratch_;  // made for the first construction
+  ScratchDrawing scratch_;  // where the construction statements run their tools
   TaskRun result_;
 };
 
@@ -291,11 +292,7 @@ class TaskRunner {
 
 TaskRun RunTask(const TaskSource& task, RunMode mode) { return TaskRunner(task, mode).Run(); }
 
-DrawingRecord BuildTaskDrawing(const TaskSource& task) {
-  const TaskRun run = RunTask(task, RunMode::kBuild);
-  CheckAnswerInField(task, run);
-  return run.taskDrawing;
-}
+DrawingRecord BuildTaskDrawing(const TaskSource& task) { return RunTask(task, RunMode::kBuild).taskDrawing; }
 
 std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
                                     const std::filesystem::path& dataPath, int& taskCount,
@@ -308,7 +305,6 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
     try {
       TaskSource task = ParseTaskSource(file);
       TaskRun run = RunTask(task, RunMode::kBuild);
-      CheckAnswerInField(task, run);
       if (notes) notes->insert(notes->end(), run.notes.begin(), run.notes.end());
       task.answerX = run.answerX;
       task.answerY = run.answerY;

@@ -42,14 +42,16 @@ enum class RunMode {
 };
 
 // Runs every statement of the source in file order on a drawing in memory:
-// given elements under the drawing's own checks (model/elements.h),
-// constructions through their tools' step machines on a scratch session
-// drawing (cli/scratch_drawing.h). The answer comes from `answer X Y Z`, or from the two
-// projections of `answer NAME` read as the solution test reads them.
+// given elements under the drawing's own checks (model/elements.h) and the
+// names rule of refusals.h, constructions through their tools' step machines
+// on a scratch drawing (tasks/scratch_drawing.h). The answer comes from
+// `answer X Y Z`, which must lie in the fields, or from the two projections
+// of `answer NAME` read as the solution test reads them.
 TaskRun RunTask(const TaskSource& task, RunMode mode);
 
 // The task's drawing (the given part). Throws SourceError naming the source
-// line of an element the drawing's checks or a tool refuse.
+// line of an element the drawing's checks or a tool refuse, or of an answer
+// outside the fields.
 DrawingRecord BuildTaskDrawing(const TaskSource& task);
 
 // Replaces DRAW_files, STORY_files and ANSWER_files under `dataPath` with the

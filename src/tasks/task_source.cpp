@@ -273,6 +273,26 @@ class Parser {
 
 }  // namespace
 
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    if (byte < 0x20 || byte == 0x7F) {
+      shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
+    } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080..U+009F
+      shown += std::string("\\u00") + kHex[next >> 4] + kHex[next & 0xF];
+      ++at;
+    } else {
+      shown += text[at];
+    }
+  }
+  return shown;
+}
+
+SourceError::SourceError(const std::string& message) : std::runtime_error(Printable(message)) {}
+
 std::string Place(const std::filesystem::path& file, int line) {
   return line > 0 ? file.string() + ":" + std::to_string(line) : file.string();
 }

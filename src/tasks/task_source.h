@@ -14,10 +14,15 @@
 
 namespace epure::tasks {
 
-// A failure with its place: "file:line: message" on one line.
+// `text` with its control characters written as \xHH (\u00HH for those
+// above 0x7F), so that it prints whole, on one line, and drives no terminal:
+// a source or a file may hold any byte.
+std::string Printable(std::string_view text);
+
+// A failure with its place: "file:line: message" on one line, Printable.
 class SourceError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SourceError(const std::string& message);
 };
 
 std::string Place(const std::filesystem::path& file, int line);

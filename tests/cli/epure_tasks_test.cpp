@@ -9,6 +9,7 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "model/cp1251.h"
 #include "model/drawing_record.h"
@@ -27,6 +28,7 @@ EPURE_PRINT_CASES_BY_NAME();
 
 namespace fs = std::filesystem;
 using testing::TempDir;
+using namespace std::string_view_literals;
 
 struct CliResult {
   int status = -1;
@@ -39,8 +41,9 @@ std::string Quoted(const std::string& text) {
   return quoted + "'";
 }
 
-CliResult RunCli(const std::vector<std::string>& args) {
-  std::string command = Quoted(EPURE_CLI);
+// `environment`: variable assignments put before the command ("TMPDIR='/x'").
+CliResult RunCli(const std::vector<std::string>& args, const std::string& environment = {}) {
+  std::string command = environment.empty() ? Quoted(EPURE_CLI) : environment + " " + Quoted(EPURE_CLI);
   for (const std::string& arg : args) command += " " + Quoted(arg);
   command += " 2>&1";
   CliResult result;
@@ -285,6 +288,11 @@ const StoreFault kStoreFaults[] = {
        WriteAnswers(Answers(s), records);
      },
      "answer.dat", "координата вне допустимых пределов"},
+    {"PointNamedLikeACircle",
+     [](const fs::path& s) {
+       PatchDrawing(Draw(s, 3, "C2.vlk"), [](DrawingRecord& r) { r.points[0].name = r.circles[0].name; });
+     },
+     "C2.vlk", "так уже названа окружность"},
     {"SecondAnswerForOneTask",
      [](const fs::path& s) {
        auto records = ReadAnswers(Answers(s));
@@ -301,7 +309,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenStore, ::testing::ValuesIn(kStoreFaults),
 
 struct SourceFault {
   const char* name;
-  const char* text;
+  std::string_view text;
   int line;             // the line the message must name; 0: only the file
   const char* message;  // a piece of the message
 };
@@ -339,6 +347,9 @@ const SourceFault kSourceFaults[] = {
     {"AnswerTwice", "section 1\ntask 1\ncondition У\nanswer 1 1 1\nanswer 1 1 1\n", 5, "ответ уже задан"},
     {"NoAnswer", "section 1\ntask 1\ncondition У\n", 0, "нет строки answer"},
     {"TextOutsideCodePage1251", "section 1\ntask 1\ncondition Угол α\nanswer 1 1 1\n", 3, "1251"},
+    {"ByteThatCodePage1251LeavesUnassigned", "section 1\ntask 1\ncondition Угол\u0098\nanswer 1 1 1\n", 3,
+     "1251"},
+    {"NulInAName", "section 1\ntask 1\ncondition У\npoint A\0\" 30 40\n"sv, 4, "точка «A\\x00\"»"},
     {"ConstructionMissingAWord",
      "section 1\ntask 1\ncondition У\npoint A 30 20 40\nparallel D\" A\" A\" B\" 300\nanswer 1 1 1\n", 5,
      "ожидается parallel НОВАЯ P A B CX CY"},
@@ -363,7 +374,7 @@ class BadSource : public ::testing::TestWithParam<SourceFault> {};
 TEST_P(BadSource, IsRefusedWithFileAndLineAndNothingIsWritten) {
   TempDir dir;
   const fs::path source = dir.path() / "bad.task";
-  WriteBytes(source, GetParam().text);
+  WriteBytes(source, std::string(GetParam().text));
   const fs::path store = dir.path() / "TASKS";
   const CliResult result = RunCli({"build", source.string(), store.string()});
   EXPECT_EQ(result.status, 1) << result.output;
@@ -375,6 +386,42 @@ TEST_P(BadSource, IsRefusedWithFileAndLineAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadSource, ::testing::ValuesIn(kSourceFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What `build` refuses, `run` (and so `check` with the sources) refuses too, with the same message.
+const SourceFault kRunAndBuildFaults[] = {
+    {"AnswerOutsideTheField", "section 1\ntask 1\ncondition У\npoint A\" 30 40\nanswer 99999 99999 99999\n",
+     5, "точка-ответ 99999 99999 99999 лежит вне поля чертежа"},
+    {"PointNamedLikeACircle",
+     "section 1\ntask 1\ncondition У\npoint O\" 130 60\ncircle R1\" O\" 20\npoint R1\" 50 50\nanswer 1 1 1\n",
+     6, "точка R1\" не принимается: так уже названа окружность"},
+    {"CircleNamedLikeAPoint",
+     "section 1\ntask 1\ncondition У\npoint O\" 130 60\npoint R1\" 50 50\ncircle R1\" O\" 20\nanswer 1 1 1\n",
+     6, "окружность R1\" не принимается: так уже названа точка"},
+    {"ConstructedPointNamedLikeACircle",
+     "section 3\ntask 1\ncondition У\npoint A 150 30 60\npoint B 50 30 60\nline A\" B\"\n"
+     "point C\" 100 100\npoint D\" 100 20\nline C\" D\"\npoint E\" 130 70\ncircle R1\" E\" 20\n"
+     "cross R1\" A\" B\" C\" D\"\nanswer 1 1 1\n",
+     12, "cross: точка R1\" не принимается: так уже названа окружность"},
+};
+
+class RunAndBuildFault : public ::testing::TestWithParam<SourceFault> {};
+
+TEST_P(RunAndBuildFault, IsRefusedByBothWithOneMessage) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source, std::string(GetParam().text));
+  const std::string refusal =
+      source.string() + ":" + std::to_string(GetParam().line) + ": " + GetParam().message;
+  const CliResult run = RunCli({"run", source.string()});
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find(refusal), std::string::npos) << run.output;
+  const CliResult build = RunCli({"build", source.string(), (dir.path() / "TASKS").string()});
+  EXPECT_EQ(build.status, 1) << build.output;
+  EXPECT_NE(build.output.find(refusal), std::string::npos) << build.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RunAndBuildFault, ::testing::ValuesIn(kRunAndBuildFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuildStore, RefusesGapsAndRepeatedTasksAcrossFilesAndKeepsTheOldStore) {
@@ -581,6 +628,20 @@ TEST(RunSource, SegmentAndAngleLineRefusalsAndSilencesCarryTheirLines) {
   EXPECT_NE(result.output.find(source.string() + ":11: " + ErrorMessage(10) + "\n"), std::string::npos)
       << result.output;
   EXPECT_EQ(result.output.find("point K\""), std::string::npos) << result.output;
+}
+
+// The construction statements run on a drawing in memory: no temporary folder is made, so none is left
+// behind by a run or a build that is killed.
+TEST(RunSource, RunAndBuildNeedNoTemporaryFolder) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source, kConstructed);
+  const std::string noTemporaryFolder = "TMPDIR=" + Quoted((dir.path() / "missing").string());
+  const CliResult run = RunCli({"run", source.string()}, noTemporaryFolder);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const CliResult build =
+      RunCli({"build", source.string(), (dir.path() / "TASKS").string()}, noTemporaryFolder);
+  EXPECT_EQ(build.status, 0) << build.output;
 }
 
 TEST(RunSource, ShowCountsPrintsADrawingFileTheSameWay) {
