@@ -13,6 +13,7 @@
 #include "session/answers.h"
 #include "tasks/construction_statements.h"
 #include "tasks/scratch_drawing.h"
+#include "tasks/solution_steps.h"
 #include "tasks/task_store_layout.h"
 
 namespace epure::tasks {
@@ -89,7 +90,7 @@ std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks) {
 }
 
 void RemoveStoreFolders(const std::filesystem::path& dataPath) {
-  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files"}) {
+  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files", "SOLUTION_files"}) {
     std::error_code error;
     std::filesystem::remove_all(dataPath / folder, error);
     if (error) throw FileError("Не удаётся удалить папку " + (dataPath / folder).string());
@@ -284,6 +285,7 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
   std::vector<std::string> faults;
   std::vector<TaskSource> tasks;
   std::vector<DrawingRecord> drawings;
+  std::vector<DrawingRecord> solutions;
   for (const std::filesystem::path& file : sources) {
     try {
       TaskSource task = ParseTaskSource(file);
@@ -294,6 +296,7 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
       task.answerY = run.answerY;
       task.answerZ = run.answerZ;
       drawings.push_back(run.taskDrawing);
+      solutions.push_back(run.fullDrawing);
       tasks.push_back(std::move(task));
     } catch (const SourceError& error) {
       faults.push_back(error.what());
@@ -313,6 +316,7 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
   });
   for (std::size_t i : order) {
     WriteTask(dataPath, tasks[i], drawings[i]);
+    WriteSolutionOfTask(dataPath, tasks[i], solutions[i]);
     answers.push_back(
         {tasks[i].section, tasks[i].task, tasks[i].answerX, tasks[i].answerY, tasks[i].answerZ});
   }
