@@ -19,7 +19,11 @@ std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& se
         ReadTaskSolution(std::filesystem::u8path(services.state.DataPath), today.section, today.task,
                          ReadDrawingFile(DrawingFile(record)));
     if (!solution) return std::nullopt;
-    return DiagnoseAttempt(solution->drawing, solution->steps, services.model.ReadSessionDrawing());
+    AttemptDiagnosis diagnosis =
+        DiagnoseAttempt(solution->drawing, solution->steps, services.model.ReadSessionDrawing());
+    // A solution that builds no point has no step to name.
+    if (diagnosis.points.empty()) return std::nullopt;
+    return diagnosis;
   } catch (const std::runtime_error&) {
     return std::nullopt;
   }

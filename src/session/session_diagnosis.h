@@ -10,7 +10,8 @@ namespace epure {
 
 // The session drawing against the solution of the task on it (Today/Razdel,
 // Today/Task, its drawing found through Today/Num in the task index), when
-// Test/Explain is 1 and the store holds a solution that belongs to that task.
+// Test/Explain is 1 and the store holds a solution that belongs to that task
+// and builds at least one point.
 // Otherwise std::nullopt, also when a file is missing, unreadable or belongs
 // to another task: no diagnosis rather than a wrong one. Reads only.
 std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& services);

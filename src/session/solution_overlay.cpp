@@ -2,7 +2,9 @@
 
 #include <QBuffer>
 #include <QByteArray>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 #include "canvas/qimage_canvas.h"
 #include "model/drawing_frame.h"
@@ -33,6 +35,9 @@ void AddSolutionElements(DrawingModel& model, const DrawingRecord& solution) {
 
 QImage RenderSolutionOverlay(const DrawingRecord& attempt, const DrawingRecord& solution, TaskNumber task,
                              const OverlayLook& look) {
+  // Without it Qt ends the process at the first label.
+  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+    throw std::logic_error("RenderSolutionOverlay needs a QGuiApplication (the offscreen platform will do)");
   QTemporaryDir scratch;
   if (!scratch.isValid()) throw FileError("Не удаётся создать временную папку для рисунка решения.");
   const HomeFolder home(std::filesystem::u8path(scratch.path().toStdString()));

@@ -24,7 +24,9 @@ struct OverlayLook {
 // The attempt redrawn as the program redraws a drawing (an element its
 // checks refuse is left out), then every circle, line and point that
 // `solution` built (not its given part) added over it in `look.solution`.
-// Throws FileError when the scratch folder the model works in cannot be made.
+// It paints text: the caller needs a QGuiApplication (std::logic_error
+// without one). Throws FileError when the scratch folder the model works in
+// cannot be made.
 QImage RenderSolutionOverlay(const DrawingRecord& attempt, const DrawingRecord& solution, TaskNumber task,
                              const OverlayLook& look = {});
 

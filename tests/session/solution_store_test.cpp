@@ -242,5 +242,11 @@ TEST_F(SessionAttempt, GivesNoDiagnosisFromAMissingDamagedOrForeignSolution) {
   EXPECT_FALSE(DiagnoseSessionAttempt(t.Services()).has_value());
 }
 
+TEST_F(SessionAttempt, ASolutionThatBuildsNoPointNamesNoStep) {
+  TurnOn();
+  WriteTaskSolution(builder.Root(), 1, 2, {SampleTaskSolution().task, {}});
+  EXPECT_FALSE(DiagnoseSessionAttempt(t.Services()).has_value());
+}
+
 }  // namespace
 }  // namespace epure
