@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/class_report.h"
+#include "cli/diagnose_command.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "session/answer_kinds.h"
@@ -29,19 +30,22 @@ const char* const kUsage = R"(Использование:
   epure-tasks build ИСХОДНИКИ ПАПКА_ЗАДАЧ
       Собирает хранилище задач из файлов задач (*.task): ИСХОДНИКИ — файл или
       папка, в которой они ищутся (с вложенными папками). В ПАПКЕ_ЗАДАЧ
-      папки DRAW_files, STORY_files и ANSWER_files создаются заново:
+      папки DRAW_files, STORY_files, ANSWER_files и SOLUTION_files создаются заново:
         DRAW_files/Razdel_N/<буква><номер>.vlk   чертёж задачи (элементы условия)
         STORY_files/Razdel_N/<буква><номер>.txt  условие, одна строка в кодировке 1251
         ANSWER_files/answer.dat                  ответы, по 32 байта на задачу
         ANSWER_files/answers.txt                 ответы-длины, углы и наборы точек
                                                  (UTF-8, строка на задачу; только
                                                  если такие задачи есть)
+        SOLUTION_files/Razdel_N/<буква><номер>.vlk  чертёж после решения (solution)
+        SOLUTION_files/Razdel_N/<буква><номер>.txt  какое построение дало каждую точку
       Буквы разделов 1..5: A, B, C, D, E. Если хоть одна задача не собирается,
       ничего не записывается.
   epure-tasks check ПАПКА_ЗАДАЧ [ИСХОДНИКИ]
       Проверяет хранилище: имена файлов, номера без пропусков, чертежи
       (читаются и проходят проверки программы), условие и ответ у каждой задачи,
-      строки answers.txt (читаются и согласованы с answer.dat).
+      строки answers.txt (читаются и согласованы с answer.dat),
+      чертежи решений (читаются, с файлом шагов, от своей задачи).
       С ИСХОДНИКАМИ (файл или папка *.task) ещё раз выполняет решение каждой
       задачи, у которой оно есть (solution или answer ИМЯ), и сообщает о
       задаче, ответ которой в хранилище уже не совпадает с решением, например
@@ -64,6 +68,14 @@ const char* const kUsage = R"(Использование:
   epure-tasks show [--counts] ФАЙЛ.vlk
       Печатает элементы чертежа в координатах модели, в формате файла задачи;
       с --counts — в отсчётах, как run --counts.
+  epure-tasks diagnose ПАПКА_ЗАДАЧ РАЗДЕЛ ЗАДАЧА ЧЕРТЁЖ.vlk
+      Сравнивает чертёж учащегося (например, из USER_RESULT/ARCHIVE) с
+      решением задачи из SOLUTION_files и печатает по строке на каждую точку
+      решения, по порядку построения: «построена точка ...» или «не построена
+      точка ... — построение, которое её даёт». Точка считается построенной,
+      если на чертеже есть проекция в той же плоскости ближе 1,5 мм по каждой
+      координате, как бы она ни называлась. Чертёж, который не читается, или
+      задача без чертежа решения — сообщение с именем файла, код 1.
   epure-tasks report [--out ПАПКА] [--store ПАПКА_ЗАДАЧ] ДОМ...
       Отчёт о занятии по домашним папкам программы (или их папкам USER_RESULT),
       собранным с рабочих мест класса. В ПАПКЕ (по умолчанию epure-report)
@@ -240,6 +252,23 @@ int Report(const std::vector<std::string>& args) {
   return report.skipped.empty() && storeProblems.empty() ? 0 : kExitProblems;
 }
 
+// "STORE SECTION TASK DRAWING.vlk".
+int Diagnose(const std::vector<std::string>& args) {
+  const char* const usage = "diagnose: нужны ПАПКА_ЗАДАЧ, РАЗДЕЛ 1..5, ЗАДАЧА 1..255 и ЧЕРТЁЖ.vlk";
+  if (args.size() != 5) return Usage(usage);
+  const auto number = [](const std::string& text, int high) {
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+      return 0;
+    const int value = std::stoi(text);
+    return value <= high ? value : 0;
+  };
+  const int section = number(args[2], epure::tasks::kSectionCount);
+  const int task = number(args[3], epure::tasks::kMaxTaskNumber);
+  if (section == 0 || task == 0) return Usage(usage);
+  return epure::cli::DiagnoseDrawing(std::filesystem::u8path(args[1]), section, task,
+                                     std::filesystem::u8path(args[4]), std::cout, std::cerr);
+}
+
 int Show(const std::filesystem::path& file, bool counts) {
   const epure::DrawingRecord drawing = epure::ReadDrawingFile(file);
   std::cout << (counts ? epure::tasks::ListDrawingCounts(drawing) : epure::tasks::ListDrawing(drawing));
@@ -287,6 +316,7 @@ int main(int argc, char** argv) {
     if (command == "build")
       return args.size() == 3 ? Build(args[1], args[2]) : Usage("build: нужны ИСХОДНИКИ и ПАПКА_ЗАДАЧ");
     if (command == "report") return Report(args);
+    if (command == "diagnose") return Diagnose(args);
     if (command == "check") {
       if (args.size() == 2) return Check(args[1], nullptr);
       if (args.size() == 3) {

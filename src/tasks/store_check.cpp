@@ -15,6 +15,7 @@
 #include "session/answers.h"
 #include "session/path_case.h"
 #include "tasks/answer_text_check.h"
+#include "tasks/solution_check.h"
 #include "tasks/task_source.h"
 #include "tasks/task_store_layout.h"
 
@@ -35,6 +36,8 @@ class Checker {
     CheckDataPathLength();
     for (int section = 1; section <= kSectionCount; ++section) CheckSection(section);
     CheckAnswers();
+    for (StoreProblem& problem : CheckSolutionFiles(dataPath_))
+      report_.problems.push_back(std::move(problem));
     return std::move(report_);
   }
 

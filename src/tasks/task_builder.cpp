@@ -13,6 +13,7 @@
 #include "tasks/answer_kinds.h"
 #include "tasks/construction_statements.h"
 #include "tasks/scratch_drawing.h"
+#include "tasks/solution_steps.h"
 #include "tasks/task_store_layout.h"
 
 namespace epure::tasks {
@@ -86,7 +87,7 @@ std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks) {
 }
 
 void RemoveStoreFolders(const std::filesystem::path& dataPath) {
-  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files"}) {
+  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files", "SOLUTION_files"}) {
     std::error_code error;
     std::filesystem::remove_all(dataPath / folder, error);
     if (error) throw FileError("Не удаётся удалить папку " + (dataPath / folder).string());
@@ -301,6 +302,7 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
   std::vector<TaskSource> tasks;
   std::vector<DrawingRecord> drawings;
   std::vector<std::optional<KindAnswer>> kindAnswers;
+  std::vector<DrawingRecord> solutions;
   for (const std::filesystem::path& file : sources) {
     try {
       TaskSource task = ParseTaskSource(file);
@@ -311,6 +313,7 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
       task.answerZ = run.answerZ;
       drawings.push_back(run.taskDrawing);
       kindAnswers.push_back(run.kindAnswer);
+      solutions.push_back(run.fullDrawing);
       tasks.push_back(std::move(task));
     } catch (const SourceError& error) {
       faults.push_back(error.what());
@@ -331,6 +334,7 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
   });
   for (std::size_t i : order) {
     WriteTask(dataPath, tasks[i], drawings[i]);
+    WriteSolutionOfTask(dataPath, tasks[i], solutions[i]);
     answers.push_back(
         {tasks[i].section, tasks[i].task, tasks[i].answerX, tasks[i].answerY, tasks[i].answerZ});
     if (kindAnswers[i]) textAnswers.push_back(*kindAnswers[i]);

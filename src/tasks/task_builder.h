@@ -55,7 +55,8 @@ TaskRun RunTask(const TaskSource& task, RunMode mode);
 DrawingRecord BuildTaskDrawing(const TaskSource& task);
 
 // Replaces DRAW_files, STORY_files and ANSWER_files under `dataPath` with the
-// store built from `sources`. Nothing is written unless every task builds and
+// store built from `sources`, and SOLUTION_files with the solutions of the
+// tasks that have one (tasks/solution_steps.h). Nothing is written unless every task builds and
 // each section is numbered 1, 2, 3 ... without gaps; otherwise the faults,
 // one line each, are returned and the store is left as it was.
 // `notes` receives the statements that created nothing.

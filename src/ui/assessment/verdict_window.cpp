@@ -8,6 +8,7 @@
 #include "session/solution_image.h"
 #include "session/task_store.h"
 #include "ui/app_context.h"
+#include "ui/assessment/verdict_explanation.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/windows.h"
@@ -68,6 +69,7 @@ TVERDICT_FORM::TVERDICT_FORM(AppContext& context, int face, QWidget* parent, boo
   okButton_->setGeometry(190, 140, 105, 32);
   okButton_->setAutoDefault(false);
   connect(okButton_, &QPushButton::clicked, this, &TVERDICT_FORM::OkClick);
+  AddVerdictExplanation(*this, context_);
   CentreOnScreen(*this);
   okButton_->setFocus();
 }
