@@ -29,6 +29,7 @@ inline constexpr const char* kEnd = "End";              // time of day the sessi
 inline constexpr const char* kAttempts = "Attempts";
 inline constexpr const char* kRight = "Right";
 inline constexpr const char* kGrade = "Grade";
+inline constexpr const char* kVariant = "Variant";  // the store's variant folder used; absent: none
 inline constexpr const char* kListMode = "list";
 inline constexpr const char* kTestMode = "test";
 }  // namespace report_keys
@@ -62,6 +63,10 @@ void ReopenSessionReport(SettingsStore& settings);
 void RecordSessionEnd(SettingsStore& settings, const HomeFolder& home, int required, const QTime& now);
 void RecordSessionEnd(SettingsStore& settings, const SessionFigures& figures, int required, const QTime& now);
 
+// When the session's task store is chosen: the variant folder's number, or
+// no variant (0), which empties a variant an earlier session recorded.
+void RecordStoreVariant(SettingsStore& settings, int variant);
+
 // The section as stored; an empty or absent key is std::nullopt / "".
 struct SessionReport {
   std::string date;
@@ -73,6 +78,7 @@ struct SessionReport {
   std::optional<int> attempts;
   std::optional<int> right;
   std::optional<int> grade;
+  std::optional<int> variant;  // the variant of the data path the tasks came from
 };
 SessionReport ReadSessionReport(const SettingsStore& settings);
 

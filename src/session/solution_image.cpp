@@ -14,6 +14,7 @@
 #include "session/results.h"
 #include "session/session_clock.h"
 #include "session/settings.h"
+#include "session/store_variant.h"
 
 namespace epure {
 namespace {
@@ -77,7 +78,7 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImag
   // a record.
   ResultAppender results(home.Results());
   SolutionTestOutcome outcome;
-  outcome.right = CheckAnswer(AnswerFilePath(state.DataPath), section, task, x, y, z);
+  outcome.right = CheckAnswer(AnswerFilePath(TaskStoreFolder(state)), section, task, x, y, z);
 
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);

@@ -9,12 +9,13 @@
 
 #include "model/cp1251.h"
 #include "model/file_error.h"
+#include "session/path_case.h"
+#include "session/path_check.h"
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_drawing.h"
 #include "session/settings.h"
-#include "session/path_case.h"
-#include "session/path_check.h"
+#include "session/store_variant.h"
 
 namespace epure {
 
@@ -145,9 +146,10 @@ std::filesystem::path DrawingFile(const TaskIndexRecord& record) {
 void BuildTaskIndex(const HomeFolder& home, SharedState& state) {
   state.SectionTaskCounts.fill(0);
   std::vector<TaskIndexRecord> records;
+  const std::string store = TaskStoreFolder(state);
   for (int section = 1; section <= kSectionCount; ++section) {
-    const std::string conditionDir = IndexedFolder(state.DataPath, "STORY_files", section);
-    const std::string drawingDir = IndexedFolder(state.DataPath, "DRAW_files", section);
+    const std::string conditionDir = IndexedFolder(store, "STORY_files", section);
+    const std::string drawingDir = IndexedFolder(store, "DRAW_files", section);
     std::error_code error;
     for (std::filesystem::directory_iterator it(std::filesystem::u8path(drawingDir), error), end;
          !error && it != end; it.increment(error)) {
@@ -273,7 +275,7 @@ int PickTaskAutomatically(const SessionServices& services, int section, std::mt1
 
 void StartTask(const SessionServices& services, int index) {
   const TaskIndexRecord record = ReadTaskIndexRecord(services.home.TaskIndex(), index);
-  CheckTaskInStore(record, services.state.DataPath, services.home.TaskIndex());
+  CheckTaskInStore(record, TaskStoreFolder(services.state), services.home.TaskIndex());
   const std::filesystem::path drawingFile = DrawingFile(record);
   std::error_code error;
   if (!std::filesystem::exists(drawingFile, error)) {

@@ -68,6 +68,8 @@ void CheckAnswerInField(const TaskSource& task, Fixed4 x, Fixed4 y, Fixed4 z) {
                       " лежит вне поля чертежа (x 0..260, y и z 0..120)");
 }
 
+}  // namespace
+
 std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks) {
   std::vector<std::string> faults;
   std::map<std::pair<int, int>, const TaskSource*> seen;
@@ -95,6 +97,8 @@ void RemoveStoreFolders(const std::filesystem::path& dataPath) {
     if (error) throw FileError("Не удаётся удалить папку " + (dataPath / folder).string());
   }
 }
+
+namespace {
 
 void WriteTask(const std::filesystem::path& dataPath, const TaskSource& task, const DrawingRecord& drawing) {
   std::filesystem::create_directories(DrawDir(dataPath, task.section));
@@ -166,13 +170,13 @@ class TaskRunner {
 
   // A refusal: thrown when building, noted with the catalogue's own words when running.
   void Refused(int line, const std::string& what, const std::vector<int>& codes) {
-    if (mode_ == RunMode::kBuild) Refuse(task_, line, what, codes);
+    if (mode_ != RunMode::kRun) Refuse(task_, line, what, codes);
     for (int code : codes) Note(Place(task_.file, line) + ": " + ErrorMessage(code));
     result_.refused = true;
   }
 
   void Missing(int line, const std::string& message) {
-    if (mode_ == RunMode::kBuild) throw SourceError(Place(task_.file, line) + ": " + message);
+    if (mode_ != RunMode::kRun) throw SourceError(Place(task_.file, line) + ": " + message);
     Note(Place(task_.file, line) + ": " + message);
     result_.refused = true;
   }
@@ -235,9 +239,12 @@ class TaskRunner {
       result_.measures.push_back(outcome.result);
       return;
     }
-    if (!outcome.createdSomething)
-      result_.notes.push_back(Place(task_.file, statement.line) + ": nothing created: " +
-                              std::string(def->nothingReason));
+    if (!outcome.createdSomething) {
+      const std::string note =
+          Place(task_.file, statement.line) + ": nothing created: " + std::string(def->nothingReason);
+      if (mode_ == RunMode::kBuildEverything) throw SourceError(note);
+      result_.notes.push_back(note);
+    }
   }
 
   void Answer() {
@@ -278,32 +285,17 @@ DrawingRecord BuildTaskDrawing(const TaskSource& task) {
   return run.taskDrawing;
 }
 
-std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
-                                    const std::filesystem::path& dataPath, int& taskCount,
-                                    std::vector<std::string>* notes) {
-  std::vector<std::string> faults;
-  std::vector<TaskSource> tasks;
-  std::vector<DrawingRecord> drawings;
-  for (const std::filesystem::path& file : sources) {
-    try {
-      TaskSource task = ParseTaskSource(file);
-      TaskRun run = RunTask(task, RunMode::kBuild);
-      CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
-      if (notes) notes->insert(notes->end(), run.notes.begin(), run.notes.end());
-      task.answerX = run.answerX;
-      task.answerY = run.answerY;
-      task.answerZ = run.answerZ;
-      drawings.push_back(run.taskDrawing);
-      tasks.push_back(std::move(task));
-    } catch (const SourceError& error) {
-      faults.push_back(error.what());
-    }
-  }
-  if (sources.empty()) faults.push_back("нет ни одного файла задачи (*.task)");
-  for (std::string& fault : CheckNumbering(tasks)) faults.push_back(std::move(fault));
-  taskCount = static_cast<int>(tasks.size());
-  if (!faults.empty()) return faults;
+TaskRun PrepareTask(TaskSource& task, RunMode mode) {
+  TaskRun run = RunTask(task, mode);
+  CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
+  task.answerX = run.answerX;
+  task.answerY = run.answerY;
+  task.answerZ = run.answerZ;
+  return run;
+}
 
+void WriteStore(const std::vector<TaskSource>& tasks, const std::vector<TaskRun>& runs,
+                const std::filesystem::path& dataPath) {
   RemoveStoreFolders(dataPath);
   std::vector<AnswerRecord> answers;
   std::vector<std::size_t> order(tasks.size());
@@ -312,14 +304,13 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
     return std::make_pair(tasks[a].section, tasks[a].task) < std::make_pair(tasks[b].section, tasks[b].task);
   });
   for (std::size_t i : order) {
-    WriteTask(dataPath, tasks[i], drawings[i]);
+    WriteTask(dataPath, tasks[i], runs[i].taskDrawing);
     answers.push_back(
         {tasks[i].section, tasks[i].task, tasks[i].answerX, tasks[i].answerY, tasks[i].answerZ});
   }
   const std::filesystem::path answerFile = dataPath / "ANSWER_files" / "answer.dat";
   std::filesystem::create_directories(answerFile.parent_path());
   WriteAnswers(answerFile, answers);
-  return faults;
 }
 
 }  // namespace epure::tasks

@@ -45,6 +45,12 @@ class DemoStoreWindowTest : public ToolWindowTest {
     QTest::keyClick(Edit(), Qt::Key_Return);
   }
 
+  // A click on the point `name` wherever the task's variant put it, then Enter once the field shows it.
+  void ClickPointAndEnter(const std::string& name) {
+    const FoundPoint p = FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(name));
+    ClickAndEnter(RoundToPixel(p.x), RoundToPixel(p.y), name);
+  }
+
   // The solution test on point `base` of the loaded task: its coordinates read off its two projections.
   ::testing::AssertionResult AnswerPasses(const std::string& base) {
     const DrawingRecord drawing = context.model.ReadSessionDrawing();
