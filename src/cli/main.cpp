@@ -4,6 +4,7 @@
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -123,10 +124,13 @@ std::string ModelTriple(epure::Fixed4 x, epure::Fixed4 y, epure::Fixed4 z) {
   return FormatModelNumber(x) + " " + FormatModelNumber(y) + " " + FormatModelNumber(z);
 }
 
+// A source's runs by variant: a variant shared by several folders runs, and reports its refusals, once.
+using SolutionRuns = std::map<std::pair<std::filesystem::path, int>, epure::tasks::TaskRun>;
+
 // Runs the solution of every source that has one and compares its answer with the store's; `folder` is
 // the store's variant folder (0: a store without variants).
 std::vector<std::string> CheckSolutions(const std::filesystem::path& store,
-                                        const std::filesystem::path& source, int folder) {
+                                        const std::filesystem::path& source, int folder, SolutionRuns& runs) {
   namespace tasks = epure::tasks;
   std::vector<std::string> problems;
   const std::filesystem::path answerFile = epure::AnswerFilePath(store.u8string());
@@ -142,8 +146,12 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& store,
       const int variant = folder > 0 ? tasks::VariantInFolder(variants, folder) : 1;
       const tasks::TaskSource task = tasks::TaskOfVariant(variants, variant);
       if (task.solutionLine == 0 && task.answerName.empty()) continue;
-      const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
-      for (const std::string& refusal : run.refusals) problems.push_back(refusal);
+      auto [known, fresh] = runs.try_emplace({file, variant});
+      if (fresh) {
+        known->second = tasks::RunTask(task, tasks::RunMode::kRun);
+        for (const std::string& refusal : known->second.refusals) problems.push_back(refusal);
+      }
+      const tasks::TaskRun& run = known->second;
       if (!run.answerFound) continue;
       const std::string where =
           tasks::Place(task.file, task.answerLine) + ": " +
@@ -190,6 +198,7 @@ int Check(const std::filesystem::path& dataPath, const std::filesystem::path* so
   const std::vector<std::filesystem::path> stores = StoresOf(dataPath, count);
   const bool variants = stores.size() > 1 || stores.front() != dataPath;
   std::array<int, epure::tasks::kSectionCount> tasksPerSection{};
+  SolutionRuns runs;
   for (std::size_t at = 0; at < stores.size(); ++at) {
     const epure::tasks::StoreReport report = epure::tasks::CheckStore(stores[at]);
     for (const auto& problem : report.problems)
@@ -198,7 +207,7 @@ int Check(const std::filesystem::path& dataPath, const std::filesystem::path* so
       std::cout << warning.file.string() << ": предупреждение: " << warning.message << '\n';
     std::vector<std::string> solutionProblems;
     if (sources)
-      solutionProblems = CheckSolutions(stores[at], *sources, variants ? static_cast<int>(at) + 1 : 0);
+      solutionProblems = CheckSolutions(stores[at], *sources, variants ? static_cast<int>(at) + 1 : 0, runs);
     for (const std::string& problem : solutionProblems) std::cout << problem << '\n';
     count += report.problems.size() + solutionProblems.size();
     if (at == 0) {

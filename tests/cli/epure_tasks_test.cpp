@@ -13,11 +13,12 @@
 #include "model/cp1251.h"
 #include "model/drawing_record.h"
 #include "model/errors.h"
-#include "support/file_bytes.h"
 #include "model/projection.h"
 #include "session/answers.h"
-#include "support/test_home.h"
 #include "support/case_names.h"
+#include "support/demo_store.h"
+#include "support/file_bytes.h"
+#include "support/test_home.h"
 
 namespace epure {
 namespace {
@@ -64,8 +65,7 @@ class BundledStore : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     built_ = new TempDir;
-    const CliResult result = RunCli({"build", kDemoSources.string(), DataPath().string()});
-    ASSERT_EQ(result.status, 0) << result.output;
+    testing::BuildDemoStore(DataPath());
   }
   static void TearDownTestSuite() {
     delete built_;
