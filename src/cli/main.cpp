@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,18 +69,31 @@ const char* const kUsage = R"(Использование:
   epure-tasks show [--counts] ФАЙЛ.vlk
       Печатает элементы чертежа в координатах модели, в формате файла задачи;
       с --counts — в отсчётах, как run --counts.
-  epure-tasks report [--out ПАПКА] ДОМ...
+  epure-tasks report [--out ПАПКА] [--store ПАПКА_ЗАДАЧ] ДОМ...
       Отчёт о занятии по домашним папкам программы (или их папкам USER_RESULT),
       собранным с рабочих мест класса. В ПАПКЕ (по умолчанию epure-report)
-      пишутся report.csv (UTF-8, строка заголовков и по строке на рабочее
-      место: номер ЭВМ, группа, фамилия, дата, начало, конец, задание,
-      попыток, правильно, оценка, затем правильно/попыток по разделам 1..5)
-      и index.html: таблица класса по группам и фамилиям и страница каждого
-      студента со всеми попытками и их рисунками. Рисунки ищутся по имени
-      файла в USER_RESULT/IMAGES собранной папки и копируются в ПАПКУ;
-      страницы открываются в любом браузере без сервера.
-      Оценка та, что показало окно результатов. Рабочее место пропускается
-      (называется в отчёте и в предупреждении, код завершения 1), если:
+      пишутся report.csv (UTF-8 с меткой порядка байтов, строка заголовков
+      и по строке на рабочее место: номер ЭВМ, группа, фамилия, дата,
+      начало, конец, задание, попыток, правильно, оценка, затем
+      правильно/попыток по разделам 1..5) и index.html: таблица класса по
+      группам и фамилиям со строкой средних (попыток, правильно, оценка)
+      под каждой группой и страница каждого студента со всеми попытками и
+      их рисунками. Рисунки ищутся по имени файла в USER_RESULT/IMAGES
+      собранной папки и копируются в ПАПКУ; страницы открываются в любом
+      браузере без сервера.
+      Оценка та, что показало окно результатов. У сеанса, конец которого
+      не записан (программа ещё работает или была прервана), конец пуст,
+      а вместо оценки стоит «не завершён». Задача, от которой студент
+      отказался (режим программы сеанса), показана как «отказ от решения»;
+      исправление решения из архива — сразу под неправильной попыткой,
+      которую оно исправляет. Рабочие места с одинаковым номером ЭВМ
+      отмечаются в таблице и в предупреждении.
+      С --store ПАПКА_ЗАДАЧ (хранилище задач занятия) у каждой попытки
+      показаны условие задачи и ответ из хранилища, а на странице класса —
+      таблица задач занятия; чего в хранилище не нашлось, называется в
+      отчёте и в предупреждении (код завершения 1).
+      Рабочее место пропускается (называется в отчёте и в предупреждении,
+      код завершения 1), если:
         - папки нет, нет файла настроек velkar.ini или файла результатов
           result.dat, или файл результатов повреждён;
         - сеанс не начинался: в настройках нет фамилии или записи о начале
@@ -235,28 +249,41 @@ int Check(const std::filesystem::path& dataPath, const std::filesystem::path* so
 
 int Report(const std::vector<std::string>& args) {
   std::filesystem::path out = "epure-report";
+  std::optional<std::filesystem::path> store;
   std::vector<std::filesystem::path> homes;
   for (std::size_t at = 1; at < args.size(); ++at) {
-    if (args[at] == "--out") {
-      if (++at == args.size()) return Usage("report: после --out нужна ПАПКА");
-      out = std::filesystem::u8path(args[at]);
+    if (args[at] == "--out" || args[at] == "--store") {
+      if (at + 1 == args.size()) return Usage("report: после " + args[at] + " нужна ПАПКА");
+      const std::filesystem::path folder = std::filesystem::u8path(args[at + 1]);
+      if (args[at] == "--out") {
+        out = folder;
+      } else {
+        store = folder;
+      }
+      ++at;
     } else if (args[at].rfind("--out=", 0) == 0) {
       out = std::filesystem::u8path(args[at].substr(6));
+    } else if (args[at].rfind("--store=", 0) == 0) {
+      store = std::filesystem::u8path(args[at].substr(8));
     } else {
       homes.push_back(std::filesystem::u8path(args[at]));
     }
   }
   if (homes.empty()) return Usage("report: нужна хотя бы одна папка рабочего места");
-  const epure::report::ClassReport report = epure::report::CollectClass(homes);
+  const epure::report::ClassReport report = epure::report::CollectClass(homes, store);
   for (const auto& skipped : report.skipped)
     std::cerr << "epure-tasks: пропущено " << epure::PathText(skipped.folder) << ": " << skipped.reason << '\n';
   for (const auto& station : report.workstations)
     for (const std::string& warning : station.warnings)
       std::cerr << "epure-tasks: " << epure::PathText(station.folder) << ": " << warning << '\n';
+  const std::vector<std::string> noProblems;
+  const std::vector<std::string>& storeProblems = report.store ? report.store->problems : noProblems;
+  for (const std::string& problem : storeProblems)
+    std::cerr << "epure-tasks: хранилище задач: " << problem << '\n';
   epure::report::WriteClassReport(report, out);
   std::cout << "Рабочих мест в отчёте: " << report.workstations.size() << ", пропущено: " << report.skipped.size()
             << ". Отчёт: " << epure::PathText(out / "index.html") << '\n';
-  return report.skipped.empty() ? 0 : kExitProblems;
+  return report.skipped.empty() && storeProblems.empty() ? 0 : kExitProblems;
 }
 
 int Show(const std::filesystem::path& file, bool counts) {

@@ -11,6 +11,7 @@
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_drawing.h"
+#include "session/session_report.h"
 #include "session/settings.h"
 #include "session/task_store.h"
 
@@ -146,6 +147,7 @@ void ReopenArchivedSolution(const SessionServices& services, int recordNumber) {
   services.state.ChosenTaskIndex = index;
   CopyReplacing(archived, home.SessionDrawing());
   RebuildSessionDrawing(services);
+  RecordArchivedDrawingReopened(services.settings, record.section, record.task);
 }
 
 std::vector<std::string> ArchiveListLines(const HomeFolder& home) {

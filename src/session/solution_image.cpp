@@ -13,6 +13,7 @@
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_clock.h"
+#include "session/session_report.h"
 #include "session/settings.h"
 #include "session/store_variant.h"
 
@@ -32,6 +33,13 @@ void AppendKeepingPictureOnlyWithRecord(ResultAppender& results, const ResultRec
     std::filesystem::remove(picture, ignored);
     throw;
   }
+}
+
+// The number of the record just appended, for the class report's notes.
+int LastAttemptNumber(const HomeFolder& home) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(home.Results(), error);
+  return error ? 0 : static_cast<int>(size / result_layout::kRecordSize);
 }
 
 }  // namespace
@@ -99,6 +107,7 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImag
     }
   }
   AppendKeepingPictureOnlyWithRecord(results, record, picture);
+  RecordTestedAttempt(services.settings, LastAttemptNumber(home), section, task);
   state.LastAnswerRight = outcome.right;
   return outcome;
 }
@@ -115,6 +124,7 @@ void RecordAbandonedTask(const SessionServices& services, const QImage& image, c
   const std::filesystem::path picture = SaveSolutionImage(services, image, section, task, now);
   record.imagePath = StoredImagePath(services.home.Root(), picture);
   AppendKeepingPictureOnlyWithRecord(results, record, picture);
+  RecordAbandonedAttempt(services.settings, LastAttemptNumber(services.home));
 }
 
 void ClearDrawingArea(const SessionServices& services, Colour outline) {

@@ -14,6 +14,7 @@
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_drawing.h"
+#include "session/session_report.h"
 #include "session/settings.h"
 #include "session/store_variant.h"
 
@@ -283,6 +284,7 @@ void StartTask(const SessionServices& services, int index) {
   }
   const DrawingRecord drawing = ReadDrawingFile(drawingFile);
   WriteCurrentTask(services.settings, record.section, record.task, index);
+  RecordFreshTaskStart(services.settings);
   EmptyDrawingFile(services.home.SessionDrawing());
   RedrawSessionDrawing(services, drawing);
 }

@@ -12,6 +12,7 @@
 #include "session/archive.h"
 #include "session/jpeg.h"
 #include "session/results.h"
+#include "session/session_report.h"
 #include "session/solution_image.h"
 #include "session/task_store.h"
 #include "support/session_home.h"
@@ -251,6 +252,26 @@ TEST_F(RoadArchive, CorrectedTaskAnsweredRightIsTheOneMarkedSolved) {
   AddAnswerPoint("B", 20, 15, 30);
   ASSERT_TRUE(RunSolutionTest(t.Services(), image, "B", nine).right);
   EXPECT_EQ(t.state.SolvedTasks, "03/");
+}
+
+TEST_F(RoadArchive, GivingUpAndCorrectingAreNotedForTheClassReport) {
+  store.SetAnswers({{2, 3, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.Services(), 3);
+  AddAnswerPoint("A", 20, 15, 32);
+  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine).right);
+  ReopenArchivedSolution(t.Services(), 0);
+  AddAnswerPoint("B", 20, 15, 30);
+  ASSERT_TRUE(RunSolutionTest(t.Services(), image, "B", nine).right);
+  ReopenArchivedSolution(t.Services(), 0);
+  StartChosenTask(t.Services(), 4);  // the reopened drawing left for a task from the list
+  AddAnswerPoint("C", 20, 15, 30);
+  RunSolutionTest(t.Services(), image, "C", nine);
+  t.state.AutomaticMode = true;
+  RecordAbandonedTask(t.Services(), image, nine);
+  ASSERT_EQ(ReadResults(t.home.Results()).size(), 4u);
+  const SessionReport report = ReadSessionReport(t.settings);
+  EXPECT_EQ(report.corrected, std::vector<int>{2});
+  EXPECT_EQ(report.abandoned, std::vector<int>{4});
 }
 
 // A home folder so deep that a picture's full path does not fit in the record: the record keeps the path
