@@ -1,8 +1,10 @@
 // epure-tasks: builds, checks and lists the teacher's task store, and reports on a class.
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +15,7 @@
 #include "model/file_io.h"
 #include "session/answer_kinds.h"
 #include "session/answers.h"
+#include "session/store_variant.h"
 #include "tasks/answer_kinds.h"
 #include "tasks/answer_text_check.h"
 #include "tasks/drawing_listing.h"
@@ -20,6 +23,7 @@
 #include "tasks/task_builder.h"
 #include "tasks/task_source.h"
 #include "tasks/task_store_layout.h"
+#include "tasks/variants.h"
 
 namespace {
 
@@ -39,20 +43,30 @@ const char* const kUsage = R"(Использование:
                                                  если такие задачи есть)
         SOLUTION_files/Razdel_N/<буква><номер>.vlk  чертёж после решения (solution)
         SOLUTION_files/Razdel_N/<буква><номер>.txt  какое построение дало каждую точку
-      Буквы разделов 1..5: A, B, C, D, E. Если хоть одна задача не собирается,
-      ничего не записывается.
+      Буквы разделов 1..5: A, B, C, D, E. Если у какой-нибудь задачи больше
+      одного варианта (variants N), в ПАПКЕ_ЗАДАЧ создаются папки variant-1 …
+      variant-N (N — наибольшее число вариантов), в каждой — целое хранилище
+      такого же вида; задача с меньшим числом вариантов повторяет их по кругу.
+      Рабочее место с номером ЭВМ k решает вариант (k − 1) mod N + 1.
+      Если хоть одна задача не собирается (в любом из вариантов), ничего не
+      записывается; ошибка варианта печатается как
+      «файл:строка: variant K: сообщение (A.x=…, …)».
   epure-tasks check ПАПКА_ЗАДАЧ [ИСХОДНИКИ]
       Проверяет хранилище: имена файлов, номера без пропусков, чертежи
       (читаются и проходят проверки программы), условие и ответ у каждой задачи,
       строки answers.txt (читаются и согласованы с answer.dat),
       чертежи решений (читаются, с файлом шагов, от своей задачи).
+      Хранилище с вариантами проверяется в каждой папке variant-K; папки
+      вариантов должны быть пронумерованы 1..N без пропусков.
       С ИСХОДНИКАМИ (файл или папка *.task) ещё раз выполняет решение каждой
       задачи, у которой оно есть (solution или answer ИМЯ), и сообщает о
       задаче, ответ которой в хранилище уже не совпадает с решением, например
       после изменения инструментов: тогда хранилище нужно собрать заново.
-  epure-tasks run [--counts] ФАЙЛ.task
-      Выполняет файл задачи, ничего не записывая, и печатает все элементы
-      чертежа — заданные и построенные (вместе с частью solution) — в формате
+  epure-tasks run [--counts] [--variant K] ФАЙЛ.task
+      Выполняет файл задачи (вариант K, по умолчанию 1), ничего не записывая.
+      У задачи с вариантами первая строка называет выбранные значения:
+        variant K: A.x=210 A.y=15 …
+      Затем печатает все элементы чертежа — заданные и построенные (вместе с частью solution) — в формате
       show, затем то, что показали измерения (distance, angle), по строке на
       каждое, и ответ: «answer X Y Z», «answer length ДЛИНА», «answer angle
       УГОЛ» или «answer points X1 Y1 Z1 X2 Y2 Z2 ...». С --counts каждый
@@ -133,7 +147,10 @@ int Build(const std::filesystem::path& source, const std::filesystem::path& data
     std::cerr << "Хранилище не записано: ошибок " << faults.size() << ".\n";
     return kExitProblems;
   }
-  std::cout << "Собрано задач: " << taskCount << " в " << dataPath.string() << '\n';
+  std::cout << "Собрано задач: " << taskCount << " в " << dataPath.string();
+  if (const int variants = epure::CountVariantFolders(dataPath); variants > 0)
+    std::cout << ", вариантов: " << variants;
+  std::cout << '\n';
   return 0;
 }
 
@@ -142,11 +159,16 @@ std::string ModelTriple(epure::Fixed4 x, epure::Fixed4 y, epure::Fixed4 z) {
   return FormatModelNumber(x) + " " + FormatModelNumber(y) + " " + FormatModelNumber(z);
 }
 
-// Runs the solution of every source that has one and compares its answer with the store's.
-std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, const std::filesystem::path& source) {
+// A source's runs by variant: a variant shared by several folders runs, and reports its refusals, once.
+using SolutionRuns = std::map<std::pair<std::filesystem::path, int>, epure::tasks::TaskRun>;
+
+// Runs the solution of every source that has one and compares its answer with the store's; `folder` is
+// the store's variant folder (0: a store without variants).
+std::vector<std::string> CheckSolutions(const std::filesystem::path& store,
+                                        const std::filesystem::path& source, int folder, SolutionRuns& runs) {
   namespace tasks = epure::tasks;
   std::vector<std::string> problems;
-  const std::filesystem::path answerFile = epure::AnswerFilePath(dataPath.u8string());
+  const std::filesystem::path answerFile = epure::AnswerFilePath(store.u8string());
   std::vector<epure::AnswerRecord> answers;
   try {
     answers = epure::ReadAnswers(answerFile);
@@ -155,21 +177,29 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, c
   }
   epure::KindAnswerFile kindAnswers;
   try {
-    kindAnswers = epure::ReadAnswerText(epure::AnswerTextPath(dataPath.u8string()));
+    kindAnswers = epure::ReadAnswerText(epure::AnswerTextPath(store.u8string()));
   } catch (const std::exception&) {
     // the store check has reported answers.txt already
   }
   for (const std::filesystem::path& file : tasks::FindTaskSources(source)) {
     try {
-      const tasks::TaskSource task = tasks::ParseTaskSource(file);
+      const tasks::VariantSource variants = tasks::ReadVariantSource(file);
+      const int variant = folder > 0 ? tasks::VariantInFolder(variants, folder) : 1;
+      const tasks::TaskSource task = tasks::TaskOfVariant(variants, variant);
       if (task.solutionLine == 0 && task.answerName.empty() &&
           task.answerStatement.kind == epure::AnswerKind::kPoint)
         continue;
-      const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
-      for (const std::string& refusal : run.refusals) problems.push_back(refusal);
+      auto [known, fresh] = runs.try_emplace({file, variant});
+      if (fresh) {
+        known->second = tasks::RunTask(task, tasks::RunMode::kRun);
+        for (const std::string& refusal : known->second.refusals) problems.push_back(refusal);
+      }
+      const tasks::TaskRun& run = known->second;
       if (!run.answerFound) continue;
-      const std::string where = tasks::Place(task.file, task.answerLine) + ": задача " +
-                                tasks::TaskFileStem(task.section, task.task);
+      const std::string where =
+          tasks::Place(task.file, task.answerLine) + ": " +
+          (tasks::HasVariants(variants) ? "variant " + std::to_string(variant) + ": " : "") + "задача " +
+          tasks::TaskFileStem(task.section, task.task);
       const auto stored = std::find_if(answers.begin(), answers.end(), [&](const epure::AnswerRecord& r) {
         return r.section == task.section && r.task == task.task;
       });
@@ -188,27 +218,62 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, c
   return problems;
 }
 
+// The stores of a data path: its variant folders, or the data path itself.
+std::vector<std::filesystem::path> StoresOf(const std::filesystem::path& dataPath, std::size_t& problems) {
+  int variants = 0;
+  try {
+    variants = epure::CountVariantFolders(dataPath);
+  } catch (const std::exception& error) {
+    std::cout << error.what() << '\n';
+    ++problems;
+  }
+  if (variants == 0) return {dataPath};
+  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files", "SOLUTION_files"})
+    if (std::filesystem::exists(dataPath / folder))
+      std::cout << (dataPath / folder).string()
+                << ": предупреждение: рядом с папками вариантов не используется, её можно удалить\n";
+  std::vector<std::filesystem::path> stores;
+  for (int variant = 1; variant <= variants; ++variant)
+    stores.push_back(dataPath / epure::VariantFolderName(variant));
+  return stores;
+}
+
 int Check(const std::filesystem::path& dataPath, const std::filesystem::path* sources) {
-  const epure::tasks::StoreReport report = epure::tasks::CheckStore(dataPath);
-  for (const auto& problem : report.problems)
-    std::cout << problem.file.string() << ": " << problem.message << '\n';
-  for (const auto& warning : report.warnings)
-    std::cout << warning.file.string() << ": предупреждение: " << warning.message << '\n';
-  std::vector<std::string> solutionProblems;
-  if (sources) solutionProblems = CheckSolutions(dataPath, *sources);
-  for (const std::string& problem : solutionProblems) std::cout << problem << '\n';
-  const std::size_t count = report.problems.size() + solutionProblems.size();
+  std::size_t count = 0;
+  const std::vector<std::filesystem::path> stores = StoresOf(dataPath, count);
+  const bool variants = stores.size() > 1 || stores.front() != dataPath;
+  std::array<int, epure::tasks::kSectionCount> tasksPerSection{};
+  SolutionRuns runs;
+  for (std::size_t at = 0; at < stores.size(); ++at) {
+    const epure::tasks::StoreReport report = epure::tasks::CheckStore(stores[at]);
+    for (const auto& problem : report.problems)
+      std::cout << problem.file.string() << ": " << problem.message << '\n';
+    for (const auto& warning : report.warnings)
+      std::cout << warning.file.string() << ": предупреждение: " << warning.message << '\n';
+    std::vector<std::string> solutionProblems;
+    if (sources)
+      solutionProblems = CheckSolutions(stores[at], *sources, variants ? static_cast<int>(at) + 1 : 0, runs);
+    for (const std::string& problem : solutionProblems) std::cout << problem << '\n';
+    count += report.problems.size() + solutionProblems.size();
+    if (at == 0) {
+      tasksPerSection = report.tasksPerSection;
+    } else if (report.tasksPerSection != tasksPerSection) {
+      std::cout << stores[at].string() << ": предупреждение: задач по разделам не столько, сколько в "
+                << stores.front().filename().string() << '\n';
+    }
+  }
   if (count > 0) {
     std::cout << "Найдено ошибок: " << count << ".\n";
     return kExitProblems;
   }
   int total = 0;
   for (int section = 1; section <= epure::tasks::kSectionCount; ++section) {
-    const int count = report.tasksPerSection[static_cast<std::size_t>(section - 1)];
-    total += count;
-    std::cout << "Раздел " << section << " «" << epure::tasks::kSectionTitles[section - 1] << "»: " << count
+    const int tasks = tasksPerSection[static_cast<std::size_t>(section - 1)];
+    total += tasks;
+    std::cout << "Раздел " << section << " «" << epure::tasks::kSectionTitles[section - 1] << "»: " << tasks
               << '\n';
   }
+  if (variants) std::cout << "Вариантов: " << stores.size() << ", в каждом задач: " << total << ".\n";
   std::cout << "Хранилище в порядке, задач: " << total << ".\n";
   return 0;
 }
@@ -275,9 +340,21 @@ int Show(const std::filesystem::path& file, bool counts) {
   return 0;
 }
 
-int Run(const std::filesystem::path& file, bool counts) {
+// `variant` 0: none asked for, the first.
+int Run(const std::filesystem::path& file, bool counts, int variant) {
   namespace tasks = epure::tasks;
-  const tasks::TaskSource task = tasks::ParseTaskSource(file);
+  const tasks::VariantSource source = tasks::ReadVariantSource(file);
+  if (variant > source.variants) {
+    std::cerr << file.string() << ": вариантов у задачи " << source.variants << ", варианта " << variant
+              << " нет\n";
+    return kExitProblems;
+  }
+  const int chosen = std::max(variant, 1);
+  const tasks::TaskSource task = tasks::TaskOfVariant(source, chosen);
+  if (variant > 0 || tasks::HasVariants(source)) {
+    const std::string values = tasks::DescribeVariant(source, tasks::VariantValues(source, chosen), " ");
+    std::cout << "variant " << chosen << ':' << (values.empty() ? "" : " " + values) << '\n';
+  }
   const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
   std::cout << (counts ? tasks::ListDrawingCounts(run.fullDrawing) : tasks::ListDrawing(run.fullDrawing));
   for (const std::string& measure : run.measures) std::cout << measure << '\n';
@@ -300,6 +377,24 @@ bool FileWithCounts(const std::vector<std::string>& args, std::filesystem::path&
   if (args.size() != (counts ? 3u : 2u)) return false;
   file = args.back();
   return true;
+}
+
+// "[--counts] [--variant K] FILE", the options in any order; `variant` stays 0 without --variant.
+bool RunArguments(const std::vector<std::string>& args, std::filesystem::path& file, bool& counts,
+                  int& variant) {
+  std::vector<std::string> rest;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    if (at > 0 && args[at] == "--variant" && variant == 0 && at + 1 < args.size()) {
+      const std::string& number = args[++at];
+      if (number.empty() || number.size() > 2 || number.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+      variant = std::stoi(number);
+      if (variant < 1 || variant > epure::kMaxVariants) return false;
+    } else {
+      rest.push_back(args[at]);
+    }
+  }
+  return FileWithCounts(rest, file, counts);
 }
 
 }  // namespace
@@ -329,8 +424,12 @@ int main(int argc, char** argv) {
     bool counts = false;
     if (command == "show")
       return FileWithCounts(args, file, counts) ? Show(file, counts) : Usage("show: нужен ФАЙЛ.vlk");
-    if (command == "run")
-      return FileWithCounts(args, file, counts) ? Run(file, counts) : Usage("run: нужен ФАЙЛ.task");
+    if (command == "run") {
+      int variant = 0;
+      return RunArguments(args, file, counts, variant)
+                 ? Run(file, counts, variant)
+                 : Usage("run: нужен ФАЙЛ.task и, если нужно, --variant 1..99");
+    }
     return Usage("неизвестная команда «" + command + "»");
   } catch (const std::exception& error) {
     std::cerr << "epure-tasks: " << error.what() << '\n';

@@ -288,14 +288,14 @@ std::vector<std::string> ArchiveListLines(const std::vector<ArchiveRecord>& reco
 
 void ClearSolutionImages(const HomeFolder& home) { DeleteFilesWithExtension(home.ImagesDir(), ".jpg"); }
 
-bool ResetSessionFiles(const SessionServices& services, const std::string& dataPath) {
+bool ResetSessionFiles(const SessionServices& services, const std::string& storeFolder) {
   const HomeFolder& home = services.home;
   home.CreateFolders();
   WriteDrawingFile(home.SessionDrawing(), EmptyDrawing());
   CreateEmptyResults(home.Results());
   ClearSolutionImages(home);
   std::error_code error;
-  return !std::filesystem::exists(AnswerFilePath(dataPath), error);
+  return !std::filesystem::exists(AnswerFilePath(storeFolder), error);
 }
 
 }  // namespace epure

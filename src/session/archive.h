@@ -85,7 +85,8 @@ std::vector<std::string> ArchiveListLines(const HomeFolder& home);
 void ClearSolutionImages(const HomeFolder& home);
 
 // Empties the session drawing and the results file and deletes the attempt
-// pictures. Returns true when the answer file under the data path is missing.
-bool ResetSessionFiles(const SessionServices& services, const std::string& dataPath);
+// pictures. Returns true when the answer file of the store in `storeFolder`
+// (TaskStoreFolder) is missing.
+bool ResetSessionFiles(const SessionServices& services, const std::string& storeFolder);
 
 }  // namespace epure

@@ -3,6 +3,7 @@
 #include "model/file_error.h"
 #include "session/record_text.h"
 #include "session/settings.h"
+#include "session/store_variant.h"
 
 namespace epure {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 // The task's answer as it stands when the attempt is judged; a line that went
 // away or changed its kind since the window opened is not judged at all.
 KindAnswer AnswerToJudge(const SessionServices& services, int section, int task, bool points) {
-  const KindAnswerFile text = ReadAnswerText(AnswerTextPath(services.state.DataPath));
+  const KindAnswerFile text = ReadAnswerText(AnswerTextPath(TaskStoreFolder(services.state)));
   const std::optional<KindAnswer> answer = FindTaskAnswer(text, section, task);
   if (!answer || (answer->kind == AnswerKind::kPoints) != points)
     throw FileFormatError("Ответ к задаче " + std::to_string(task) + " раздела " + std::to_string(section) +
@@ -23,7 +24,7 @@ KindAnswer AnswerToJudge(const SessionServices& services, int section, int task,
 
 std::optional<KindAnswer> CurrentTaskKindAnswer(const SessionServices& services) {
   const CurrentTask current = ReadCurrentTask(services.settings);
-  return FindTaskAnswer(ReadAnswerText(AnswerTextPath(services.state.DataPath)), current.section,
+  return FindTaskAnswer(ReadAnswerText(AnswerTextPath(TaskStoreFolder(services.state))), current.section,
                         current.task);
 }
 

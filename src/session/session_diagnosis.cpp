@@ -4,6 +4,7 @@
 
 #include "session/settings.h"
 #include "session/solution_store.h"
+#include "session/store_variant.h"
 #include "session/task_store.h"
 
 namespace epure {
@@ -14,9 +15,9 @@ std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& se
     const CurrentTask today = ReadCurrentTask(services.settings);
     const TaskIndexRecord record = ReadTaskIndexRecord(services.home.TaskIndex(), today.index);
     if (record.section != today.section || record.task != today.task) return std::nullopt;
-    CheckTaskInStore(record, services.state.DataPath, services.home.TaskIndex());
+    CheckTaskInStore(record, TaskStoreFolder(services.state), services.home.TaskIndex());
     const std::optional<TaskSolution> solution =
-        ReadTaskSolution(std::filesystem::u8path(services.state.DataPath), today.section, today.task,
+        ReadTaskSolution(std::filesystem::u8path(TaskStoreFolder(services.state)), today.section, today.task,
                          ReadDrawingFile(DrawingFile(record)));
     if (!solution) return std::nullopt;
     AttemptDiagnosis diagnosis =

@@ -100,6 +100,12 @@ void RecordSessionEnd(SettingsStore& settings, const SessionFigures& figures, in
   settings.WriteInteger(kSection, kGrade, figures.grade);
 }
 
+void RecordStoreVariant(SettingsStore& settings, int variant) {
+  const std::optional<int> wanted = variant > 0 ? std::optional<int>(variant) : std::nullopt;
+  if (ReadNumber(settings, kVariant) == wanted) return;
+  settings.Write(kSection, kVariant, wanted ? std::to_string(*wanted) : "");
+}
+
 void RecordAbandonedAttempt(SettingsStore& settings, int attempt) {
   NoteQuietly([&] { AddToAttemptList(settings, kAbandoned, attempt); });
 }
@@ -134,6 +140,7 @@ SessionReport ReadSessionReport(const SettingsStore& settings) {
   report.attempts = ReadNumber(settings, kAttempts);
   report.right = ReadNumber(settings, kRight);
   report.grade = ReadNumber(settings, kGrade);
+  report.variant = ReadNumber(settings, kVariant);
   report.abandoned = ReadAttemptList(settings, kAbandoned);
   report.corrected = ReadAttemptList(settings, kCorrected);
   return report;

@@ -31,6 +31,7 @@ inline constexpr const char* kEnd = "End";              // time of day the sessi
 inline constexpr const char* kAttempts = "Attempts";
 inline constexpr const char* kRight = "Right";
 inline constexpr const char* kGrade = "Grade";
+inline constexpr const char* kVariant = "Variant";  // the store's variant folder used; absent: none
 // Attempts by their number in the results file, from 1: "3,7".
 inline constexpr const char* kAbandoned = "Abandoned";  // tasks given up (automatic mode)
 inline constexpr const char* kCorrected = "Corrected";  // tested on a drawing reopened from the archive
@@ -68,6 +69,9 @@ void ReopenSessionReport(SettingsStore& settings);
 void RecordSessionEnd(SettingsStore& settings, const HomeFolder& home, int required, const QTime& now);
 void RecordSessionEnd(SettingsStore& settings, const SessionFigures& figures, int required, const QTime& now);
 
+// When the session's task store is chosen: the variant folder's number, or
+// no variant (0), which empties a variant an earlier session recorded.
+void RecordStoreVariant(SettingsStore& settings, int variant);
 // The notes on single attempts. They come after the attempt's record is
 // written and never throw: a settings file that cannot take a note leaves
 // the attempt recorded, and the report then shows it as a wrong answer.
@@ -93,6 +97,7 @@ struct SessionReport {
   std::optional<int> attempts;
   std::optional<int> right;
   std::optional<int> grade;
+  std::optional<int> variant;  // the variant of the data path the tasks came from
   std::vector<int> abandoned;  // attempt numbers; what is no positive number is left out
   std::vector<int> corrected;
 };

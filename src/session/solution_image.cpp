@@ -17,6 +17,7 @@
 #include "session/session_clock.h"
 #include "session/session_report.h"
 #include "session/settings.h"
+#include "session/store_variant.h"
 
 namespace epure {
 namespace {
@@ -111,7 +112,7 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImag
   // The base is a stored name (code page 1251), as the candidate list gives it.
   const ModelPoint point = CandidatePoint(services.model.ReadSessionDrawing(), base);
   return RecordSolutionTest(services, image, now, [&](int section, int task) {
-    return CheckAnswer(AnswerFilePath(services.state.DataPath), section, task, point.x, point.y, point.z);
+    return CheckAnswer(AnswerFilePath(TaskStoreFolder(services.state)), section, task, point.x, point.y, point.z);
   });
 }
 

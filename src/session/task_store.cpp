@@ -9,13 +9,14 @@
 
 #include "model/cp1251.h"
 #include "model/file_error.h"
+#include "session/path_case.h"
+#include "session/path_check.h"
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_drawing.h"
 #include "session/session_report.h"
 #include "session/settings.h"
-#include "session/path_case.h"
-#include "session/path_check.h"
+#include "session/store_variant.h"
 
 namespace epure {
 
@@ -196,7 +197,7 @@ std::filesystem::path DrawingFile(const TaskIndexRecord& record) {
 
 void BuildTaskIndex(const HomeFolder& home, SharedState& state) {
   state.SectionTaskCounts.fill(0);
-  const StoreListing listing = ListStore(state.DataPath);
+  const StoreListing listing = ListStore(TaskStoreFolder(state));
   state.SectionTaskCounts = listing.counts;
   WriteTaskIndex(home.TaskIndex(), listing.records);
   SortTaskIndex(home);
@@ -309,7 +310,7 @@ int PickTaskAutomatically(const SessionServices& services, int section, std::mt1
 
 void StartTask(const SessionServices& services, int index) {
   const TaskIndexRecord record = ReadTaskIndexRecord(services.home.TaskIndex(), index);
-  CheckTaskInStore(record, services.state.DataPath, services.home.TaskIndex());
+  CheckTaskInStore(record, TaskStoreFolder(services.state), services.home.TaskIndex());
   const std::filesystem::path drawingFile = DrawingFile(record);
   std::error_code error;
   if (!std::filesystem::exists(drawingFile, error)) {

@@ -66,6 +66,8 @@ bool AnswerInField(Fixed4 x, Fixed4 y, Fixed4 z) {
   return InField(true, px, ModelZToPixel(z)) && InField(false, px, ModelYToPixel(y));
 }
 
+}  // namespace
+
 std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks) {
   std::vector<std::string> faults;
   std::map<std::pair<int, int>, const TaskSource*> seen;
@@ -93,6 +95,8 @@ void RemoveStoreFolders(const std::filesystem::path& dataPath) {
     if (error) throw FileError("Не удаётся удалить папку " + (dataPath / folder).string());
   }
 }
+
+namespace {
 
 void WriteTask(const std::filesystem::path& dataPath, const TaskSource& task, const DrawingRecord& drawing) {
   std::filesystem::create_directories(DrawDir(dataPath, task.section));
@@ -164,14 +168,14 @@ class TaskRunner {
 
   // A refusal: thrown when building, noted with the catalogue's own words when running.
   void Refused(int line, const std::string& what, const std::vector<int>& codes) {
-    if (mode_ == RunMode::kBuild) Refuse(task_, line, what, codes);
+    if (mode_ != RunMode::kRun) Refuse(task_, line, what, codes);
     for (int code : codes) Note(Place(task_.file, line) + ": " + ErrorMessage(code));
     result_.refused = true;
   }
 
   // A fault outside the catalogue: thrown when building, noted when running.
   void Fault(int line, const std::string& message) {
-    if (mode_ == RunMode::kBuild) throw SourceError(Place(task_.file, line) + ": " + message);
+    if (mode_ != RunMode::kRun) throw SourceError(Place(task_.file, line) + ": " + message);
     Note(Place(task_.file, line) + ": " + message);
     result_.refused = true;
   }
@@ -237,9 +241,12 @@ class TaskRunner {
       result_.measures.push_back(outcome.result);
       return;
     }
-    if (!outcome.createdSomething)
-      result_.notes.push_back(Place(task_.file, statement.line) + ": nothing created: " +
-                              std::string(def->nothingReason));
+    if (!outcome.createdSomething) {
+      const std::string note =
+          Place(task_.file, statement.line) + ": nothing created: " + std::string(def->nothingReason);
+      if (mode_ == RunMode::kBuildEverything) throw SourceError(note);
+      result_.notes.push_back(note);
+    }
   }
 
   void Answer() {
@@ -271,7 +278,7 @@ class TaskRunner {
 
   void AnswerOfKind() {
     ResolvedAnswer resolved = ResolveAnswer(drawing_, task_.answerStatement, task_.section, task_.task);
-    if (!resolved.error.empty()) return Missing(task_.answerLine, resolved.error);
+    if (!resolved.error.empty()) return Fault(task_.answerLine, resolved.error);
     const AnswerRecord record = PointRecordOf(resolved.answer);
     result_.answerX = record.x;
     result_.answerY = record.y;
@@ -295,35 +302,16 @@ TaskRun RunTask(const TaskSource& task, RunMode mode) { return TaskRunner(task, 
 
 DrawingRecord BuildTaskDrawing(const TaskSource& task) { return RunTask(task, RunMode::kBuild).taskDrawing; }
 
-std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
-                                    const std::filesystem::path& dataPath, int& taskCount,
-                                    std::vector<std::string>* notes) {
-  std::vector<std::string> faults;
-  std::vector<TaskSource> tasks;
-  std::vector<DrawingRecord> drawings;
-  std::vector<std::optional<KindAnswer>> kindAnswers;
-  std::vector<DrawingRecord> solutions;
-  for (const std::filesystem::path& file : sources) {
-    try {
-      TaskSource task = ParseTaskSource(file);
-      TaskRun run = RunTask(task, RunMode::kBuild);
-      if (notes) notes->insert(notes->end(), run.notes.begin(), run.notes.end());
-      task.answerX = run.answerX;
-      task.answerY = run.answerY;
-      task.answerZ = run.answerZ;
-      drawings.push_back(run.taskDrawing);
-      kindAnswers.push_back(run.kindAnswer);
-      solutions.push_back(run.fullDrawing);
-      tasks.push_back(std::move(task));
-    } catch (const SourceError& error) {
-      faults.push_back(error.what());
-    }
-  }
-  if (sources.empty()) faults.push_back("нет ни одного файла задачи (*.task)");
-  for (std::string& fault : CheckNumbering(tasks)) faults.push_back(std::move(fault));
-  taskCount = static_cast<int>(tasks.size());
-  if (!faults.empty()) return faults;
+TaskRun PrepareTask(TaskSource& task, RunMode mode) {
+  TaskRun run = RunTask(task, mode);
+  task.answerX = run.answerX;
+  task.answerY = run.answerY;
+  task.answerZ = run.answerZ;
+  return run;
+}
 
+void WriteStore(const std::vector<TaskSource>& tasks, const std::vector<TaskRun>& runs,
+                const std::filesystem::path& dataPath) {
   RemoveStoreFolders(dataPath);
   std::vector<AnswerRecord> answers;
   std::vector<KindAnswer> textAnswers;
@@ -333,18 +321,17 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
     return std::make_pair(tasks[a].section, tasks[a].task) < std::make_pair(tasks[b].section, tasks[b].task);
   });
   for (std::size_t i : order) {
-    WriteTask(dataPath, tasks[i], drawings[i]);
-    WriteSolutionOfTask(dataPath, tasks[i], solutions[i]);
+    WriteTask(dataPath, tasks[i], runs[i].taskDrawing);
+    WriteSolutionOfTask(dataPath, tasks[i], runs[i].fullDrawing);
     answers.push_back(
         {tasks[i].section, tasks[i].task, tasks[i].answerX, tasks[i].answerY, tasks[i].answerZ});
-    if (kindAnswers[i]) textAnswers.push_back(*kindAnswers[i]);
+    if (runs[i].kindAnswer) textAnswers.push_back(*runs[i].kindAnswer);
   }
   const std::filesystem::path answerFile = dataPath / "ANSWER_files" / "answer.dat";
   std::filesystem::create_directories(answerFile.parent_path());
   WriteAnswers(answerFile, answers);
   // A store of point answers alone stays as it always was.
   if (!textAnswers.empty()) WriteAnswerText(answerFile.parent_path() / "answers.txt", textAnswers);
-  return faults;
 }
 
 }  // namespace epure::tasks

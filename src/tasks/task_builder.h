@@ -39,6 +39,9 @@ struct TaskRun {
 enum class RunMode {
   kBuild,  // the first refusal throws SourceError
   kRun,    // refusals are noted with the catalogue's message and the run goes on
+  // As kBuild, and a construction that creates nothing throws too: the
+  // numbers of a variant nobody looked at must build everything.
+  kBuildEverything,
 };
 
 // Runs every statement of the source in file order on a drawing in memory:
@@ -54,11 +57,31 @@ TaskRun RunTask(const TaskSource& task, RunMode mode);
 // outside the fields.
 DrawingRecord BuildTaskDrawing(const TaskSource& task);
 
-// Replaces DRAW_files, STORY_files and ANSWER_files under `dataPath` with the
-// store built from `sources`, and SOLUTION_files with the solutions of the
-// tasks that have one (tasks/solution_steps.h). Nothing is written unless every task builds and
-// each section is numbered 1, 2, 3 ... without gaps; otherwise the faults,
-// one line each, are returned and the store is left as it was.
+// One task made ready for a store: run in `mode` (kBuild or
+// kBuildEverything), its answer checked to lie in the field and kept in
+// `task`. Throws SourceError.
+TaskRun PrepareTask(TaskSource& task, RunMode mode = RunMode::kBuild);
+
+// A task given twice, a gap in a section's numbers: one line each.
+std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks);
+
+// Deletes the folders of a store that `build` writes.
+void RemoveStoreFolders(const std::filesystem::path& dataPath);
+
+// Writes one whole store of prepared tasks (`runs[i]` of `tasks[i]`) into
+// `dataPath`, replacing its DRAW_files, STORY_files and ANSWER_files, and
+// SOLUTION_files with the solutions of the tasks that have one
+// (tasks/solution_steps.h). Every store `build` writes, each variant folder
+// too, is written here.
+void WriteStore(const std::vector<TaskSource>& tasks, const std::vector<TaskRun>& runs,
+                const std::filesystem::path& dataPath);
+
+// Builds the store of `sources` into `dataPath` (store_build.cpp). When a
+// source has more than one variant, `dataPath` gets variant-1 ... variant-N
+// (N the largest count), each a whole store; otherwise the store itself.
+// Nothing is written unless every task builds in every variant and each
+// section is numbered 1, 2, 3 ... without gaps; otherwise the faults, one
+// line each, are returned and the store is left as it was.
 // `notes` receives the statements that created nothing.
 std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
                                     const std::filesystem::path& dataPath, int& taskCount,

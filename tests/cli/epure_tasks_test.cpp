@@ -14,12 +14,13 @@
 #include "model/cp1251.h"
 #include "model/drawing_record.h"
 #include "model/errors.h"
-#include "support/file_bytes.h"
 #include "model/projection.h"
 #include "session/answer_kinds.h"
 #include "session/answers.h"
-#include "support/test_home.h"
 #include "support/case_names.h"
+#include "support/demo_store.h"
+#include "support/file_bytes.h"
+#include "support/test_home.h"
 
 namespace epure {
 namespace {
@@ -62,26 +63,34 @@ using testing::WriteBytes;
 
 const fs::path kDemoSources = fs::path(EPURE_SOURCE_DIR) / "data" / "tasks";
 
-// The bundled demo store, built once into a temporary folder.
+// The bundled demo store, built once into a temporary folder. The demo lesson has variants: the data path
+// holds variant-1 ... variant-N, each a whole store.
 class BundledStore : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     built_ = new TempDir;
-    const CliResult result = RunCli({"build", kDemoSources.string(), Store().string()});
-    ASSERT_EQ(result.status, 0) << result.output;
+    testing::BuildDemoStore(DataPath());
   }
   static void TearDownTestSuite() {
     delete built_;
     built_ = nullptr;
   }
-  static fs::path Store() { return built_->path() / "TASKS"; }
+  static fs::path DataPath() { return built_->path() / "TASKS"; }
+  static fs::path Store(int variant = 1) { return DataPath() / ("variant-" + std::to_string(variant)); }
+  static int Variants() {
+    int count = 0;
+    while (fs::is_directory(Store(count + 1))) ++count;
+    return count;
+  }
 
-  // A fresh copy of the built store to break.
+  // A fresh copy of the first variant's store to break.
   fs::path Copy() {
     const fs::path copy = scratch_.path() / "TASKS";
     fs::copy(Store(), copy, fs::copy_options::recursive);
     return copy;
   }
+
+  static void CheckAnswersAndConditions(const fs::path& store);
 
   TempDir scratch_;
   static TempDir* built_;
@@ -89,10 +98,12 @@ class BundledStore : public ::testing::Test {
 TempDir* BundledStore::built_ = nullptr;
 
 TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
-  const CliResult result = RunCli({"check", Store().string()});
+  const CliResult result = RunCli({"check", DataPath().string()});
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(result.output.find("предупреждение"), std::string::npos) << result.output;
-  const CliResult solved = RunCli({"check", Store().string(), kDemoSources.string()});
+  EXPECT_NE(result.output.find("Вариантов: " + std::to_string(Variants())), std::string::npos)
+      << result.output;
+  const CliResult solved = RunCli({"check", DataPath().string(), kDemoSources.string()});
   EXPECT_EQ(solved.status, 0) << "the demo solutions no longer give the stored answers:\n" << solved.output;
   for (int section = 1; section <= 5; ++section) {
     int tasks = 0;
@@ -104,16 +115,22 @@ TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
 }
 
 TEST_F(BundledStore, HoldsOneAnswerPerTaskInTheFieldAndConditionsInCodePage1251) {
-  const auto answers = ReadAnswers(Store() / "ANSWER_files" / "answer.dat");
-  const KindAnswerFile kinds = ReadAnswerText(Store() / "ANSWER_files" / "answers.txt");
+  ASSERT_GE(Variants(), 1);
+  for (int variant = 1; variant <= Variants(); ++variant) CheckAnswersAndConditions(Store(variant));
+}
+
+void BundledStore::CheckAnswersAndConditions(const fs::path& store) {
+  SCOPED_TRACE(store.string());
+  const auto answers = ReadAnswers(store / "ANSWER_files" / "answer.dat");
+  const KindAnswerFile kinds = ReadAnswerText(store / "ANSWER_files" / "answers.txt");
   EXPECT_TRUE(kinds.problems.empty());
   int drawings = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(Store() / "DRAW_files"))
+  for (const auto& entry : fs::recursive_directory_iterator(store / "DRAW_files"))
     drawings += entry.path().extension() == ".vlk";
   ASSERT_EQ(static_cast<int>(answers.size()), drawings);
   for (const AnswerRecord& answer : answers) {
     const fs::path story =
-        Store() / "STORY_files" / ("Razdel_" + std::to_string(answer.section)) /
+        store / "STORY_files" / ("Razdel_" + std::to_string(answer.section)) /
         (std::string(1, "ABCDE"[answer.section - 1]) + std::to_string(answer.task) + ".txt");
     const std::string text = ReadBytes(story);
     ASSERT_FALSE(text.empty()) << story;
@@ -123,6 +140,7 @@ TEST_F(BundledStore, HoldsOneAnswerPerTaskInTheFieldAndConditionsInCodePage1251)
                 condition.find("айдите") != std::string::npos ||
                 condition.find("пределите") != std::string::npos)
         << condition;
+    EXPECT_EQ(condition.find('{'), std::string::npos) << "a value of the variant left unnamed: " << condition;
     // A length or an angle keeps zeros in answer.dat, its value in answers.txt.
     const std::optional<KindAnswer> kind = FindTaskAnswer(kinds, answer.section, answer.task);
     if (kind && kind->kind != AnswerKind::kPoints) {

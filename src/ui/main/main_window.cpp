@@ -17,6 +17,7 @@
 #include "session/session_clock.h"
 #include "session/session_drawing.h"
 #include "session/settings.h"
+#include "session/store_variant.h"
 #include "session/task_store.h"
 #include "tools/tool_table.h"
 #include "ui/app_context.h"
@@ -268,7 +269,13 @@ QAction* TDRAW_FORM::MenuAction(const QString& name) const { return popup_->find
 
 void TDRAW_FORM::FormCreate() {
   SharedState& state = context_.state;
-  if (ResetSessionFiles(context_.Services(), state.DataPath)) {
+  try {
+    ChooseStoreVariant(state, context_.settings);
+  } catch (const std::runtime_error& failure) {
+    ShowFailureBox(QString::fromUtf8(failure.what()));
+    taskStoreUnusable_ = true;
+  }
+  if (ResetSessionFiles(context_.Services(), TaskStoreFolder(state)) && !taskStoreUnusable_) {
     QMessageBox warning(QMessageBox::Warning, windowTitle(), kMissingAnswers, QMessageBox::Yes);
     warning.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     warning.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -292,7 +299,7 @@ void TDRAW_FORM::FormCreate() {
   context_.model.DrawAxes();
   Fill(frame_, ToQColor(state.BackgroundColour));
 
-  if (!answerFileMissing_) {
+  if (!answerFileMissing_ && !taskStoreUnusable_) {
     try {
       BuildTaskIndex(context_.home, state);
     } catch (const std::runtime_error& failure) {

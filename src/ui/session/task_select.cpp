@@ -15,6 +15,7 @@
 #include "session/archive.h"
 #include "session/results.h"
 #include "session/session_report.h"
+#include "session/store_variant.h"
 #include "session/task_store.h"
 #include "ui/app/setup_windows.h"
 #include "ui/app_context.h"
@@ -227,7 +228,7 @@ void TForm4::FillTaskList() {
         problem.isEmpty()
             ? QStringLiteral("В базе задач нет ни одной задачи. Проверьте путь к базе данных: %1\n\n"
                              "Чтобы завершить работу программы, нажмите Esc.")
-                  .arg(QString::fromStdString(context_.state.DataPath))
+                  .arg(QString::fromStdString(TaskStoreFolder(context_.state)))
             : problem);
     listStartButton_->setEnabled(false);
   }
@@ -236,7 +237,8 @@ void TForm4::FillTaskList() {
 void TForm4::ShowListedCondition(int index) {
   conditionBox_->clear();
   try {
-    conditionBox_->setPlainText(QString::fromStdString(ConditionOfTask(context_.home, context_.state.DataPath, index)));
+    conditionBox_->setPlainText(
+        QString::fromStdString(ConditionOfTask(context_.home, TaskStoreFolder(context_.state), index)));
   } catch (const std::runtime_error& failure) {
     conditionBox_->setPlainText(QString::fromUtf8(failure.what()));
   }
@@ -289,7 +291,7 @@ void TForm4::StartChosenTask() {
 
 void TForm4::RecoverFromFailedStart(const std::runtime_error& failure) {
   const QString what = QString::fromUtf8(failure.what());
-  if (TaskIndexMatchesStore(context_.home, context_.state.DataPath)) {
+  if (TaskIndexMatchesStore(context_.home, TaskStoreFolder(context_.state))) {
     // The task's own files failed: another task can be chosen.
     ShowFailureBox(what);
     return;
