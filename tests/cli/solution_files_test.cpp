@@ -39,7 +39,8 @@ class SolutionStore : public ::testing::Test {
     delete demo_;
     demo_ = nullptr;
   }
-  static fs::path Demo() { return demo_->path() / "TASKS"; }
+  // The demo lesson has variants; the first variant folder is a whole store.
+  static fs::path Demo() { return testing::DemoVariant(demo_->path() / "TASKS", 1); }
 
   fs::path Copy() {
     const fs::path copy = own_.path() / "TASKS";
@@ -66,14 +67,14 @@ class SolutionStore : public ::testing::Test {
 
 TEST_F(SolutionStore, HoldsTheSolutionOfEachTaskThatHasOneWithItsSteps) {
   EXPECT_FALSE(fs::exists(SolutionsOf(Demo()) / "A1.vlk")) << "A1 has no solution";
-  const auto a6 = ReadTaskSolution(Demo(), 1, 6, ReadDrawingFile(testing::DemoDrawingFile(Demo(), 1, 6)));
+  const auto a6 = ReadTaskSolution(Demo(), 1, 6, ReadDrawingFile(testing::DemoDrawingFile(demo_->path() / "TASKS", 1, 6)));
   ASSERT_TRUE(a6.has_value());
   ASSERT_EQ(a6->steps.size(), 2u);
   EXPECT_EQ(a6->steps[0].point.text(), "C\"");
   EXPECT_EQ(a6->steps[0].statement, "отрезок длиной 40 мм от A\" в сторону B\"");
   EXPECT_EQ(a6->steps[1].point.text(), "C'");
   EXPECT_EQ(a6->steps[1].statement, "пересечение линии связи от C\" с прямой A'B'");
-  const auto a7 = ReadTaskSolution(Demo(), 1, 7, ReadDrawingFile(testing::DemoDrawingFile(Demo(), 1, 7)));
+  const auto a7 = ReadTaskSolution(Demo(), 1, 7, ReadDrawingFile(testing::DemoDrawingFile(demo_->path() / "TASKS", 1, 7)));
   ASSERT_TRUE(a7.has_value());
   ASSERT_EQ(a7->steps.size(), 3u);
   EXPECT_EQ(a7->steps[0].statement, "прямая через A' под углом 30° к прямой A'B'");
@@ -96,6 +97,9 @@ TEST_F(SolutionStore, ARebuildDropsSolutionsOfTasksThatLostTheirs) {
   const CliRun run = Tool({"build", (fs::path(EPURE_SOURCE_DIR) / "data" / "tasks").string(), copy.string()});
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_FALSE(fs::exists(SolutionsOf(copy) / "A1.vlk"));
+  // The lesson has variants, so the rebuilt solutions lie in each variant folder.
+  EXPECT_TRUE(fs::exists(SolutionsOf(testing::DemoVariant(copy, 1)) / "A6.vlk"));
+  EXPECT_FALSE(fs::exists(SolutionsOf(testing::DemoVariant(copy, 1)) / "A1.vlk"));
 }
 
 struct SolutionFault {

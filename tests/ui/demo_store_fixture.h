@@ -102,6 +102,8 @@ class DemoStoreWindowTest : public ToolWindowTest {
       for (int c = 0; c < grid->columnCount(); ++c)
         if (grid->item(r, c) && grid->item(r, c)->text() == text) return ClickCell(picker, r, c);
     ADD_FAILURE() << "no cell " << text.toStdString();
+  }
+
   // A click on the point `name` wherever the task's variant put it, then Enter once the field shows it.
   void ClickPointAndEnter(const std::string& name) {
     const FoundPoint p = FindPoint(context.model.ReadSessionDrawing(), ElementName::FromText(name));
