@@ -10,11 +10,14 @@
 
 #include "cli/report_class_page.h"
 #include "cli/report_csv.h"
+#include "cli/report_diagnosis.h"
 #include "cli/report_html.h"
+#include "cli/report_overlay.h"
 #include "cli/report_read.h"
 #include "cli/report_student_page.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
+#include "session/store_variant.h"
 
 namespace epure::report {
 namespace {
@@ -67,10 +70,39 @@ void FlagSharedNumbers(std::vector<Workstation>& stations) {
   }
 }
 
+// The store's folder of each workstation's variant. A session with variants
+// against a store without them, or the other way round, took its tasks from
+// another store: its tasks are not shown rather than shown wrong.
+void ChooseStoreFolders(ClassReport& report) {
+  StoreTasks& store = *report.store;
+  if (!store.found) return;
+  for (Workstation& station : report.workstations) {
+    if (station.variant && *station.variant <= store.variants) {
+      station.storeVariant = station.variant;
+    } else if (!station.variant && store.variants == 0) {
+      station.storeVariant = 0;
+    } else if (station.variant) {
+      station.storeNote = "Сеанс шёл по варианту " + std::to_string(*station.variant) + ", а в хранилище " +
+                          (store.variants == 0 ? std::string("нет папок вариантов")
+                                               : "нет папки " + VariantFolderName(*station.variant)) +
+                          ": задачи по хранилищу не показаны.";
+    } else {
+      station.storeNote =
+          "В настройках не записан вариант, а в хранилище есть папки вариантов: задачи по хранилищу не "
+          "показаны.";
+    }
+    if (!station.storeNote.empty())
+      store.problems.push_back("рабочее место " + PathText(station.folder) + ": " + station.storeNote);
+  }
+}
+
 std::vector<TaskKey> AttemptedTasks(const std::vector<Workstation>& stations) {
   std::vector<TaskKey> keys;
-  for (const Workstation& station : stations)
-    for (const Attempt& attempt : station.attempts) keys.push_back({attempt.section, attempt.task});
+  for (const Workstation& station : stations) {
+    if (!station.storeVariant) continue;
+    for (const Attempt& attempt : station.attempts)
+      keys.push_back({attempt.section, attempt.task, *station.storeVariant});
+  }
   return keys;
 }
 
@@ -120,7 +152,12 @@ ClassReport CollectClass(const std::vector<fs::path>& folders, const std::option
   report.workstations = std::move(sameDay);
   SortByGroupAndSurname(report.workstations);
   FlagSharedNumbers(report.workstations);
-  if (store) report.store = ReadStoreTasks(*store, AttemptedTasks(report.workstations));
+  if (store) {
+    report.store = OpenStore(*store);
+    ChooseStoreFolders(report);
+    ReadStoreTasks(*report.store, AttemptedTasks(report.workstations));
+    CompareWrongAttempts(report);
+  }
   return report;
 }
 
@@ -129,8 +166,11 @@ void WriteClassReport(const ClassReport& report, const fs::path& out) {
   fs::create_directories(out, ec);
   if (ec || !fs::is_directory(out)) throw FileError("Не удалось создать папку " + PathText(out) + ".");
   WriteFile(out / "report.csv", ClassCsv(report));
+  std::optional<DrawingApplication> drawing;
+  if (NeedsOverlays(report)) drawing.emplace();
   for (std::size_t row = 0; row < report.workstations.size(); ++row) {
     CopyPictures(report.workstations[row], row, out);
+    WriteOverlayPictures(report, row, out);
     WriteFile(out / StudentPageName(row), StudentPageHtml(report, row));
   }
   WriteFile(out / "index.html", ClassPageHtml(report));

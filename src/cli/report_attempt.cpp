@@ -35,27 +35,66 @@ std::string CorrectionNote(const Attempt& a) {
   return note;
 }
 
-std::string TaskLines(const ClassReport& report, const Attempt& a) {
-  const TaskInfo* task = TaskOf(report, a);
+std::string TaskLines(const TaskInfo* task) {
   if (!task) return {};
   return "<p class=\"task\"><b>Условие:</b> " +
          EscapeHtml(task->condition.value_or("не найдено в хранилище")) +
-         "</p>\n<p class=\"task\"><b>Ответ:</b> " + EscapeHtml(AnswerText(*report.store, *task)) + "</p>\n";
+         "</p>\n<p class=\"task\"><b>Ответ:</b> " + EscapeHtml(AnswerText(*task)) + "</p>\n" +
+         (task->kind.empty() ? ""
+                             : "<p class=\"task\"><b>Вид ответа:</b> " + EscapeHtml(task->kind) + "</p>\n");
+}
+
+std::string Figure(const std::string& src, const std::string& alt, const std::string& caption) {
+  return "<figure><img src=\"" + EscapeHtml(src) + "\" alt=\"" + EscapeHtml(alt) + "\"><figcaption>" +
+         caption + "</figcaption></figure>\n";
+}
+
+// Each step of the solution as built or not, the first missing one set off.
+std::string StepList(const AttemptDiagnosis& diagnosis) {
+  if (diagnosis.points.empty()) return "<p>Решение не строит точек: сравнивать шаги не с чем.</p>\n";
+  const std::vector<std::string> lines = StepListLines(diagnosis);
+  std::string html = "<p><b>Шаги решения:</b></p>\n<ol class=\"steps\">\n";
+  for (std::size_t step = 0; step < lines.size(); ++step) {
+    std::string css = diagnosis.points[step].built ? "built" : "missing";
+    if (static_cast<int>(step) == diagnosis.firstMissing) css += " first";
+    html += "<li class=\"" + css + "\">" + EscapeHtml(lines[step]) + "</li>\n";
+  }
+  return html + "</ol>\n";
+}
+
+// The student's picture, beside it the archived drawing with the solution over it, and the steps.
+std::string PicturesAndSteps(const Attempt& a, std::size_t row, std::size_t number) {
+  const std::string what = "раздел " + std::to_string(a.section) + ", задача " + std::to_string(a.task);
+  const bool compared = a.comparison && a.comparison->diagnosis;
+  std::string html;
+  if (a.picture.empty())
+    html += "<p class=\"note\">Рисунок не найден: " + EscapeHtml(a.pictureName) + "</p>\n";
+  if (!compared) {
+    if (!a.picture.empty())
+      html += "<p><img src=\"" + EscapeHtml(PictureFolder(row) + "/" + CopiedPictureName(a, number)) +
+              "\" alt=\"Решение: " + what + "\"></p>\n";
+    if (a.comparison) html += "<p class=\"note\">" + EscapeHtml(a.comparison->note) + "</p>\n";
+    return html;
+  }
+  html += "<div class=\"pair\">\n";
+  if (!a.picture.empty())
+    html += Figure(PictureFolder(row) + "/" + CopiedPictureName(a, number), "Решение: " + what,
+                   "Рисунок попытки");
+  html += Figure(OverlayPictureName(row, number), "Чертёж попытки и решение преподавателя: " + what,
+                 "Чертёж из архива; <span class=\"solution\">этим цветом</span> — решение преподавателя");
+  return html + "</div>\n" + StepList(*a.comparison->diagnosis);
 }
 
 }  // namespace
 
 std::string AttemptHtml(const ClassReport& report, std::size_t row, std::size_t number) {
-  const Attempt& a = report.workstations[row].attempts[number];
+  const Workstation& station = report.workstations[row];
+  const Attempt& a = station.attempts[number];
   std::string html = "<h3 id=\"attempt-" + std::to_string(number + 1) + "\">" + std::to_string(number + 1) +
                      ". Раздел " + std::to_string(a.section) + ", задача " + std::to_string(a.task) + ": " +
                      Verdict(a) + (a.time.empty() ? "" : " (" + EscapeHtml(a.time) + ")") +
-                     CorrectionNote(a) + "</h3>\n" + TaskLines(report, a);
-  if (a.picture.empty())
-    return html + "<p class=\"note\">Рисунок не найден: " + EscapeHtml(a.pictureName) + "</p>\n";
-  const std::string src = PictureFolder(row) + "/" + CopiedPictureName(a, number);
-  return html + "<p><img src=\"" + EscapeHtml(src) + "\" alt=\"Решение: раздел " + std::to_string(a.section) +
-         ", задача " + std::to_string(a.task) + "\"></p>\n";
+                     CorrectionNote(a) + "</h3>\n" + TaskLines(TaskOf(report, station, a));
+  return html + PicturesAndSteps(a, row, number);
 }
 
 }  // namespace epure::report

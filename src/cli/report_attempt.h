@@ -1,7 +1,9 @@
 #pragma once
 // One attempt on a student page: its heading with the verdict, the time and
-// its place among corrections; the task's condition and answer when the
-// report has the store; and its picture.
+// its place among corrections; the task's condition, answer and kind of
+// answer when the report has the store; and its picture. A wrong answer
+// compared with the teacher's solution shows beside it the archived drawing
+// with the solution over it, and the solution's steps as built or not.
 #include <cstddef>
 #include <string>
 

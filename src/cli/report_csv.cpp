@@ -35,6 +35,7 @@ std::string ClassCsv(const ClassReport& report) {
                                      "Конец",     "Задание", "Попыток", "Правильно", "Оценка"};
   for (int section = 1; section <= kSections; ++section)
     header.push_back("Раздел " + std::to_string(section));
+  header.push_back("Вариант");
   std::string csv = kUtf8ByteOrderMark + CsvLine(header);
   for (const Workstation& s : report.workstations) {
     std::vector<std::string> fields = {s.computer,
@@ -48,6 +49,7 @@ std::string ClassCsv(const ClassReport& report) {
                                        std::to_string(s.right),
                                        GradeText(s)};
     for (int section = 0; section < kSections; ++section) fields.push_back(SectionFigure(s, section));
+    fields.push_back(VariantText(s));
     csv += CsvLine(fields);
   }
   return csv;

@@ -1,6 +1,7 @@
 #pragma once
 // report.csv: a header line and one line per workstation, for a spreadsheet;
-// UTF-8 with a byte order mark, lines ending in CR LF.
+// UTF-8 with a byte order mark, lines ending in CR LF. A new column goes at
+// the end, so that a spreadsheet made for the old columns still reads them.
 #include <string>
 
 #include "cli/report_data.h"

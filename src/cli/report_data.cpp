@@ -11,9 +11,19 @@ std::string GradeText(const Workstation& station) {
   return station.grade ? std::to_string(*station.grade) : kNotFinished;
 }
 
-const TaskInfo* TaskOf(const ClassReport& report, const Attempt& attempt) {
-  if (!report.store) return nullptr;
-  const auto found = report.store->tasks.find({attempt.section, attempt.task});
+std::string VariantText(const Workstation& station) {
+  return station.variant ? std::to_string(*station.variant) : "";
+}
+
+bool AnyVariant(const ClassReport& report) {
+  for (const Workstation& station : report.workstations)
+    if (station.variant) return true;
+  return false;
+}
+
+const TaskInfo* TaskOf(const ClassReport& report, const Workstation& station, const Attempt& attempt) {
+  if (!report.store || !station.storeVariant) return nullptr;
+  const auto found = report.store->tasks.find({attempt.section, attempt.task, *station.storeVariant});
   return found == report.store->tasks.end() ? nullptr : &found->second;
 }
 

@@ -11,11 +11,23 @@
 #include <vector>
 
 #include "cli/report_store.h"
+#include "model/drawing_record.h"
+#include "model/solution_diagnosis.h"
 #include "tasks/task_store_layout.h"
 
 namespace epure::report {
 
 constexpr int kSections = tasks::kSectionCount;
+
+// A wrong answer beside the teacher's solution of its task: the drawing the
+// workstation archived for it and what of the solution it built, or why
+// they cannot be shown. Never a diagnosis from a drawing that is not this
+// attempt's own.
+struct SolutionComparison {
+  std::optional<DrawingRecord> drawing;       // from the workstation's USER_RESULT/ARCHIVE
+  std::optional<AttemptDiagnosis> diagnosis;  // set together with `drawing`
+  std::string note;                           // why there is none; empty when there is
+};
 
 struct Attempt {
   int section = 0;
@@ -30,10 +42,13 @@ struct Attempt {
   std::string time;               // "9:05:00", from the picture's name; empty when unknown
   std::filesystem::path picture;  // the picture found in the workstation's IMAGES; empty when none
   std::string pictureName;        // the file name the results file gives
+  // With the store: a wrong answer to a task the store keeps a solution of.
+  std::optional<SolutionComparison> comparison;
 };
 
 struct Workstation {
-  std::filesystem::path folder;  // as given on the command line
+  std::filesystem::path folder;      // as given on the command line
+  std::filesystem::path userResult;  // the folder that holds its files
   std::string computer;
   std::string group;
   std::string surname;
@@ -42,6 +57,11 @@ struct Workstation {
   std::string end;  // empty while the session is not finished
   std::string mode;
   std::string programme;
+  std::optional<int> variant;  // the variant of the store its session used; none without variants
+  // With the store: the folder its tasks are read from (0 for the data path
+  // itself, k for variant-k); none when the store has no folder of its variant.
+  std::optional<int> storeVariant;
+  std::string storeNote;      // why its tasks are not read from the store; empty when they are
   bool finished = false;      // its end was recorded: the results window showed the grade
   bool numberShared = false;  // another workstation of the report has the same number
   int tasks = 0;
@@ -72,7 +92,12 @@ inline constexpr const char* kNotFinished = "не завершён";
 std::string SectionFigure(const Workstation& station, int section);
 // The grade, or kNotFinished.
 std::string GradeText(const Workstation& station);
-// The condition and answer of the attempt's task; nullptr without the store.
-const TaskInfo* TaskOf(const ClassReport& report, const Attempt& attempt);
+// The variant as a table shows it: "3", or "" without one.
+std::string VariantText(const Workstation& station);
+// Whether any workstation of the report used a variant: the pages show the column then.
+bool AnyVariant(const ClassReport& report);
+// What the store says of the attempt's task in the workstation's variant;
+// nullptr without the store or without a folder of that variant.
+const TaskInfo* TaskOf(const ClassReport& report, const Workstation& station, const Attempt& attempt);
 
 }  // namespace epure::report

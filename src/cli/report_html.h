@@ -29,5 +29,8 @@ std::string AverageText(long long sum, long long count);
 std::string StudentPageName(std::size_t row);
 std::string PictureFolder(std::size_t row);
 std::string CopiedPictureName(const Attempt& attempt, std::size_t number);
+// The attempt's archived drawing with the teacher's solution over it; apart
+// from the copied pictures, whose names come from the collected folders.
+std::string OverlayPictureName(std::size_t row, std::size_t number);
 
 }  // namespace epure::report

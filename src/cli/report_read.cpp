@@ -11,6 +11,7 @@
 #include "session/session_clock.h"
 #include "session/session_report.h"
 #include "session/settings.h"
+#include "session/store_variant.h"
 
 namespace epure::report {
 namespace {
@@ -109,6 +110,7 @@ WorkstationReading ReadWorkstation(const fs::path& folder) {
 
   Workstation station;
   station.folder = folder;
+  station.userResult = *userResult;
   station.computer = ReadWorkstationNumber(settings);
   station.group = student.group;
   station.surname = surname;
@@ -118,6 +120,12 @@ WorkstationReading ReadWorkstation(const fs::path& folder) {
   station.end = session.end;
   station.mode = session.mode;
   station.programme = session.programme;
+  if (session.variant && *session.variant >= 1 && *session.variant <= kMaxVariants) {
+    station.variant = session.variant;
+  } else if (session.variant) {
+    station.warnings.push_back("в настройках записан вариант " + std::to_string(*session.variant) +
+                               ", которого не бывает: вариант не показан");
+  }
   station.tasks = session.tasks.value_or(0);
   const SessionFigures figures = FiguresOf(records, station.tasks);
   station.right = figures.right;

@@ -13,6 +13,7 @@ std::string SessionTable(const Workstation& s) {
     html += "<tr><th>" + EscapeHtml(label) + "</th>" + Cell(value) + "</tr>\n";
   };
   line("Номер ЭВМ", s.computer + (s.numberShared ? " — этот номер есть и у другого рабочего места" : ""));
+  if (s.variant) line("Вариант", VariantText(s));
   line("Дата", s.date);
   line("Сеанс", s.begin + " – " + (s.finished ? s.end : kNotFinished));
   line("Режим",
@@ -38,7 +39,9 @@ std::string Corrections(const ClassReport& report, std::size_t row, std::size_t 
 std::string StudentPageHtml(const ClassReport& report, std::size_t row) {
   const Workstation& s = report.workstations[row];
   std::string html = PageStart(s.surname + (s.group.empty() ? "" : ", " + s.group));
-  html += "<p><a href=\"index.html\">← К отчёту о занятии</a></p>\n" + SessionTable(s) + "<h2>Попытки</h2>\n";
+  html += "<p><a href=\"index.html\">← К отчёту о занятии</a></p>\n" + SessionTable(s);
+  if (!s.storeNote.empty()) html += "<p class=\"note\">" + EscapeHtml(s.storeNote) + "</p>\n";
+  html += "<h2>Попытки</h2>\n";
   if (s.attempts.empty()) html += "<p>Попыток нет.</p>\n";
   for (std::size_t number = 0; number < s.attempts.size(); ++number) {
     if (s.attempts[number].corrects) continue;

@@ -57,10 +57,6 @@ std::vector<std::uint8_t> EncodeAll(const std::vector<ArchiveRecord>& records) {
 
 constexpr int kLastTask = 255;
 
-std::string ArchivedFileName(int section, int task) {
-  return std::to_string(section) + "_" + std::to_string(task) + ".vlk";
-}
-
 ArchiveRecord RecordOf(int section, int task) {
   ArchiveRecord record;
   record.section = static_cast<std::uint8_t>(section);
@@ -133,6 +129,10 @@ std::vector<ArchiveRecord> RebuiltArchiveIndex(const HomeFolder& home,
 }
 
 }  // namespace
+
+std::string ArchivedFileName(int section, int task) {
+  return std::to_string(section) + "_" + std::to_string(task) + ".vlk";
+}
 
 ArchiveBytes EncodeArchiveRecord(const ArchiveRecord& record) {
   ArchiveBytes bytes{};
@@ -207,8 +207,8 @@ std::filesystem::path ArchivedDrawing(const HomeFolder& home, const ArchiveRecor
   const std::filesystem::path file = std::filesystem::u8path(name).filename();
   if (!HasNoNul(name) || file.empty() || file == "." || file == "..") {
     std::replace(name.begin(), name.end(), '\0', '?');
-    throw FileFormatError("Указатель архива «" + home.ArchiveIndex().u8string() +
-                          "» повреждён: имя файла «" + name + "» не называет файл в папке архива.");
+    throw FileFormatError("Указатель архива «" + home.ArchiveIndex().u8string() + "» повреждён: имя файла «" +
+                          name + "» не называет файл в папке архива.");
   }
   return home.ArchiveDir() / file;
 }

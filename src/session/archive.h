@@ -56,6 +56,9 @@ struct UsableArchiveIndex {
 };
 UsableArchiveIndex ReadArchiveIndexRebuilding(const HomeFolder& home);
 
+// "2_7.vlk": the name an archived drawing of that task has in the archive.
+std::string ArchivedFileName(int section, int task);
+
 // The archived drawing a record names.
 std::filesystem::path ArchivedDrawing(const HomeFolder& home, const ArchiveRecord& record);
 

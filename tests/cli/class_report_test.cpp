@@ -3,22 +3,18 @@
 // names each folder it skips and why, and treats the collected files as outside input.
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/class_report_fixture.h"
 #include "fixtures/road/store_builder.h"
 #include "model/home.h"
 #include "session/results.h"
 #include "session/session_report.h"
 #include "session/settings.h"
 #include "support/case_names.h"
-#include "support/run_cli.h"
-#include "support/test_home.h"
 
 namespace epure {
 namespace {
@@ -26,102 +22,18 @@ namespace {
 EPURE_PRINT_CASES_BY_NAME();
 
 namespace fs = std::filesystem;
+using testing::ChromiumWidths;
+using testing::ClassReportTest;
+using testing::CsvLines;
+using testing::kByteOrderMark;
+using testing::Occurrences;
+using testing::ReadBytes;
+using testing::Station;
 using testing::TempDir;
-
-std::string ReadText(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  std::size_t at = 0;
-  while (at < text.size()) {
-    std::size_t end = text.find("\r\n", at);
-    if (end == std::string::npos) end = text.size();
-    lines.push_back(text.substr(at, end - at));
-    at = end + 2;
-  }
-  return lines;
-}
-
-const std::string kByteOrderMark = "\xEF\xBB\xBF";
 
 const std::string kHeader =
     "Номер ЭВМ,Группа,Фамилия,Дата,Начало,Конец,Задание,Попыток,Правильно,Оценка,Раздел 1,Раздел 2,Раздел 3,"
-    "Раздел 4,Раздел 5";
-
-// A workstation's home as the program leaves it: registration, clock and report keys, results and pictures.
-class Station {
- public:
-  Station(const fs::path& root, const std::string& computer, const std::string& group,
-          const std::string& surname, const std::string& date = "2026-12-15")
-      : home_(root), settings_(home_.Settings()) {
-    home_.CreateFolders();
-    CreateEmptyResults(home_.Results());
-    settings_.Write("Work", "Computer", computer);
-    settings_.Write("Clock", "Begin", "10:00:00");
-    settings_.Write("Clock", "End", "10:45:00");
-    settings_.Write("User", "Name", surname);
-    settings_.Write("User", "Group", group);
-    RecordSessionStart(settings_, QDate::fromString(QString::fromStdString(date), Qt::ISODate), false, {});
-  }
-
-  // An attempt at `time` ("10_05_00") recorded with the workstation's own picture path.
-  void Attempt(int section, int task, bool right, const std::string& time, bool picture = true) {
-    const std::string name = std::to_string(section) + "_" + std::to_string(task) + "_" + time + ".jpg";
-    if (picture) std::ofstream(home_.ImagesDir() / name, std::ios::binary) << "JPEG " << name;
-    AppendResult(home_.Results(), {static_cast<std::uint8_t>(section), static_cast<std::uint8_t>(task), right,
-                                   "C:\\EPURE\\USER_RESULT\\IMAGES\\" + name});
-  }
-  void RawAttempt(const std::string& storedPath) { AppendResult(home_.Results(), {1, 1, true, storedPath}); }
-  // What the task's confirmation records in automatic mode.
-  void GiveUp(int section, int task, const std::string& time) {
-    Attempt(section, task, false, time);
-    RecordAbandonedAttempt(settings_, AttemptCount());
-  }
-  // A test on the archived drawing of the task, reopened for correction.
-  void Correct(int section, int task, bool right, const std::string& time) {
-    RecordArchivedDrawingReopened(settings_, section, task);
-    Attempt(section, task, right, time);
-    RecordTestedAttempt(settings_, AttemptCount(), section, task);
-  }
-  int AttemptCount() const { return static_cast<int>(ReadResults(home_.Results()).size()); }
-
-  void Tasks(int count) { RecordRequiredTasks(settings_, count); }
-  void End(int tasks, QTime at) { RecordSessionEnd(settings_, home_, tasks, at); }
-
-  const HomeFolder& Home() const { return home_; }
-  IniSettings& Settings() { return settings_; }
-  std::string Path() const { return home_.Root().u8string(); }
-
- private:
-  HomeFolder home_;
-  IniSettings settings_;
-};
-
-class ClassReportTest : public ::testing::Test {
- protected:
-  testing::CliRun Report(const std::vector<std::string>& homes,
-                         const std::vector<std::string>& options = {}) {
-    std::vector<std::string> args = {"report", "--out", out().u8string()};
-    args.insert(args.end(), options.begin(), options.end());
-    args.insert(args.end(), homes.begin(), homes.end());
-    return testing::RunTasksTool(args, (dir.path() / "stderr.txt").string());
-  }
-  fs::path out() const { return dir.path() / "отчёт"; }
-  // The table after its byte order mark.
-  std::string Csv() const {
-    const std::string csv = ReadText(out() / "report.csv");
-    return csv.rfind(kByteOrderMark, 0) == 0 ? csv.substr(kByteOrderMark.size()) : csv;
-  }
-  std::string Index() const { return ReadText(out() / "index.html"); }
-  std::string StudentPage(int row) const {
-    return ReadText(out() / ("student-" + std::to_string(row) + ".html"));
-  }
-
-  TempDir dir;
-};
+    "Раздел 4,Раздел 5,Вариант";
 
 TEST_F(ClassReportTest, OneRowPerWorkstationSortedByGroupAndSurname) {
   Station andreev(dir.path() / "ws3", "3", "ИС-22", "Андреев");
@@ -140,12 +52,13 @@ TEST_F(ClassReportTest, OneRowPerWorkstationSortedByGroupAndSurname) {
   const auto run = Report({andreev.Path(), yakovlev.Path(), borisova.Path()});
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
-  EXPECT_EQ(Lines(Csv()), (std::vector<std::string>{
-                              kHeader,
-                              "2,ИС-21,борисова,2026-12-15,10:00:00,10:30:00,6,3,2,3,1/2,1/1,0/0,0/0,0/0",
-                              "1,ИС-21,Яковлев,2026-12-15,10:00:00,,4,2,1,не завершён,1/2,0/0,0/0,0/0,0/0",
-                              "3,ИС-22,Андреев,2026-12-15,10:00:00,,0,0,0,не завершён,0/0,0/0,0/0,0/0,0/0",
-                          }));
+  EXPECT_EQ(CsvLines(Csv()),
+            (std::vector<std::string>{
+                kHeader,
+                "2,ИС-21,борисова,2026-12-15,10:00:00,10:30:00,6,3,2,3,1/2,1/1,0/0,0/0,0/0,",
+                "1,ИС-21,Яковлев,2026-12-15,10:00:00,,4,2,1,не завершён,1/2,0/0,0/0,0/0,0/0,",
+                "3,ИС-22,Андреев,2026-12-15,10:00:00,,0,0,0,не завершён,0/0,0/0,0/0,0/0,0/0,",
+            }));
 
   const std::string index = Index();
   const auto at = [&](const std::string& text) { return index.find(text); };
@@ -154,11 +67,11 @@ TEST_F(ClassReportTest, OneRowPerWorkstationSortedByGroupAndSurname) {
   EXPECT_LT(at(">Яковлев</a>"), at(">Андреев</a>"));
   EXPECT_EQ(at("Пропущенные"), std::string::npos);
 
-  const std::string page = ReadText(out() / "student-1.html");
+  const std::string page = ReadBytes(out() / "student-1.html");
   EXPECT_NE(page.find("Раздел 1, задача 3: <span class=\"wrong\">неправильно</span> (10:10:00)"),
             std::string::npos);
   EXPECT_NE(page.find("<img src=\"images/1/1_2_10_05_00.jpg\""), std::string::npos);
-  EXPECT_EQ(ReadText(out() / "images/1/1_3_10_10_00.jpg"), "JPEG 1_3_10_10_00.jpg");
+  EXPECT_EQ(ReadBytes(out() / "images/1/1_3_10_10_00.jpg"), "JPEG 1_3_10_10_00.jpg");
 }
 
 TEST_F(ClassReportTest, AUserResultFolderCollectedAloneIsEnough) {
@@ -166,8 +79,8 @@ TEST_F(ClassReportTest, AUserResultFolderCollectedAloneIsEnough) {
   station.Attempt(1, 1, true, "10_05_00");
   const auto run = Report({station.Home().UserResult().u8string()});
   EXPECT_EQ(run.status, 0) << run.err;
-  ASSERT_EQ(Lines(Csv()).size(), 2u);
-  EXPECT_EQ(Lines(Csv())[1].rfind("7,ИС-21,Петров,", 0), 0u) << Lines(Csv())[1];
+  ASSERT_EQ(CsvLines(Csv()).size(), 2u);
+  EXPECT_EQ(CsvLines(Csv())[1].rfind("7,ИС-21,Петров,", 0), 0u) << CsvLines(Csv())[1];
   EXPECT_TRUE(fs::exists(out() / "images/1/1_1_10_05_00.jpg"));
 }
 
@@ -192,7 +105,7 @@ TEST_P(SkippedWorkstation, IsNamedWithItsReasonWhileTheOthersStillAppear) {
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find(folder.u8string()), std::string::npos) << run.err;
   EXPECT_NE(run.err.find(GetParam().reason), std::string::npos) << run.err;
-  const std::vector<std::string> csv = Lines(Csv());
+  const std::vector<std::string> csv = CsvLines(Csv());
   ASSERT_EQ(csv.size(), 3u);
   EXPECT_EQ(csv[1].substr(0, 2), "1,");
   EXPECT_EQ(csv[2].substr(0, 2), "2,");
@@ -237,7 +150,7 @@ TEST_F(ClassReportTest, ASessionRunningPastMidnightKeepsItsAttempts) {
   late.Attempt(1, 1, true, "0_10_00");
   const auto run = Report({late.Path()});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Lines(Csv()).size(), 2u);
+  EXPECT_EQ(CsvLines(Csv()).size(), 2u);
 }
 
 TEST_F(ClassReportTest, CollectedTextsAndPicturePathsAreOutsideInput) {
@@ -256,12 +169,12 @@ TEST_F(ClassReportTest, CollectedTextsAndPicturePathsAreOutsideInput) {
   EXPECT_NE(run.err.find("нет рисунка попытки 1 (secret.jpg)"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("нет рисунка попытки 3 (1_1_10_05_00.jpg)"), std::string::npos) << run.err;
 
-  EXPECT_EQ(Lines(Csv())[1],
+  EXPECT_EQ(CsvLines(Csv())[1],
             "5,'=1+1,\"<b>О'Нил</b>, \"\"мл.\"\"\",2026-12-15,10:00:00,,0,4,4,не завершён,4/4,0/0,"
-            "0/0,0/0,0/0");
+            "0/0,0/0,0/0,");
   const std::vector<fs::path> pages = {out() / "index.html", out() / "student-1.html"};
   for (const fs::path& page : pages) {
-    const std::string html = ReadText(page);
+    const std::string html = ReadBytes(page);
     EXPECT_EQ(html.find("<b>"), std::string::npos) << page;
     EXPECT_NE(html.find("&lt;b&gt;О&#39;Нил&lt;/b&gt;, &quot;мл.&quot;"), std::string::npos) << page;
     EXPECT_EQ(html.find("<script"), std::string::npos) << page;
@@ -272,20 +185,13 @@ TEST_F(ClassReportTest, CollectedTextsAndPicturePathsAreOutsideInput) {
   for (const auto& entry : fs::recursive_directory_iterator(out() / "images"))
     if (entry.is_regular_file()) copied.push_back(fs::relative(entry.path(), out()).generic_u8string());
   EXPECT_EQ(copied, std::vector<std::string>{"images/1/attempt-4.jpg"});
-  EXPECT_EQ(ReadText(out() / "images/1/attempt-4.jpg"), "picture");
-}
-
-std::size_t Occurrences(const std::string& text, const std::string& part) {
-  std::size_t count = 0;
-  for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + part.size()))
-    ++count;
-  return count;
+  EXPECT_EQ(ReadBytes(out() / "images/1/attempt-4.jpg"), "picture");
 }
 
 TEST_F(ClassReportTest, TheTableOpensWithAUtf8ByteOrderMarkForSpreadsheets) {
   Station station(dir.path() / "ws", "1", "ИС-21", "Жуков");
   ASSERT_EQ(Report({station.Path()}).status, 0);
-  const std::string csv = ReadText(out() / "report.csv");
+  const std::string csv = ReadBytes(out() / "report.csv");
   EXPECT_EQ(csv.substr(0, kByteOrderMark.size()), kByteOrderMark);
   EXPECT_EQ(csv.substr(kByteOrderMark.size(), kHeader.size() + 2), kHeader + "\r\n");
 }
@@ -306,12 +212,12 @@ TEST_F(ClassReportTest, ASessionThatNeverEndedShowsNoEndAndNoGrade) {
 
   const auto run = Report({killed.Path(), extended.Path(), ended.Path()});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Lines(Csv()), (std::vector<std::string>{
-                              kHeader,
-                              "1,ИС-21,Жуков,2026-12-15,10:00:00,,2,1,1,не завершён,1/1,0/0,0/0,0/0,0/0",
-                              "2,ИС-21,Зуев,2026-12-15,10:00:00,,2,1,1,не завершён,1/1,0/0,0/0,0/0,0/0",
-                              "3,ИС-21,Ильин,2026-12-15,10:00:00,10:40:00,2,1,1,5,1/1,0/0,0/0,0/0,0/0",
-                          }));
+  EXPECT_EQ(CsvLines(Csv()), (std::vector<std::string>{
+                                 kHeader,
+                                 "1,ИС-21,Жуков,2026-12-15,10:00:00,,2,1,1,не завершён,1/1,0/0,0/0,0/0,0/0,",
+                                 "2,ИС-21,Зуев,2026-12-15,10:00:00,,2,1,1,не завершён,1/1,0/0,0/0,0/0,0/0,",
+                                 "3,ИС-21,Ильин,2026-12-15,10:00:00,10:40:00,2,1,1,5,1/1,0/0,0/0,0/0,0/0,",
+                             }));
   const std::string index = Index();
   EXPECT_EQ(index.find("10:45:00"), std::string::npos) << "the planned end shown as the end";
   EXPECT_EQ(Occurrences(index, "<td></td><td class=\"n\">2</td>"), 2u) << "an end shown";
@@ -336,7 +242,8 @@ TEST_F(ClassReportTest, AGivenUpTaskAndACorrectionShowAsWhatTheyWere) {
   station.Attempt(2, 2, false, "10_20_00");
   const auto run = Report({station.Path()});
   EXPECT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(Lines(Csv())[1], "4,ИС-21,Лебедев,2026-12-15,10:00:00,,0,4,1,не завершён,1/2,0/2,0/0,0/0,0/0");
+  EXPECT_EQ(CsvLines(Csv())[1],
+            "4,ИС-21,Лебедев,2026-12-15,10:00:00,,0,4,1,не завершён,1/2,0/2,0/0,0/0,0/0,");
 
   const std::string page = StudentPage(1);
   EXPECT_NE(page.find("2. Раздел 2, задача 1: <span class=\"abandoned\""), std::string::npos);
@@ -398,9 +305,9 @@ TEST_F(ClassReportTest, WithTheStoreEachAttemptShowsItsConditionAndAnswer) {
       std::string::npos);
   const std::string index = Index();
   EXPECT_NE(index.find("<h2>Задачи занятия</h2>"), std::string::npos);
-  EXPECT_NE(index.find("<tr><td class=\"n\">1</td><td class=\"n\">3</td><td class=\"text\">Найти точку "
-                       "пересечения прямой &lt;AB&gt; с плоскостью</td><td class=\"text\">" +
-                       answer + "</td><td class=\"n\">2</td><td class=\"n\">1</td></tr>"),
+  EXPECT_NE(index.find("<tr><td class=\"n\">1</td><td class=\"n\">3</td><td class=\"condition\">Найти точку "
+                       "пересечения прямой &lt;AB&gt; с плоскостью</td><td>точка</td><td class=\"text\">" +
+                       answer + "</td><td class=\"n\">2</td><td class=\"n\">1</td><td></td></tr>"),
             std::string::npos);
 
   // Without the store the pages show no task texts.
@@ -422,7 +329,7 @@ TEST_F(ClassReportTest, WhatTheStoreLacksIsNamedAndTheReportIsStillWritten) {
   EXPECT_NE(run.err.find("хранилище задач: ответы не прочитаны"), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("хранилище задач: раздел 1, задача 3: "), std::string::npos) << run.err;
   EXPECT_NE(run.err.find("A3.txt"), std::string::npos) << run.err;
-  EXPECT_EQ(Lines(Csv()).size(), 2u);
+  EXPECT_EQ(CsvLines(Csv()).size(), 2u);
   const std::string page = StudentPage(1);
   EXPECT_NE(
       page.find("<b>Условие:</b> не найдено в хранилище</p>\n<p class=\"task\"><b>Ответ:</b> файл ответов "
@@ -434,7 +341,7 @@ TEST_F(ClassReportTest, WhatTheStoreLacksIsNamedAndTheReportIsStillWritten) {
   run = Report({station.Path()}, {"--store=" + (dir.path() / "нет").u8string()});
   EXPECT_EQ(run.status, 1);
   EXPECT_NE(run.err.find("хранилище задач не найдено"), std::string::npos) << run.err;
-  EXPECT_EQ(Lines(Csv()).size(), 2u);
+  EXPECT_EQ(CsvLines(Csv()).size(), 2u);
 }
 
 TEST_F(ClassReportTest, TwoWorkstationsWithOneNumberAreFlagged) {
@@ -457,7 +364,7 @@ TEST_F(ClassReportTest, TwoWorkstationsWithOneNumberAreFlagged) {
   const std::string shared = "<th>Номер ЭВМ</th><td>3 — этот номер есть и у другого рабочего места</td>";
   EXPECT_NE(StudentPage(1).find(shared), std::string::npos);
   EXPECT_EQ(StudentPage(3).find(shared), std::string::npos);
-  EXPECT_EQ(Lines(Csv()).size(), 4u);
+  EXPECT_EQ(CsvLines(Csv()).size(), 4u);
 }
 
 TEST_F(ClassReportTest, EachGroupEndsWithALineOfAverages) {
@@ -506,43 +413,11 @@ TEST_F(ClassReportTest, EachGroupEndsWithALineOfAverages) {
   EXPECT_LT(index.find(">Гусев</a>"), index.find(first));
   EXPECT_LT(index.find(first), index.find(">Дьяков</a>"));
   EXPECT_LT(index.find(">Дьяков</a>"), index.find(second));
-  EXPECT_EQ(Lines(Csv()).size(), 7u) << "the averages are for the pages only";
-}
-
-// The widths of `page` laid out by headless Chromium in a window `width` pixels wide: how wide the page is,
-// and how wide the window shows it. std::nullopt when Chromium did not answer.
-std::optional<std::pair<int, int>> ChromiumWidths(const fs::path& page, int width, const fs::path& profile) {
-  std::string html = ReadText(page);
-  const std::size_t end = html.rfind("</body>");
-  if (end == std::string::npos) return std::nullopt;
-  html.insert(
-      end,
-      "<script>document.body.setAttribute('data-widths', document.documentElement.scrollWidth + ' ' + "
-      "document.documentElement.clientWidth)</script>");
-  const fs::path measured = page.parent_path() / "measured.html";
-  std::ofstream(measured, std::ios::binary) << html;
-  const std::string command =
-      "timeout 120 chromium --headless --no-sandbox --disable-gpu --no-first-run "
-      "--disable-background-networking --user-data-dir=" +
-      testing::ShellQuoted(profile.string()) + " --window-size=" + std::to_string(width) +
-      ",900 --dump-dom " + testing::ShellQuoted("file://" + measured.string()) + " 2>/dev/null";
-  std::string dom;
-  if (FILE* pipe = popen(command.c_str(), "r")) {
-    char buffer[4096];
-    for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) dom.append(buffer, got);
-    pclose(pipe);
-  }
-  const std::size_t at = dom.find("data-widths=\"");
-  int scroll = 0;
-  int client = 0;
-  if (at == std::string::npos ||
-      std::sscanf(dom.c_str() + at, "data-widths=\"%d %d\"", &scroll, &client) != 2)
-    return std::nullopt;
-  return std::make_pair(scroll, client);
+  EXPECT_EQ(CsvLines(Csv()).size(), 7u) << "the averages are for the pages only";
 }
 
 TEST_F(ClassReportTest, TheClassPageFitsAWindow1200PixelsWide) {
-  if (!fs::exists("/usr/bin/chromium")) GTEST_SKIP() << "no Chromium to lay the page out";
+  if (!testing::HaveChromium()) GTEST_SKIP() << "no Chromium to lay the page out";
   testing::StoreBuilder store(dir.path() / "задачи");
   const std::string condition =
       "Отрезок AB параллелен горизонтальной плоскости проекций и имеет длину 50 мм. Точка B удалена от "

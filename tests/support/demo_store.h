@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/run_cli.h"
+#include "support/test_home.h"
 
 namespace epure::testing {
 
@@ -39,6 +40,17 @@ inline void BuildDemoStore(const std::filesystem::path& folder) {
   }
   if (inMemory) fs::remove_all(target, error);
   ASSERT_EQ(status, 0) << command;
+}
+
+// The demo store built once for the whole test program, for tests that only
+// read it; the folder goes when the program ends.
+inline const std::filesystem::path& SharedDemoStore() {
+  static const TempDir folder;
+  static const std::filesystem::path store = [] {
+    BuildDemoStore(folder.path() / "TASKS");
+    return folder.path() / "TASKS";
+  }();
+  return store;
 }
 
 // The demo lesson has variants: the store of one lies in store/variant-K.
