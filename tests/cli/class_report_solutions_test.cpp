@@ -273,9 +273,9 @@ TEST_F(ClassReportTest, TheTaskTableAndEachAttemptShowTheKindOfAnswer) {
   const std::string page = StudentPage(1);
   for (std::size_t task = 1; task <= rows.size(); ++task) {
     const Row& row = rows[task - 1];
-    EXPECT_NE(index.find("<td class=\"n\">" + std::to_string(task) + "</td><td class=\"condition\">Условие A" +
-                         std::to_string(task) + "</td><td>" + row.kind + "</td><td class=\"text\">" +
-                         row.answer + "</td>"),
+    EXPECT_NE(index.find("<td class=\"n\">" + std::to_string(task) +
+                         "</td><td class=\"condition\">Условие A" + std::to_string(task) + "</td><td>" +
+                         row.kind + "</td><td class=\"text\">" + row.answer + "</td>"),
               std::string::npos)
         << row.kind << "\n"
         << index;
