@@ -10,10 +10,12 @@
 // name is taken and looked up in that workstation's USER_RESULT/IMAGES.
 //
 // The pieces: report_read.h reads one workstation, report_store.h the
-// attempted tasks from the teacher's store, report_csv.h writes the
-// table, report_class_page.h and report_student_page.h the pages (the
-// attempts through report_attempt.h), report_html.h holds what the pages
-// share.
+// attempted tasks from the teacher's store (in each workstation's variant),
+// report_diagnosis.h sets wrong attempts beside the teacher's solutions,
+// report_csv.h writes the table, report_class_page.h and
+// report_student_page.h the pages (the attempts through report_attempt.h,
+// their drawings under the solution through report_overlay.h),
+// report_html.h holds what the pages share.
 #include <filesystem>
 #include <optional>
 #include <vector>
@@ -24,12 +26,14 @@ namespace epure::report {
 
 // Reads every folder; a folder that is missing, damaged or from another
 // session is listed in `skipped` with its reason. With `store` (a task
-// store's data path) the attempted tasks' conditions and answers are read.
+// store's data path) the attempted tasks' conditions, answers and solutions
+// are read, and the wrong attempts compared with the solutions.
 ClassReport CollectClass(const std::vector<std::filesystem::path>& folders,
                          const std::optional<std::filesystem::path>& store = std::nullopt);
 
-// Writes report.csv, index.html, a page per student and the copied pictures
-// into `out`. Throws FileError when the folder or a file cannot be written.
+// Writes report.csv, index.html, a page per student, the copied pictures
+// and the drawings under the solutions into `out`. Throws FileError when
+// the folder or a file cannot be written.
 void WriteClassReport(const ClassReport& report, const std::filesystem::path& out);
 
 }  // namespace epure::report

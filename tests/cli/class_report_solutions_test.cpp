@@ -217,6 +217,31 @@ TEST_F(ClassReportTest, TheVariantStandsInTheTableAndOnThePagesAndEmptyWithoutOn
   EXPECT_EQ(CsvLines(Csv())[1].back(), ',');
 }
 
+TEST_F(ClassReportTest, VariantsOfATaskThatReadAlikeShareOneLineOfTheTaskTable) {
+  // A7 of the demo lesson has no ranges: every variant folder holds the same task. A6 differs by variant.
+  std::vector<std::unique_ptr<Station>> stations;
+  std::vector<std::string> homes;
+  for (const int variant : {1, 2, 3, 5}) {
+    stations.push_back(std::make_unique<Station>(dir.path() / ("ws" + std::to_string(variant)),
+                                                 std::to_string(variant), "ИС-21",
+                                                 "Студент " + std::to_string(variant)));
+    stations.back()->UseVariant(variant);
+    stations.back()->Attempt(1, 7, variant == 2, "10_05_00");
+    stations.back()->Attempt(kSegmentSection, kSegmentTask, false, "10_10_00");
+    homes.push_back(stations.back()->Path());
+  }
+  const auto run = Report(homes, {"--store", DemoStore().u8string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  const std::string index = Index();
+  const std::string sameTask = "<tr><td class=\"n\">1</td><td class=\"n\">7</td><td class=\"n\">1–3, 5</td>";
+  ASSERT_EQ(Occurrences(index, sameTask), 1u) << index;
+  const std::size_t line = index.find(sameTask);
+  EXPECT_NE(index.find("<td class=\"n\">4</td><td class=\"n\">1</td>", line), std::string::npos);
+  for (const char* variant : {">1<", ">2<", ">3<", ">5<"})
+    EXPECT_EQ(Occurrences(index, std::string("<td class=\"n\">6</td><td class=\"n\"") + variant), 1u)
+        << variant;
+}
+
 TEST_F(ClassReportTest, AWorkstationWhoseVariantTheStoreLacksGetsANoteInsteadOfAnotherVariantsTasks) {
   Station beyond(dir.path() / "a", "12", "ИС-21", "Орлов");
   beyond.UseVariant(testing::DemoVariantCount(DemoStore()) + 2);
