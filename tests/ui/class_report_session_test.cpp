@@ -16,6 +16,8 @@
 #include "fixtures/road/store_builder.h"
 #include "model/projection.h"
 #include "session/results.h"
+#include "session/solution_store.h"
+#include "support/drawing_fixture.h"
 #include "support/run_cli.h"
 #include "support/test_home.h"
 #include "tools/a1_pixel.h"
@@ -152,7 +154,7 @@ TEST_F(ClassReportSession, ASessionThroughTheWindowsIsReported) {
   EXPECT_EQ(run.status, 0) << run.err;
   EXPECT_EQ(run.err, "");
   const std::string expected = "4,ИС-21,Петров," + Report("Date") + "," + Report("Begin") + "," +
-                               Report("End") + ",2,2,1,4,1/2,0/0,0/0,0/0,0/0\r\n";
+                               Report("End") + ",2,2,1,4,1/2,0/0,0/0,0/0,0/0,\r\n";
   const std::string csv = ReadText(out / "report.csv");
   EXPECT_EQ(csv.substr(csv.find("\r\n") + 2), expected);
   const std::string page = ReadText(out / "student-1.html");
@@ -162,6 +164,27 @@ TEST_F(ClassReportSession, ASessionThroughTheWindowsIsReported) {
   for (const auto& entry : fs::directory_iterator(out / "images" / "1"))
     pictures += entry.path().extension() == ".jpg";
   EXPECT_EQ(pictures, 2);
+
+  // With the teacher's solution of task 2 in the store, the wrong attempt stands beside it, from the
+  // drawing the solution test archived.
+  DrawingRecord solution = ReadDrawingFile(store.Root() / "DRAW_files" / "Razdel_1" / "A2.vlk");
+  // Task 2's answer (40, 10, 10): x 525 - 2 * 40, frontal 250 - 2 * 10, horizontal 250 + 2 * 10 pixels.
+  solution.points[solution.pointCount++] = testing::MakePoint("A\"", 445, 230);
+  solution.points[solution.pointCount++] = testing::MakePoint("A'", 445, 270);
+  WriteTaskSolution(
+      store.Root(), 1, 2,
+      {solution,
+       {{ElementName::FromText("A\""), "по координатам"}, {ElementName::FromText("A'"), "по координатам"}}});
+  const auto withStore = testing::RunTasksTool(
+      {"report", "--out", out.u8string(), "--store", store.DataPath(), context.home.Root().u8string()},
+      (dir.path() / "stderr.txt").string());
+  EXPECT_EQ(withStore.status, 0) << withStore.err;
+  const std::string compared = ReadText(out / "student-1.html");
+  EXPECT_NE(compared.find("<img src=\"solutions/1/attempt-2.png\""), std::string::npos) << compared;
+  EXPECT_TRUE(fs::is_regular_file(out / "solutions" / "1" / "attempt-2.png"));
+  EXPECT_NE(compared.find("<li class=\"missing first\">не построена точка A&quot; — по координатам</li>"),
+            std::string::npos)
+      << compared;
 }
 
 TEST_F(ClassReportSession, TheEndOfTimeRecordsTheSessionAtTheResultsWindow) {
