@@ -27,7 +27,8 @@ std::optional<std::size_t> ReplacedBy(const Workstation& station, std::size_t nu
   return latest;
 }
 
-SolutionComparison Compare(const Workstation& station, std::size_t number, const TaskInfo& task) {
+// A drawing the workstation should have archived and has not (or not whole) is also named on stderr.
+SolutionComparison Compare(Workstation& station, std::size_t number, const TaskInfo& task) {
   SolutionComparison comparison;
   if (!task.solution) {
     comparison.note = "Решение преподавателя не используется: " + task.solutionProblem;
@@ -48,6 +49,8 @@ SolutionComparison Compare(const Workstation& station, std::size_t number, const
   if (!fs::is_regular_file(fs::symlink_status(file, ec))) {
     comparison.note = "Чертежа этой попытки нет в архиве рабочего места (USER_RESULT/ARCHIVE/" + name +
                       "): сравнивать с решением нечего.";
+    station.warnings.push_back("нет чертежа попытки " + std::to_string(number + 1) + " в архиве (" + name +
+                               ")");
     return comparison;
   }
   try {
@@ -55,6 +58,8 @@ SolutionComparison Compare(const Workstation& station, std::size_t number, const
   } catch (const FileError& error) {
     comparison.note = std::string("Чертёж этой попытки в архиве не читается: ") + error.what() +
                       " Сравнение с решением не показано.";
+    station.warnings.push_back("чертёж попытки " + std::to_string(number + 1) +
+                               " в архиве не читается: " + error.what());
     return comparison;
   }
   comparison.diagnosis = DiagnoseAttempt(task.solution->drawing, task.solution->steps, *comparison.drawing);

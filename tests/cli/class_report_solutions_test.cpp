@@ -347,8 +347,9 @@ TEST_F(ReportOnSampleSolution, TheStudentPageWithBothDrawingsFitsAWindow1200Pixe
 struct BadComparisonCase {
   const char* name;
   std::function<void(ReportOnSampleSolution&)> spoil;
-  const char* note;  // a part of the note on the attempt
-  int status;        // the report's exit status: a fault of the store is named as one
+  const char* note;     // a part of the note on the attempt
+  int status;           // the report's exit status: a fault of the store is named as one
+  const char* warning;  // a part of what stderr says
 };
 
 class BadSolutionOrArchive : public ReportOnSampleSolution,
@@ -359,6 +360,7 @@ TEST_P(BadSolutionOrArchive, GivesANoteAndNoDiagnosisAndChangesNothingCollected)
   const auto collected = FolderBytes(station.Home().UserResult());
   const auto run = Report({station.Path()}, {"--store", store.DataPath()});
   EXPECT_EQ(run.status, GetParam().status) << run.err;
+  EXPECT_NE(run.err.find(GetParam().warning), std::string::npos) << run.err;
   const std::string page = StudentPage(1);
   EXPECT_TRUE(HasNoteWith(page, GetParam().note)) << page;
   EXPECT_EQ(page.find("<ol class=\"steps\">"), std::string::npos) << page;
@@ -374,30 +376,32 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         BadComparisonCase{"DamagedSolutionDrawing",
                           [](ReportOnSampleSolution& t) { fs::resize_file(t.SolutionFile(".vlk"), 100); },
-                          "Решение преподавателя не используется: ", 1},
+                          "Решение преподавателя не используется: ", 1,
+                          "раздел 1, задача 1: решение не используется"},
         BadComparisonCase{"SolutionOfAnotherTask",
                           [](ReportOnSampleSolution& t) {
                             DrawingRecord other = testing::SampleTaskSolution().solution;
                             other.points[0].x += 20 * kFixedOne;
                             WriteDrawingFile(t.SolutionFile(".vlk"), other);
                           },
-                          "решение от другой задачи", 1},
-        BadComparisonCase{"MissingStepsFile",
-                          [](ReportOnSampleSolution& t) { fs::remove(t.SolutionFile(".txt")); },
-                          "Решение преподавателя не используется: Нет файла шагов решения", 1},
+                          "решение от другой задачи", 1, "решение от другой задачи"},
+        BadComparisonCase{
+            "MissingStepsFile", [](ReportOnSampleSolution& t) { fs::remove(t.SolutionFile(".txt")); },
+            "Решение преподавателя не используется: Нет файла шагов решения", 1, "Нет файла шагов решения"},
         BadComparisonCase{"NoArchivedDrawing", [](ReportOnSampleSolution& t) { fs::remove(t.Archived()); },
-                          "Чертежа этой попытки нет в архиве рабочего места (USER_RESULT/ARCHIVE/1_1.vlk)",
-                          0},
-        BadComparisonCase{"DamagedArchivedDrawing",
-                          [](ReportOnSampleSolution& t) { fs::resize_file(t.Archived(), 5799); },
-                          "Чертёж этой попытки в архиве не читается: ", 0},
+                          "Чертежа этой попытки нет в архиве рабочего места (USER_RESULT/ARCHIVE/1_1.vlk)", 0,
+                          "нет чертежа попытки 1 в архиве (1_1.vlk)"},
+        BadComparisonCase{
+            "DamagedArchivedDrawing", [](ReportOnSampleSolution& t) { fs::resize_file(t.Archived(), 5799); },
+            "Чертёж этой попытки в архиве не читается: ", 0, "чертёж попытки 1 в архиве не читается: "},
         BadComparisonCase{"ArchivedDrawingALinkOutside",
                           [](ReportOnSampleSolution& t) {
                             const fs::path outside = t.Scratch() / "elsewhere.vlk";
                             fs::rename(t.Archived(), outside);
                             fs::create_symlink(outside, t.Archived());
                           },
-                          "Чертежа этой попытки нет в архиве рабочего места", 0}),
+                          "Чертежа этой попытки нет в архиве рабочего места", 0,
+                          "нет чертежа попытки 1 в архиве"}),
     [](const ::testing::TestParamInfo<BadComparisonCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ReportOnSampleSolution, AnEarlierWrongAttemptNamesTheOneTheArchiveKeepsTheDrawingOf) {
