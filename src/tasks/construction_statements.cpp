@@ -7,6 +7,7 @@
 #include "model/projection.h"
 #include "tools/control_line.h"
 #include "tools/measurements.h"
+#include "tools/tool_number.h"
 #include "tools/tool_table.h"
 
 namespace epure::tasks {

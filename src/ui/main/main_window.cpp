@@ -19,7 +19,7 @@
 #include "session/session_drawing.h"
 #include "session/settings.h"
 #include "session/task_store.h"
-#include "tools/tool_table.h"
+#include "tools/tool_number.h"
 #include "ui/app_context.h"
 #include "ui/common/about_window.h"
 #include "ui/common/error_window.h"
