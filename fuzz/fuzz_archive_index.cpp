@@ -1,5 +1,6 @@
-// The archive index USER_RESULT/ARCHIVE/index.dat: the reader, the correction
-// list and reopening each archived drawing it names.
+// The archive index USER_RESULT/ARCHIVE/index.dat: the reader, its rebuilding
+// from the archived drawings, the correction list and reopening each archived
+// drawing it names.
 #include <cstddef>
 #include <cstdint>
 
@@ -12,10 +13,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static fuzz::FuzzSession session;
   const HomeFolder& home = session.Home();
   fuzz::WriteInput(home.ArchiveIndex(), data, size);
+  try {
+    ReadArchiveIndex(home);
+    ArchiveListLines(home);
+  } catch (const FileError&) {
+  }
   std::vector<ArchiveRecord> records;
   try {
-    records = ReadArchiveIndex(home);
-    ArchiveListLines(home);
+    records = ReadArchiveIndexRebuilding(home).records;
   } catch (const FileError&) {
     return 0;
   }

@@ -1,4 +1,4 @@
-// The results file: the reader, the counts and the grade the results window shows.
+// The results file: both readers, the counts and the grade the results window shows.
 #include <cstddef>
 #include <cstdint>
 
@@ -10,12 +10,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace epure;
   const auto file = fuzz::FuzzFolder() / "result.dat";
   fuzz::WriteInput(file, data, size);
-  std::vector<ResultRecord> records;
   try {
-    records = ReadResults(file);
+    ReadResults(file);
+  } catch (const FileError&) {
+  }
+  ReadableResults readable;
+  try {
+    readable = ReadWholeResults(file);
   } catch (const FileError&) {
     return 0;
   }
+  if (readable.damaged) DamagedResultsMessage(file, readable.records.size());
+  const std::vector<ResultRecord>& records = readable.records;
   for (int section = 0; section <= 6; ++section) {
     CountAttempts(records, section);
     CountRightResults(records, section);

@@ -8,6 +8,7 @@
 #include "model/colour.h"
 #include "model/file_error.h"
 #include "session/session_clock.h"
+#include "session/session_report.h"
 #include "session/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -29,6 +30,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     for (const char* key : {"Begin", "End"}) ParseTimeOfDay(settings.ReadString("Clock", key, "Нет"));
     for (const char* key : {"Pr1", "Pr2", "Pr3", "Pr4", "Pr5"}) settings.ReadString("Test", key, "0");
+    ReadSessionReport(settings);
+    RecordTestedAttempt(settings, 4, 2, 7);
     WriteCurrentTask(settings, 1, 2, 3);
     settings.Read("Today", "Num");
   } catch (const FileError&) {

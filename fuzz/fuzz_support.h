@@ -49,9 +49,10 @@ inline void WriteInput(const std::filesystem::path& file, const std::uint8_t* da
   out.write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
 }
 
-// The session operations on a scratch drawing (tasks/scratch_drawing.h): it
-// paints nowhere, records its refusals instead of showing them, and keeps its
-// settings file in its own home folder.
+// The session operations on a scratch drawing (tasks/scratch_drawing.h) kept
+// in a home folder of its own, epure-fuzz-<target>-home in the temporary
+// directory: it paints nowhere, records its refusals instead of showing them,
+// and keeps its settings file in that home folder.
 class FuzzSession {
  public:
   const HomeFolder& Home() const { return scratch_.Home(); }
@@ -64,7 +65,9 @@ class FuzzSession {
   }
 
  private:
-  tasks::ScratchDrawing scratch_;
+  OwnedFolder folder_{std::filesystem::temp_directory_path() /
+                      ("epure-fuzz-" + std::string(program_invocation_short_name) + "-home")};
+  tasks::ScratchDrawing scratch_{folder_.Path()};
   IniSettings settings_{scratch_.Home().Settings()};
 };
 

@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   dpkg-dev file
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # Qt's own dialog texts in Russian (the colour dialog, message box buttons).
+  qt6-translations-l10n
   libjpeg62-turbo-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-dejavu-core fonts-liberation2

@@ -18,6 +18,7 @@
 #include "ui/app_context.h"
 #include "ui/common/error_window.h"
 #include "ui/common/look.h"
+#include "ui/common/qt_translations.h"
 
 namespace epure {
 namespace {
@@ -98,6 +99,7 @@ HomeChoice FindHome() {
 int main(int argc, char** argv) {
   using namespace epure;
   GuardedApplication app(argc, argv);
+  InstallQtTranslations();
   SubstituteFonts();
   InstallToolTipLook(app);
 

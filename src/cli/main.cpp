@@ -1,20 +1,29 @@
 // epure-tasks: builds, checks and lists the teacher's task store, and reports on a class.
 #include <algorithm>
+#include <array>
 #include <exception>
 #include <filesystem>
 #include <iostream>
+#include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "cli/class_report.h"
+#include "cli/diagnose_command.h"
 #include "model/errors.h"
 #include "model/file_io.h"
+#include "session/answer_kinds.h"
 #include "session/answers.h"
+#include "session/store_variant.h"
+#include "tasks/answer_kinds.h"
+#include "tasks/answer_text_check.h"
 #include "tasks/drawing_listing.h"
 #include "tasks/store_check.h"
 #include "tasks/task_builder.h"
 #include "tasks/task_source.h"
 #include "tasks/task_store_layout.h"
+#include "tasks/variants.h"
 
 namespace {
 
@@ -25,25 +34,44 @@ const char* const kUsage = R"(Использование:
   epure-tasks build ИСХОДНИКИ ПАПКА_ЗАДАЧ
       Собирает хранилище задач из файлов задач (*.task): ИСХОДНИКИ — файл или
       папка, в которой они ищутся (с вложенными папками). В ПАПКЕ_ЗАДАЧ
-      папки DRAW_files, STORY_files и ANSWER_files создаются заново:
+      папки DRAW_files, STORY_files, ANSWER_files и SOLUTION_files создаются заново:
         DRAW_files/Razdel_N/<буква><номер>.vlk   чертёж задачи (элементы условия)
         STORY_files/Razdel_N/<буква><номер>.txt  условие, одна строка в кодировке 1251
         ANSWER_files/answer.dat                  ответы, по 32 байта на задачу
-      Буквы разделов 1..5: A, B, C, D, E. Если хоть одна задача не собирается,
-      ничего не записывается.
+        ANSWER_files/answers.txt                 ответы-длины, углы и наборы точек
+                                                 (UTF-8, строка на задачу; только
+                                                 если такие задачи есть)
+        SOLUTION_files/Razdel_N/<буква><номер>.vlk  чертёж после решения (solution)
+        SOLUTION_files/Razdel_N/<буква><номер>.txt  какое построение дало каждую точку
+      Буквы разделов 1..5: A, B, C, D, E. Если у какой-нибудь задачи больше
+      одного варианта (variants N), в ПАПКЕ_ЗАДАЧ создаются папки variant-1 …
+      variant-N (N — наибольшее число вариантов), в каждой — целое хранилище
+      такого же вида; задача с меньшим числом вариантов повторяет их по кругу.
+      Рабочее место с номером ЭВМ k решает вариант (k − 1) mod N + 1.
+      Если хоть одна задача не собирается (в любом из вариантов), ничего не
+      записывается; ошибка варианта печатается как
+      «файл:строка: variant K: сообщение (A.x=…, …)».
   epure-tasks check ПАПКА_ЗАДАЧ [ИСХОДНИКИ]
       Проверяет хранилище: имена файлов, номера без пропусков, чертежи
-      (читаются и проходят проверки программы), условие и ответ у каждой задачи.
+      (читаются и проходят проверки программы), условие и ответ у каждой задачи,
+      строки answers.txt (читаются и согласованы с answer.dat),
+      чертежи решений (читаются, с файлом шагов, от своей задачи).
+      Хранилище с вариантами проверяется в каждой папке variant-K; папки
+      вариантов должны быть пронумерованы 1..N без пропусков.
       С ИСХОДНИКАМИ (файл или папка *.task) ещё раз выполняет решение каждой
       задачи, у которой оно есть (solution или answer ИМЯ), и сообщает о
       задаче, ответ которой в хранилище уже не совпадает с решением, например
       после изменения инструментов: тогда хранилище нужно собрать заново.
-  epure-tasks run [--counts] ФАЙЛ.task
-      Выполняет файл задачи, ничего не записывая, и печатает все элементы
-      чертежа — заданные и построенные (вместе с частью solution) — в формате
+  epure-tasks run [--counts] [--variant K] ФАЙЛ.task
+      Выполняет файл задачи (вариант K, по умолчанию 1), ничего не записывая.
+      У задачи с вариантами первая строка называет выбранные значения:
+        variant K: A.x=210 A.y=15 …
+      Затем печатает все элементы чертежа — заданные и построенные (вместе с частью solution) — в формате
       show, затем то, что показали измерения (distance, angle), по строке на
-      каждое, и ответ. С --counts каждый элемент печатается одной строкой
-      в отсчётах чертежа (1/10000 пикселя изображения, y вниз):
+      каждое, и ответ: «answer X Y Z», «answer length ДЛИНА», «answer angle
+      УГОЛ» или «answer points X1 Y1 Z1 X2 Y2 Z2 ...». С --counts каждый
+      элемент печатается одной строкой в отсчётах чертежа (1/10000 пикселя
+      изображения, y вниз), ответ — в отсчётах 1/10000 единицы:
         point ИМЯ X Y LX LY          точка и место её подписи
         line ИМЯ1 ИМЯ2 X1 Y1 X2 Y2   прямая
         circle ИМЯ CX CY R           окружность
@@ -54,18 +82,39 @@ const char* const kUsage = R"(Использование:
   epure-tasks show [--counts] ФАЙЛ.vlk
       Печатает элементы чертежа в координатах модели, в формате файла задачи;
       с --counts — в отсчётах, как run --counts.
-  epure-tasks report [--out ПАПКА] ДОМ...
+  epure-tasks diagnose ПАПКА_ЗАДАЧ РАЗДЕЛ ЗАДАЧА ЧЕРТЁЖ.vlk
+      Сравнивает чертёж учащегося (например, из USER_RESULT/ARCHIVE) с
+      решением задачи из SOLUTION_files и печатает по строке на каждую точку
+      решения, по порядку построения: «построена точка ...» или «не построена
+      точка ... — построение, которое её даёт». Точка считается построенной,
+      если на чертеже есть проекция в той же плоскости ближе 1,5 мм по каждой
+      координате, как бы она ни называлась. Чертёж, который не читается, или
+      задача без чертежа решения — сообщение с именем файла, код 1.
+  epure-tasks report [--out ПАПКА] [--store ПАПКА_ЗАДАЧ] ДОМ...
       Отчёт о занятии по домашним папкам программы (или их папкам USER_RESULT),
       собранным с рабочих мест класса. В ПАПКЕ (по умолчанию epure-report)
-      пишутся report.csv (UTF-8, строка заголовков и по строке на рабочее
-      место: номер ЭВМ, группа, фамилия, дата, начало, конец, задание,
-      попыток, правильно, оценка, затем правильно/попыток по разделам 1..5)
-      и index.html: таблица класса по группам и фамилиям и страница каждого
-      студента со всеми попытками и их рисунками. Рисунки ищутся по имени
-      файла в USER_RESULT/IMAGES собранной папки и копируются в ПАПКУ;
-      страницы открываются в любом браузере без сервера.
-      Оценка та, что показало окно результатов. Рабочее место пропускается
-      (называется в отчёте и в предупреждении, код завершения 1), если:
+      пишутся report.csv (UTF-8 с меткой порядка байтов, строка заголовков
+      и по строке на рабочее место: номер ЭВМ, группа, фамилия, дата,
+      начало, конец, задание, попыток, правильно, оценка, затем
+      правильно/попыток по разделам 1..5) и index.html: таблица класса по
+      группам и фамилиям со строкой средних (попыток, правильно, оценка)
+      под каждой группой и страница каждого студента со всеми попытками и
+      их рисунками. Рисунки ищутся по имени файла в USER_RESULT/IMAGES
+      собранной папки и копируются в ПАПКУ; страницы открываются в любом
+      браузере без сервера.
+      Оценка та, что показало окно результатов. У сеанса, конец которого
+      не записан (программа ещё работает или была прервана), конец пуст,
+      а вместо оценки стоит «не завершён». Задача, от которой студент
+      отказался (режим программы сеанса), показана как «отказ от решения»;
+      исправление решения из архива — сразу под неправильной попыткой,
+      которую оно исправляет. Рабочие места с одинаковым номером ЭВМ
+      отмечаются в таблице и в предупреждении.
+      С --store ПАПКА_ЗАДАЧ (хранилище задач занятия) у каждой попытки
+      показаны условие задачи и ответ из хранилища, а на странице класса —
+      таблица задач занятия; чего в хранилище не нашлось, называется в
+      отчёте и в предупреждении (код завершения 1).
+      Рабочее место пропускается (называется в отчёте и в предупреждении,
+      код завершения 1), если:
         - папки нет, нет файла настроек velkar.ini или файла результатов
           result.dat, или файл результатов повреждён;
         - сеанс не начинался: в настройках нет фамилии или записи о начале
@@ -98,7 +147,10 @@ int Build(const std::filesystem::path& source, const std::filesystem::path& data
     std::cerr << "Хранилище не записано: ошибок " << faults.size() << ".\n";
     return kExitProblems;
   }
-  std::cout << "Собрано задач: " << taskCount << " в " << dataPath.string() << '\n';
+  std::cout << "Собрано задач: " << taskCount << " в " << dataPath.string();
+  if (const int variants = epure::CountVariantFolders(dataPath); variants > 0)
+    std::cout << ", вариантов: " << variants;
+  std::cout << '\n';
   return 0;
 }
 
@@ -107,26 +159,47 @@ std::string ModelTriple(epure::Fixed4 x, epure::Fixed4 y, epure::Fixed4 z) {
   return FormatModelNumber(x) + " " + FormatModelNumber(y) + " " + FormatModelNumber(z);
 }
 
-// Runs the solution of every source that has one and compares its answer with the store's.
-std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, const std::filesystem::path& source) {
+// A source's runs by variant: a variant shared by several folders runs, and reports its refusals, once.
+using SolutionRuns = std::map<std::pair<std::filesystem::path, int>, epure::tasks::TaskRun>;
+
+// Runs the solution of every source that has one and compares its answer with the store's; `folder` is
+// the store's variant folder (0: a store without variants).
+std::vector<std::string> CheckSolutions(const std::filesystem::path& store,
+                                        const std::filesystem::path& source, int folder, SolutionRuns& runs) {
   namespace tasks = epure::tasks;
   std::vector<std::string> problems;
-  const std::filesystem::path answerFile = epure::AnswerFilePath(dataPath.u8string());
+  const std::filesystem::path answerFile = epure::AnswerFilePath(store.u8string());
   std::vector<epure::AnswerRecord> answers;
   try {
     answers = epure::ReadAnswers(answerFile);
   } catch (const std::exception&) {
     return problems;  // the store check has reported the answer file already
   }
+  epure::KindAnswerFile kindAnswers;
+  try {
+    kindAnswers = epure::ReadAnswerText(epure::AnswerTextPath(store.u8string()));
+  } catch (const std::exception&) {
+    // the store check has reported answers.txt already
+  }
   for (const std::filesystem::path& file : tasks::FindTaskSources(source)) {
     try {
-      const tasks::TaskSource task = tasks::ParseTaskSource(file);
-      if (task.solutionLine == 0 && task.answerName.empty()) continue;
-      const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
-      for (const std::string& refusal : run.refusals) problems.push_back(refusal);
+      const tasks::VariantSource variants = tasks::ReadVariantSource(file);
+      const int variant = folder > 0 ? tasks::VariantInFolder(variants, folder) : 1;
+      const tasks::TaskSource task = tasks::TaskOfVariant(variants, variant);
+      if (task.solutionLine == 0 && task.answerName.empty() &&
+          task.answerStatement.kind == epure::AnswerKind::kPoint)
+        continue;
+      auto [known, fresh] = runs.try_emplace({file, variant});
+      if (fresh) {
+        known->second = tasks::RunTask(task, tasks::RunMode::kRun);
+        for (const std::string& refusal : known->second.refusals) problems.push_back(refusal);
+      }
+      const tasks::TaskRun& run = known->second;
       if (!run.answerFound) continue;
-      const std::string where = tasks::Place(task.file, task.answerLine) + ": задача " +
-                                tasks::TaskFileStem(task.section, task.task);
+      const std::string where =
+          tasks::Place(task.file, task.answerLine) + ": " +
+          (tasks::HasVariants(variants) ? "variant " + std::to_string(variant) + ": " : "") + "задача " +
+          tasks::TaskFileStem(task.section, task.task);
       const auto stored = std::find_if(answers.begin(), answers.end(), [&](const epure::AnswerRecord& r) {
         return r.section == task.section && r.task == task.task;
       });
@@ -136,6 +209,8 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, c
         problems.push_back(where + ": в хранилище ответ " + ModelTriple(stored->x, stored->y, stored->z) +
                            ", а решение даёт " + ModelTriple(run.answerX, run.answerY, run.answerZ));
       }
+      if (const auto differs = tasks::CompareKindAnswer(kindAnswers, run, task.section, task.task))
+        problems.push_back(where + ": " + *differs);
     } catch (const tasks::SourceError& error) {
       problems.push_back(error.what());
     }
@@ -143,55 +218,120 @@ std::vector<std::string> CheckSolutions(const std::filesystem::path& dataPath, c
   return problems;
 }
 
+// The stores of a data path: its variant folders, or the data path itself.
+std::vector<std::filesystem::path> StoresOf(const std::filesystem::path& dataPath, std::size_t& problems) {
+  int variants = 0;
+  try {
+    variants = epure::CountVariantFolders(dataPath);
+  } catch (const std::exception& error) {
+    std::cout << error.what() << '\n';
+    ++problems;
+  }
+  if (variants == 0) return {dataPath};
+  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files", "SOLUTION_files"})
+    if (std::filesystem::exists(dataPath / folder))
+      std::cout << (dataPath / folder).string()
+                << ": предупреждение: рядом с папками вариантов не используется, её можно удалить\n";
+  std::vector<std::filesystem::path> stores;
+  for (int variant = 1; variant <= variants; ++variant)
+    stores.push_back(dataPath / epure::VariantFolderName(variant));
+  return stores;
+}
+
 int Check(const std::filesystem::path& dataPath, const std::filesystem::path* sources) {
-  const epure::tasks::StoreReport report = epure::tasks::CheckStore(dataPath);
-  for (const auto& problem : report.problems)
-    std::cout << problem.file.string() << ": " << problem.message << '\n';
-  for (const auto& warning : report.warnings)
-    std::cout << warning.file.string() << ": предупреждение: " << warning.message << '\n';
-  std::vector<std::string> solutionProblems;
-  if (sources) solutionProblems = CheckSolutions(dataPath, *sources);
-  for (const std::string& problem : solutionProblems) std::cout << problem << '\n';
-  const std::size_t count = report.problems.size() + solutionProblems.size();
+  std::size_t count = 0;
+  const std::vector<std::filesystem::path> stores = StoresOf(dataPath, count);
+  const bool variants = stores.size() > 1 || stores.front() != dataPath;
+  std::array<int, epure::tasks::kSectionCount> tasksPerSection{};
+  SolutionRuns runs;
+  for (std::size_t at = 0; at < stores.size(); ++at) {
+    const epure::tasks::StoreReport report = epure::tasks::CheckStore(stores[at]);
+    for (const auto& problem : report.problems)
+      std::cout << problem.file.string() << ": " << problem.message << '\n';
+    for (const auto& warning : report.warnings)
+      std::cout << warning.file.string() << ": предупреждение: " << warning.message << '\n';
+    std::vector<std::string> solutionProblems;
+    if (sources)
+      solutionProblems = CheckSolutions(stores[at], *sources, variants ? static_cast<int>(at) + 1 : 0, runs);
+    for (const std::string& problem : solutionProblems) std::cout << problem << '\n';
+    count += report.problems.size() + solutionProblems.size();
+    if (at == 0) {
+      tasksPerSection = report.tasksPerSection;
+    } else if (report.tasksPerSection != tasksPerSection) {
+      std::cout << stores[at].string() << ": предупреждение: задач по разделам не столько, сколько в "
+                << stores.front().filename().string() << '\n';
+    }
+  }
   if (count > 0) {
     std::cout << "Найдено ошибок: " << count << ".\n";
     return kExitProblems;
   }
   int total = 0;
   for (int section = 1; section <= epure::tasks::kSectionCount; ++section) {
-    const int count = report.tasksPerSection[static_cast<std::size_t>(section - 1)];
-    total += count;
-    std::cout << "Раздел " << section << " «" << epure::tasks::kSectionTitles[section - 1] << "»: " << count
+    const int tasks = tasksPerSection[static_cast<std::size_t>(section - 1)];
+    total += tasks;
+    std::cout << "Раздел " << section << " «" << epure::tasks::kSectionTitles[section - 1] << "»: " << tasks
               << '\n';
   }
+  if (variants) std::cout << "Вариантов: " << stores.size() << ", в каждом задач: " << total << ".\n";
   std::cout << "Хранилище в порядке, задач: " << total << ".\n";
   return 0;
 }
 
 int Report(const std::vector<std::string>& args) {
   std::filesystem::path out = "epure-report";
+  std::optional<std::filesystem::path> store;
   std::vector<std::filesystem::path> homes;
   for (std::size_t at = 1; at < args.size(); ++at) {
-    if (args[at] == "--out") {
-      if (++at == args.size()) return Usage("report: после --out нужна ПАПКА");
-      out = std::filesystem::u8path(args[at]);
+    if (args[at] == "--out" || args[at] == "--store") {
+      if (at + 1 == args.size()) return Usage("report: после " + args[at] + " нужна ПАПКА");
+      const std::filesystem::path folder = std::filesystem::u8path(args[at + 1]);
+      if (args[at] == "--out") {
+        out = folder;
+      } else {
+        store = folder;
+      }
+      ++at;
     } else if (args[at].rfind("--out=", 0) == 0) {
       out = std::filesystem::u8path(args[at].substr(6));
+    } else if (args[at].rfind("--store=", 0) == 0) {
+      store = std::filesystem::u8path(args[at].substr(8));
     } else {
       homes.push_back(std::filesystem::u8path(args[at]));
     }
   }
   if (homes.empty()) return Usage("report: нужна хотя бы одна папка рабочего места");
-  const epure::report::ClassReport report = epure::report::CollectClass(homes);
+  const epure::report::ClassReport report = epure::report::CollectClass(homes, store);
   for (const auto& skipped : report.skipped)
     std::cerr << "epure-tasks: пропущено " << epure::PathText(skipped.folder) << ": " << skipped.reason << '\n';
   for (const auto& station : report.workstations)
     for (const std::string& warning : station.warnings)
       std::cerr << "epure-tasks: " << epure::PathText(station.folder) << ": " << warning << '\n';
+  const std::vector<std::string> noProblems;
+  const std::vector<std::string>& storeProblems = report.store ? report.store->problems : noProblems;
+  for (const std::string& problem : storeProblems)
+    std::cerr << "epure-tasks: хранилище задач: " << problem << '\n';
   epure::report::WriteClassReport(report, out);
   std::cout << "Рабочих мест в отчёте: " << report.workstations.size() << ", пропущено: " << report.skipped.size()
             << ". Отчёт: " << epure::PathText(out / "index.html") << '\n';
-  return report.skipped.empty() ? 0 : kExitProblems;
+  return report.skipped.empty() && storeProblems.empty() ? 0 : kExitProblems;
+}
+
+// "STORE SECTION TASK DRAWING.vlk".
+int Diagnose(const std::vector<std::string>& args) {
+  const char* const usage = "diagnose: нужны ПАПКА_ЗАДАЧ, РАЗДЕЛ 1..5, ЗАДАЧА 1..255 и ЧЕРТЁЖ.vlk";
+  if (args.size() != 5) return Usage(usage);
+  const auto number = [](const std::string& text, int high) {
+    if (text.empty() || text.size() > 3 || text.find_first_not_of("0123456789") != std::string::npos)
+      return 0;
+    const int value = std::stoi(text);
+    return value <= high ? value : 0;
+  };
+  const int section = number(args[2], epure::tasks::kSectionCount);
+  const int task = number(args[3], epure::tasks::kMaxTaskNumber);
+  if (section == 0 || task == 0) return Usage(usage);
+  return epure::cli::DiagnoseDrawing(std::filesystem::u8path(args[1]), section, task,
+                                     std::filesystem::u8path(args[4]), std::cout, std::cerr);
 }
 
 int Show(const std::filesystem::path& file, bool counts) {
@@ -200,14 +340,28 @@ int Show(const std::filesystem::path& file, bool counts) {
   return 0;
 }
 
-int Run(const std::filesystem::path& file, bool counts) {
+// `variant` 0: none asked for, the first.
+int Run(const std::filesystem::path& file, bool counts, int variant) {
   namespace tasks = epure::tasks;
-  const tasks::TaskSource task = tasks::ParseTaskSource(file);
+  const tasks::VariantSource source = tasks::ReadVariantSource(file);
+  if (variant > source.variants) {
+    std::cerr << file.string() << ": вариантов у задачи " << source.variants << ", варианта " << variant
+              << " нет\n";
+    return kExitProblems;
+  }
+  const int chosen = std::max(variant, 1);
+  const tasks::TaskSource task = tasks::TaskOfVariant(source, chosen);
+  if (variant > 0 || tasks::HasVariants(source)) {
+    const std::string values = tasks::DescribeVariant(source, tasks::VariantValues(source, chosen), " ");
+    std::cout << "variant " << chosen << ':' << (values.empty() ? "" : " " + values) << '\n';
+  }
   const tasks::TaskRun run = tasks::RunTask(task, tasks::RunMode::kRun);
   std::cout << (counts ? tasks::ListDrawingCounts(run.fullDrawing) : tasks::ListDrawing(run.fullDrawing));
   for (const std::string& measure : run.measures) std::cout << measure << '\n';
   if (run.answerFound) {
-    if (counts) {
+    if (run.kindAnswer) {
+      std::cout << tasks::AnswerRunLine(*run.kindAnswer, counts) << '\n';
+    } else if (counts) {
       std::cout << "answer " << run.answerX << ' ' << run.answerY << ' ' << run.answerZ << '\n';
     } else {
       std::cout << "answer " << ModelTriple(run.answerX, run.answerY, run.answerZ) << '\n';
@@ -225,6 +379,24 @@ bool FileWithCounts(const std::vector<std::string>& args, std::filesystem::path&
   return true;
 }
 
+// "[--counts] [--variant K] FILE", the options in any order; `variant` stays 0 without --variant.
+bool RunArguments(const std::vector<std::string>& args, std::filesystem::path& file, bool& counts,
+                  int& variant) {
+  std::vector<std::string> rest;
+  for (std::size_t at = 0; at < args.size(); ++at) {
+    if (at > 0 && args[at] == "--variant" && variant == 0 && at + 1 < args.size()) {
+      const std::string& number = args[++at];
+      if (number.empty() || number.size() > 2 || number.find_first_not_of("0123456789") != std::string::npos)
+        return false;
+      variant = std::stoi(number);
+      if (variant < 1 || variant > epure::kMaxVariants) return false;
+    } else {
+      rest.push_back(args[at]);
+    }
+  }
+  return FileWithCounts(rest, file, counts);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -239,6 +411,7 @@ int main(int argc, char** argv) {
     if (command == "build")
       return args.size() == 3 ? Build(args[1], args[2]) : Usage("build: нужны ИСХОДНИКИ и ПАПКА_ЗАДАЧ");
     if (command == "report") return Report(args);
+    if (command == "diagnose") return Diagnose(args);
     if (command == "check") {
       if (args.size() == 2) return Check(args[1], nullptr);
       if (args.size() == 3) {
@@ -251,8 +424,12 @@ int main(int argc, char** argv) {
     bool counts = false;
     if (command == "show")
       return FileWithCounts(args, file, counts) ? Show(file, counts) : Usage("show: нужен ФАЙЛ.vlk");
-    if (command == "run")
-      return FileWithCounts(args, file, counts) ? Run(file, counts) : Usage("run: нужен ФАЙЛ.task");
+    if (command == "run") {
+      int variant = 0;
+      return RunArguments(args, file, counts, variant)
+                 ? Run(file, counts, variant)
+                 : Usage("run: нужен ФАЙЛ.task и, если нужно, --variant 1..99");
+    }
     return Usage("неизвестная команда «" + command + "»");
   } catch (const std::exception& error) {
     std::cerr << "epure-tasks: " << error.what() << '\n';

@@ -6,7 +6,8 @@
 
 namespace epure {
 
-// Characters that code page 1251 cannot hold become '?'.
+// Characters that code page 1251 cannot hold become '?'; the one byte it
+// does not assign, 0x98, reads as U+FFFD.
 std::string Utf8ToCp1251(std::string_view utf8);
 std::string Cp1251ToUtf8(std::string_view cp1251);
 

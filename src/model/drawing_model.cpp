@@ -1,6 +1,9 @@
 #include "model/drawing_model.h"
 
+#include <stdexcept>
+
 #include "model/circle_clip.h"
+#include "model/drawing_limits.h"
 #include "model/projection.h"
 
 namespace epure {
@@ -8,23 +11,43 @@ namespace {
 
 constexpr Fixed4 kMarkRadius = ToFixed(3);
 constexpr int kLabelFontSize = 6;
+constexpr const char* kDrawingInMemory = "чертёж в памяти";
 
 }  // namespace
 
 DrawingModel::DrawingModel(SharedState& state, const HomeFolder& home, Canvas& canvas, ErrorSink& errors)
-    : state_(state), home_(home), canvas_(canvas), errors_(errors) {}
+    : state_(state), home_(&home), canvas_(canvas), errors_(errors) {}
 
-DrawingRecord DrawingModel::ReadSessionDrawing() const { return ReadDrawingFile(home_.SessionDrawing()); }
+DrawingModel::DrawingModel(SharedState& state, DrawingRecord& drawing, Canvas& canvas, ErrorSink& errors)
+    : state_(state), memory_(&drawing), canvas_(canvas), errors_(errors) {}
 
-void DrawingModel::WriteSessionDrawing(const DrawingRecord& drawing) {
-  WriteDrawingFile(home_.SessionDrawing(), drawing);
+const HomeFolder& DrawingModel::Home() const {
+  if (!home_) throw std::logic_error("the session drawing is kept in memory: it has no files");
+  return *home_;
 }
 
-void DrawingModel::EmptySessionDrawing() { EmptyDrawingFile(home_.SessionDrawing()); }
+DrawingRecord DrawingModel::ReadSessionDrawing() const {
+  return memory_ ? *memory_ : ReadDrawingFile(Home().SessionDrawing());
+}
+
+// In memory as in the file, the drawing holds only what the file's reader accepts.
+void DrawingModel::WriteSessionDrawing(const DrawingRecord& drawing) {
+  if (!memory_) return WriteDrawingFile(Home().SessionDrawing(), drawing);
+  CheckDrawingLimits(drawing, kDrawingInMemory);
+  *memory_ = drawing;
+}
+
+void DrawingModel::EmptySessionDrawing() {
+  if (memory_) {
+    *memory_ = EmptyDrawing();
+  } else {
+    EmptyDrawingFile(Home().SessionDrawing());
+  }
+}
 
 void DrawingModel::TakePendingSnapshot() {
   if (!state_.SnapshotPending) return;
-  TakeUndoSnapshot();
+  if (!memory_) TakeUndoSnapshot();
   state_.SnapshotPending = false;
 }
 

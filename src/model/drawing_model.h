@@ -4,6 +4,8 @@
 // of elements.h, and writes the file back when it changed. The add
 // operations report refusals, take the pending undo snapshot and paint.
 // Lookups and picks are done on the record ReadSessionDrawing() gives.
+// A drawing nobody sees (the tools run over task sources) can be kept in a
+// record in memory instead: the same operations and checks, no file.
 #include <cstdint>
 #include <string_view>
 
@@ -37,6 +39,11 @@ class DrawingModel {
  public:
   // Colours, SnapshotPending and AutomaticMode come from `state`.
   DrawingModel(SharedState& state, const HomeFolder& home, Canvas& canvas, ErrorSink& errors);
+  // The session drawing is `drawing`, which the model reads and replaces in
+  // place and which must outlive it. Such a model has no undo store: a
+  // pending snapshot is dropped, and the undo operations throw
+  // std::logic_error.
+  DrawingModel(SharedState& state, DrawingRecord& drawing, Canvas& canvas, ErrorSink& errors);
 
   // The session drawing as it is in its file now.
   DrawingRecord ReadSessionDrawing() const;
@@ -78,9 +85,11 @@ class DrawingModel {
   void TakePendingSnapshot();
   void WriteSessionDrawing(const DrawingRecord& drawing);
   Colour DrawingColour(bool condition) const;
+  const HomeFolder& Home() const;
 
   SharedState& state_;
-  const HomeFolder& home_;
+  const HomeFolder* home_ = nullptr;  // null when the drawing is in memory
+  DrawingRecord* memory_ = nullptr;
   Canvas& canvas_;
   ErrorSink& errors_;
 };

@@ -30,6 +30,9 @@ struct SharedState {
   bool AutomaticMode = false;
   std::string StudentSurname;
   std::string StudentGroup;
+  // The data path's variant folder this workstation uses; 0: none, the data
+  // path is the store (session/store_variant.h).
+  int StoreVariant = 0;
 
   // Task selection.
   int RequiredTaskCount = 0;

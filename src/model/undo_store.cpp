@@ -38,16 +38,16 @@ void WriteUndoIndex(const HomeFolder& home, UndoIndex index) {
 // A store that was never reset holds nothing to undo.
 UndoIndex DrawingModel::ReadUndoIndex() {
   std::error_code ec;
-  if (!fs::exists(home_.UndoIndex(), ec)) return {};
-  const auto bytes = ReadFileBytes(home_.UndoIndex(), kUndoIndexSize);
+  if (!fs::exists(Home().UndoIndex(), ec)) return {};
+  const auto bytes = ReadFileBytes(Home().UndoIndex(), kUndoIndexSize);
   if (bytes.size() < kUndoIndexSize) {
-    throw FileFormatError("Файл " + PathText(home_.UndoIndex()) + " повреждён: в нём " +
+    throw FileFormatError("Файл " + PathText(Home().UndoIndex()) + " повреждён: в нём " +
                           std::to_string(bytes.size()) + " байт вместо " + std::to_string(kUndoIndexSize) +
                           ".");
   }
   const UndoIndex index{GetInt32(bytes.data()), GetInt32(bytes.data() + 4)};
   if (index.count < 0 || index.current < 0 || index.current > index.count || index.count > kMaxUndoSnapshots) {
-    throw FileFormatError("Файл " + PathText(home_.UndoIndex()) + " повреждён: число снимков " +
+    throw FileFormatError("Файл " + PathText(Home().UndoIndex()) + " повреждён: число снимков " +
                           std::to_string(index.count) + ", текущий снимок " + std::to_string(index.current) +
                           " (снимков может быть от 0 до " + std::to_string(kMaxUndoSnapshots) +
                           ", текущий не больше их числа).");
@@ -58,9 +58,9 @@ UndoIndex DrawingModel::ReadUndoIndex() {
 // The index goes first: a crash before the snapshots are gone leaves an
 // empty store with stray files, never an index naming deleted snapshots.
 void DrawingModel::ResetUndoStore() {
-  WriteUndoIndex(home_, {});
+  WriteUndoIndex(Home(), {});
   std::error_code ec;
-  for (const auto& entry : fs::directory_iterator(home_.UndoDir(), ec)) {
+  for (const auto& entry : fs::directory_iterator(Home().UndoDir(), ec)) {
     if (entry.path().extension() == kSnapshotExtension) {
       std::error_code removeError;
       fs::remove(entry.path(), removeError);
@@ -71,7 +71,7 @@ void DrawingModel::ResetUndoStore() {
 void DrawingModel::DeleteUndoFiles(int last, int first) {
   for (int number = first; number <= last; ++number) {
     std::error_code ignored;
-    fs::remove(SnapshotFile(home_, number), ignored);
+    fs::remove(SnapshotFile(Home(), number), ignored);
   }
 }
 
@@ -81,13 +81,13 @@ void DrawingModel::TakeUndoSnapshot() {
   // and the store starts again empty so that the next command can be undone.
   // With no snapshot on disk a missing index is simply an empty store.
   std::error_code missing;
-  if (!fs::exists(home_.UndoIndex(), missing) && fs::is_directory(home_.UndoDir(), missing)) {
+  if (!fs::exists(Home().UndoIndex(), missing) && fs::is_directory(Home().UndoDir(), missing)) {
     bool snapshotsLeft = false;
-    for (const auto& entry : fs::directory_iterator(home_.UndoDir(), missing))
+    for (const auto& entry : fs::directory_iterator(Home().UndoDir(), missing))
       snapshotsLeft = snapshotsLeft || entry.path().extension() == kSnapshotExtension;
     if (snapshotsLeft) {
       ResetUndoStore();
-      throw FileError("Не найден файл " + PathText(home_.UndoIndex()) +
+      throw FileError("Не найден файл " + PathText(Home().UndoIndex()) +
                       ": прежние шаги построения отменить нельзя. Построение не выполнено, повторите его.");
     }
   }
@@ -103,9 +103,9 @@ void DrawingModel::TakeUndoSnapshot() {
   }
   ++index.count;
   index.current = index.count;
-  EnsureUndoDir(home_);
-  CopyFileOver(home_.SessionDrawing(), SnapshotFile(home_, index.count));
-  WriteUndoIndex(home_, index);
+  EnsureUndoDir(Home());
+  CopyFileOver(Home().SessionDrawing(), SnapshotFile(Home(), index.count));
+  WriteUndoIndex(Home(), index);
 }
 
 // A snapshot that cannot be copied back is not reported: the index still
@@ -115,11 +115,11 @@ void DrawingModel::UndoLastChange(TaskNumber task) {
   UndoIndex index = ReadUndoIndex();
   if (index.current <= 0) return;
   try {
-    CopyFileOver(SnapshotFile(home_, index.current), home_.SessionDrawing());
+    CopyFileOver(SnapshotFile(Home(), index.current), Home().SessionDrawing());
   } catch (const FileError&) {
   }
   --index.current;
-  WriteUndoIndex(home_, index);
+  WriteUndoIndex(Home(), index);
   RebuildSessionDrawing(task);
 }
 

@@ -2,7 +2,9 @@
 
 #include <QString>
 #include <algorithm>
+#include <optional>
 #include <system_error>
+#include <utility>
 
 #include "model/file_error.h"
 #include "model/file_io.h"
@@ -11,6 +13,7 @@
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_drawing.h"
+#include "session/session_report.h"
 #include "session/settings.h"
 #include "session/task_store.h"
 
@@ -52,6 +55,83 @@ std::vector<std::uint8_t> EncodeAll(const std::vector<ArchiveRecord>& records) {
   return bytes;
 }
 
+constexpr int kLastTask = 255;
+
+std::string ArchivedFileName(int section, int task) {
+  return std::to_string(section) + "_" + std::to_string(task) + ".vlk";
+}
+
+ArchiveRecord RecordOf(int section, int task) {
+  ArchiveRecord record;
+  record.section = static_cast<std::uint8_t>(section);
+  record.task = static_cast<std::uint8_t>(task);
+  record.fileName = "\\" + ArchivedFileName(section, task);
+  return record;
+}
+
+// The section and task of an archived drawing named as the program names them ("2_7.vlk").
+std::optional<std::pair<int, int>> SectionAndTaskOf(const std::filesystem::path& file) {
+  const std::string name = file.filename().u8string();
+  const std::size_t underscore = name.find('_');
+  if (underscore == std::string::npos) return std::nullopt;
+  bool ok = false;
+  const int section = QString::fromStdString(name.substr(0, underscore)).toInt(&ok);
+  if (!ok) return std::nullopt;
+  const std::size_t dot = name.find('.', underscore);
+  if (dot == std::string::npos) return std::nullopt;
+  const int task = QString::fromStdString(name.substr(underscore + 1, dot - underscore - 1)).toInt(&ok);
+  if (!ok || section < 1 || section > kSectionCount || task < 1 || task > kLastTask ||
+      name != ArchivedFileName(section, task))
+    return std::nullopt;
+  return std::make_pair(section, task);
+}
+
+// The records of `bytes` before the first faulty one, and its fault.
+struct ScannedArchive {
+  std::vector<ArchiveRecord> records;
+  std::string fault;
+};
+
+ScannedArchive ScanArchiveIndex(const std::vector<std::uint8_t>& bytes) {
+  ScannedArchive scanned;
+  for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
+    scanned.fault = ArchiveRecordFault(&bytes[at]);
+    if (!scanned.fault.empty()) break;
+    scanned.records.push_back(DecodeArchiveRecord(&bytes[at]));
+  }
+  return scanned;
+}
+
+bool Archived(const std::vector<ArchiveRecord>& records, int section, int task) {
+  return std::any_of(records.begin(), records.end(),
+                     [&](const ArchiveRecord& r) { return r.section == section && r.task == task; });
+}
+
+// The whole records kept from a damaged index whose drawings are there, then
+// every other archived drawing, by section and task.
+std::vector<ArchiveRecord> RebuiltArchiveIndex(const HomeFolder& home,
+                                               const std::vector<ArchiveRecord>& kept) {
+  std::vector<ArchiveRecord> records;
+  std::error_code error;
+  for (const ArchiveRecord& record : kept) {
+    if (!Archived(records, record.section, record.task) &&
+        std::filesystem::is_regular_file(ArchivedDrawing(home, record), error))
+      records.push_back(record);
+  }
+  std::vector<std::pair<int, int>> found;
+  for (std::filesystem::directory_iterator it(home.ArchiveDir(), error), end; !error && it != end;
+       it.increment(error)) {
+    std::error_code kind;
+    if (!it->is_regular_file(kind)) continue;
+    if (const auto sectionAndTask = SectionAndTaskOf(it->path())) found.push_back(*sectionAndTask);
+  }
+  std::sort(found.begin(), found.end());
+  for (const auto& [section, task] : found) {
+    if (!Archived(records, section, task)) records.push_back(RecordOf(section, task));
+  }
+  return records;
+}
+
 }  // namespace
 
 ArchiveBytes EncodeArchiveRecord(const ArchiveRecord& record) {
@@ -72,8 +152,53 @@ ArchiveRecord DecodeArchiveRecord(const std::uint8_t* bytes) {
   return record;
 }
 
+std::string ArchiveRecordFault(const std::uint8_t* bytes) {
+  const int section = bytes[kSectionOffset];
+  const int task = bytes[kTaskOffset];
+  if (section < 1 || section > kSectionCount) return "раздел " + std::to_string(section);
+  if (task < 1 || task > kLastTask) return "задача " + std::to_string(task);
+  if (bytes[kStateOffset] != 0) return "состояние " + std::to_string(bytes[kStateOffset]);
+  if (DecodeArchiveRecord(bytes).fileName != RecordOf(section, task).fileName) return "имя файла";
+  return {};
+}
+
 std::vector<ArchiveRecord> ReadArchiveIndex(const HomeFolder& home) {
-  return ReadRecords<ArchiveRecord>(home.ArchiveIndex(), kRecordSize, DecodeArchiveRecord);
+  ScannedArchive scanned = ScanArchiveIndex(ReadRecordFile(home.ArchiveIndex(), kRecordSize));
+  if (!scanned.fault.empty()) {
+    throw FileFormatError("Указатель архива «" + ShownName(home.ArchiveIndex()) + "» повреждён: запись № " +
+                          std::to_string(scanned.records.size() + 1) + " не могла быть сделана программой (" +
+                          scanned.fault + ").");
+  }
+  return std::move(scanned.records);
+}
+
+UsableArchiveIndex ReadArchiveIndexRebuilding(const HomeFolder& home) {
+  std::vector<std::uint8_t> bytes;
+  std::string damage;
+  try {
+    bytes = ReadFileBytes(home.ArchiveIndex());
+  } catch (const FileError&) {
+    damage = "его нет";
+  }
+  ScannedArchive scanned = ScanArchiveIndex(bytes);
+  if (damage.empty() && !scanned.fault.empty())
+    damage = "запись № " + std::to_string(scanned.records.size() + 1) + " испорчена (" + scanned.fault + ")";
+  else if (damage.empty() && bytes.size() % kRecordSize != 0)
+    damage = "его последняя запись неполная";
+  UsableArchiveIndex usable;
+  if (damage.empty()) {
+    usable.records = std::move(scanned.records);
+    return usable;
+  }
+  std::error_code error;
+  std::filesystem::create_directories(home.ArchiveDir(), error);
+  usable.records = RebuiltArchiveIndex(home, scanned.records);
+  ReplaceRecordFile(home.ArchiveIndex(), EncodeAll(usable.records));
+  usable.damage = "Указатель архива решений «" + ShownName(home.ArchiveIndex()) +
+                  "» был повреждён: " + damage +
+                  ". Он построен заново по сохранённым чертежам; решений для исправления: " +
+                  std::to_string(usable.records.size()) + ".";
+  return usable;
 }
 
 std::filesystem::path ArchivedDrawing(const HomeFolder& home, const ArchiveRecord& record) {
@@ -97,13 +222,11 @@ void ClearArchive(const HomeFolder& home) {
   DeleteFilesWithExtension(home.ArchiveDir(), ".vlk");
 }
 
-void ArchiveSolution(const HomeFolder& home, int section, int task, int state) {
-  std::vector<ArchiveRecord> records = ReadArchiveIndex(home);
-  ArchiveRecord record;
-  record.section = static_cast<std::uint8_t>(section);
-  record.task = static_cast<std::uint8_t>(task);
+std::string ArchiveSolution(const HomeFolder& home, int section, int task, int state) {
+  UsableArchiveIndex index = ReadArchiveIndexRebuilding(home);
+  std::vector<ArchiveRecord>& records = index.records;
+  ArchiveRecord record = RecordOf(section, task);
   record.state = static_cast<std::uint8_t>(state);
-  record.fileName = "\\" + std::to_string(section) + "_" + std::to_string(task) + ".vlk";
   CopyReplacing(home.SessionDrawing(), ArchivedDrawing(home, record));
   int position = -1;
   for (int i = 0; i < static_cast<int>(records.size()); ++i) {
@@ -115,6 +238,7 @@ void ArchiveSolution(const HomeFolder& home, int section, int task, int state) {
     records[position] = record;
   }
   ReplaceRecordFile(home.ArchiveIndex(), EncodeAll(records));
+  return index.damage;
 }
 
 int FindTaskIndex(const HomeFolder& home, int section, int task) {
@@ -146,11 +270,15 @@ void ReopenArchivedSolution(const SessionServices& services, int recordNumber) {
   services.state.ChosenTaskIndex = index;
   CopyReplacing(archived, home.SessionDrawing());
   RebuildSessionDrawing(services);
+  RecordArchivedDrawingReopened(services.settings, record.section, record.task);
 }
 
 std::vector<std::string> ArchiveListLines(const HomeFolder& home) {
+  return ArchiveListLines(ReadArchiveIndex(home));
+}
+
+std::vector<std::string> ArchiveListLines(const std::vector<ArchiveRecord>& records) {
   std::vector<std::string> lines;
-  const std::vector<ArchiveRecord> records = ReadArchiveIndex(home);
   for (std::size_t k = 0; k < records.size(); ++k) {
     lines.push_back(std::to_string(k + 1) + ". Раздел: " + std::to_string(records[k].section) +
                     "   Задача: " + std::to_string(records[k].task));
@@ -160,14 +288,14 @@ std::vector<std::string> ArchiveListLines(const HomeFolder& home) {
 
 void ClearSolutionImages(const HomeFolder& home) { DeleteFilesWithExtension(home.ImagesDir(), ".jpg"); }
 
-bool ResetSessionFiles(const SessionServices& services, const std::string& dataPath) {
+bool ResetSessionFiles(const SessionServices& services, const std::string& storeFolder) {
   const HomeFolder& home = services.home;
   home.CreateFolders();
   WriteDrawingFile(home.SessionDrawing(), EmptyDrawing());
   CreateEmptyResults(home.Results());
   ClearSolutionImages(home);
   std::error_code error;
-  return !std::filesystem::exists(AnswerFilePath(dataPath), error);
+  return !std::filesystem::exists(AnswerFilePath(storeFolder), error);
 }
 
 }  // namespace epure

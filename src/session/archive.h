@@ -35,8 +35,26 @@ using ArchiveBytes = std::array<std::uint8_t, archive_layout::kRecordSize>;
 ArchiveBytes EncodeArchiveRecord(const ArchiveRecord& record);
 ArchiveRecord DecodeArchiveRecord(const std::uint8_t* bytes);
 
-// Throws FileError when the index is missing, FileFormatError when truncated.
+// Why a whole record cannot have been written by the program (a section or
+// task out of range, a state other than 0, a file name other than
+// "\section_task.vlk"), in words; empty when it can.
+std::string ArchiveRecordFault(const std::uint8_t* bytes);
+
+// Throws FileError when the index is missing, FileFormatError when truncated
+// or when a record has a fault.
 std::vector<ArchiveRecord> ReadArchiveIndex(const HomeFolder& home);
+
+// The archive index as it can be used. An index that is missing or damaged is
+// rebuilt from the archived drawings in the folder, whose names give section
+// and task: the records it still holds whole come first, in their order, then
+// every other drawing by section and task, so no archived solution is lost.
+// The rebuilt index is written back (throws FileError when it cannot be), and
+// `damage` says what happened; it is empty when the index was sound.
+struct UsableArchiveIndex {
+  std::vector<ArchiveRecord> records;
+  std::string damage;
+};
+UsableArchiveIndex ReadArchiveIndexRebuilding(const HomeFolder& home);
 
 // The archived drawing a record names.
 std::filesystem::path ArchivedDrawing(const HomeFolder& home, const ArchiveRecord& record);
@@ -47,7 +65,9 @@ void ClearArchive(const HomeFolder& home);
 // Copies the session drawing to the archive as section_task.vlk and records
 // it; a task archived before keeps its one record, rewritten in place.
 // Throws FileError when the copy fails (the index is then left unchanged).
-void ArchiveSolution(const HomeFolder& home, int section, int task, int state);
+// A damaged index is rebuilt first (ReadArchiveIndexRebuilding); the return
+// value then says so, and is empty otherwise.
+std::string ArchiveSolution(const HomeFolder& home, int section, int task, int state);
 
 // The index in the task index of the last record with this section and
 // task, or 0 when there is none.
@@ -58,13 +78,15 @@ int FindTaskIndex(const HomeFolder& home, int section, int task);
 void ReopenArchivedSolution(const SessionServices& services, int recordNumber);
 
 // One line per archive record: "1. Раздел: 2   Задача: 7".
+std::vector<std::string> ArchiveListLines(const std::vector<ArchiveRecord>& records);
 std::vector<std::string> ArchiveListLines(const HomeFolder& home);
 
 // Deletes every *.jpg in USER_RESULT/IMAGES.
 void ClearSolutionImages(const HomeFolder& home);
 
 // Empties the session drawing and the results file and deletes the attempt
-// pictures. Returns true when the answer file under the data path is missing.
-bool ResetSessionFiles(const SessionServices& services, const std::string& dataPath);
+// pictures. Returns true when the answer file of the store in `storeFolder`
+// (TaskStoreFolder) is missing.
+bool ResetSessionFiles(const SessionServices& services, const std::string& storeFolder);
 
 }  // namespace epure

@@ -40,11 +40,16 @@ std::string CutRecordText(std::string_view utf8, std::size_t capacity) {
 
 std::string ShownName(const std::filesystem::path& file) { return file.u8string(); }
 
-std::vector<std::uint8_t> ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize) {
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw FileError("Не удаётся открыть файл «" + ShownName(file) + "».");
   std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (in.bad()) throw FileError("Не удаётся прочитать файл «" + ShownName(file) + "».");
+  return bytes;
+}
+
+std::vector<std::uint8_t> ReadRecordFile(const std::filesystem::path& file, std::size_t recordSize) {
+  std::vector<std::uint8_t> bytes = ReadFileBytes(file);
   if (bytes.size() % recordSize != 0) throw Truncated(file, bytes.size(), recordSize);
   return bytes;
 }

@@ -25,6 +25,10 @@ std::string UnpackRecordText(const std::uint8_t* in, std::size_t capacity);
 // a packed field will hold.
 std::string CutRecordText(std::string_view utf8, std::size_t capacity);
 
+// The whole file as bytes, whatever its length; throws FileError naming the
+// file when it is missing or unreadable.
+std::vector<std::uint8_t> ReadFileBytes(const std::filesystem::path& file);
+
 // The whole file as bytes; throws FileError naming the file when it is
 // missing or unreadable, FileFormatError when its size is not a whole number
 // of `recordSize` records.

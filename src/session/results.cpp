@@ -1,6 +1,7 @@
 #include "session/results.h"
 
 #include <cmath>
+#include <utility>
 
 #include "model/cp1251.h"
 #include "model/file_error.h"
@@ -28,27 +29,66 @@ ResultRecord DecodeResult(const std::uint8_t* bytes) {
   return record;
 }
 
+std::string ResultRecordFault(const std::uint8_t* bytes) {
+  const int section = bytes[kSectionOffset];
+  const int task = bytes[kTaskOffset];
+  const int result = bytes[kResultOffset];
+  const int pathLength = bytes[kImagePathOffset];
+  if (section < kFirstSection || section > kLastSection)
+    return "раздел " + std::to_string(section) + " вне " + std::to_string(kFirstSection) + "–" +
+           std::to_string(kLastSection);
+  if (task < kFirstTask || task > kLastTask)
+    return "задача " + std::to_string(task) + " вне " + std::to_string(kFirstTask) + "–" +
+           std::to_string(kLastTask);
+  if (result != 0 && result != 1) return "результат " + std::to_string(result) + " вместо 0 или 1";
+  if (pathLength > static_cast<int>(kImagePathCapacity))
+    return "длина пути " + std::to_string(pathLength) + " больше " + std::to_string(kImagePathCapacity);
+  return {};
+}
+
+namespace {
+
+// The records before the first faulty one among the whole records of `bytes`,
+// and the fault of that one.
+struct ScannedResults {
+  std::vector<ResultRecord> records;
+  std::string fault;
+};
+
+ScannedResults ScanResults(const std::vector<std::uint8_t>& bytes) {
+  ScannedResults scanned;
+  for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
+    scanned.fault = ResultRecordFault(&bytes[at]);
+    if (!scanned.fault.empty()) break;
+    scanned.records.push_back(DecodeResult(&bytes[at]));
+  }
+  return scanned;
+}
+
+}  // namespace
+
 std::vector<ResultRecord> ReadResults(const std::filesystem::path& file) {
-  return ReadRecords<ResultRecord>(file, kRecordSize, DecodeResult);
+  ScannedResults scanned = ScanResults(ReadRecordFile(file, kRecordSize));
+  if (!scanned.fault.empty()) {
+    throw FileFormatError("Файл «" + ShownName(file) + "» повреждён: запись № " +
+                          std::to_string(scanned.records.size() + 1) + " не могла быть сделана программой (" +
+                          scanned.fault + ").");
+  }
+  return std::move(scanned.records);
 }
 
 ReadableResults ReadWholeResults(const std::filesystem::path& file) {
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(file);
+  ScannedResults scanned = ScanResults(bytes);
   ReadableResults readable;
-  try {
-    readable.records = ReadResults(file);
-  } catch (const FileFormatError&) {
-    readable.damaged = true;
-    std::ifstream in(file, std::ios::binary);
-    ResultBytes bytes{};
-    while (in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-      readable.records.push_back(DecodeResult(bytes.data()));
-  }
+  readable.damaged = !scanned.fault.empty() || bytes.size() % kRecordSize != 0;
+  readable.records = std::move(scanned.records);
   return readable;
 }
 
 std::string DamagedResultsMessage(const std::filesystem::path& file, std::size_t whole) {
-  return "Файл результатов «" + ShownName(file) +
-         "» повреждён: его последняя запись неполная. Показаны целые записи: " + std::to_string(whole) + ".";
+  return "Файл результатов «" + ShownName(file) + "» повреждён: его запись № " + std::to_string(whole + 1) +
+         " неполная или испорчена. Показаны только записи до неё: " + std::to_string(whole) + ".";
 }
 
 ResultAppender::ResultAppender(const std::filesystem::path& file) : file_(file) {
@@ -59,6 +99,8 @@ ResultAppender::ResultAppender(const std::filesystem::path& file) : file_(file) 
 
 void ResultAppender::Append(const ResultRecord& record) {
   const ResultBytes bytes = EncodeResult(record);
+  if (const std::string fault = ResultRecordFault(bytes.data()); !fault.empty())
+    throw FileError("Попытка не записана в файл «" + ShownName(file_) + "»: " + fault + ".");
   out_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
   out_.close();
   if (!out_) throw FileError("Не удаётся дописать запись в файл «" + ShownName(file_) + "».");

@@ -19,6 +19,11 @@ constexpr std::size_t kImagePathOffset = 3;
 constexpr std::size_t kImagePathCapacity = 100;
 constexpr std::size_t kRecordSize = kImagePathOffset + 1 + kImagePathCapacity;
 static_assert(kRecordSize == 104);
+// What the program ever writes: sections 1..5, tasks 1..255, result 0 or 1.
+constexpr int kFirstSection = 1;
+constexpr int kLastSection = 5;
+constexpr int kFirstTask = 1;
+constexpr int kLastTask = 255;
 }  // namespace result_layout
 
 struct ResultRecord {
@@ -33,13 +38,19 @@ using ResultBytes = std::array<std::uint8_t, result_layout::kRecordSize>;
 ResultBytes EncodeResult(const ResultRecord& record);
 ResultRecord DecodeResult(const std::uint8_t* bytes);
 
+// Why a whole record cannot have been written by the program (a section or
+// task out of range, a result byte other than 0 or 1, a path length over
+// 100), in words; empty when it can.
+std::string ResultRecordFault(const std::uint8_t* bytes);
+
 // Every record in file order. Throws FileError when the file is missing or
-// unreadable, FileFormatError when its size is not a whole number of records.
+// unreadable, FileFormatError when its size is not a whole number of records
+// or a record has a fault.
 std::vector<ResultRecord> ReadResults(const std::filesystem::path& file);
 
-// The whole records of a file whose length is not a whole number of records,
-// and whether it was so damaged. Throws FileError when the file is missing or
-// unreadable.
+// The records of a file before its first cut or faulty record, and whether
+// there was one: a damaged file still shows what it holds. Throws FileError
+// when the file is missing or unreadable.
 struct ReadableResults {
   std::vector<ResultRecord> records;
   bool damaged = false;
@@ -55,7 +66,8 @@ std::string DamagedResultsMessage(const std::filesystem::path& file, std::size_t
 class ResultAppender {
  public:
   explicit ResultAppender(const std::filesystem::path& file);
-  // Throws FileError when the write fails.
+  // Throws FileError when the write fails, and writes nothing when the record
+  // has a fault: the file would be damaged from it on.
   void Append(const ResultRecord& record);
 
  private:

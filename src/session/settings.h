@@ -99,6 +99,10 @@ void LoadDrawingColours(const SettingsStore& settings, SharedState& state);
 bool ReadShowHint(const SettingsStore& settings);
 void WriteShowHint(SettingsStore& settings, int value);
 
+// Whether the teacher lets a wrong verdict name the first step of the
+// teacher's solution the attempt lacks (Test/Explain = 1; off when absent).
+bool ReadExplainMistakes(const SettingsStore& settings);
+
 // The task on the drawing: Today/Razdel, Today/Task, Today/Num, in that order.
 void WriteCurrentTask(SettingsStore& settings, int section, int task, int index);
 

@@ -24,6 +24,10 @@ void WriteProgrammeCount(SettingsStore& settings, int section, const std::string
   settings.Write("Test", ProgrammeKey(section), text);
 }
 
+bool ReadExplainMistakes(const SettingsStore& settings) {
+  return settings.ReadInteger("Test", "Explain", 0) == 1;
+}
+
 CurrentTask ReadCurrentTask(const SettingsStore& settings) {
   return {settings.ReadInteger(kTodaySection, "Razdel", 0), settings.ReadInteger(kTodaySection, "Task", 0),
           settings.ReadInteger(kTodaySection, "Num", 0)};

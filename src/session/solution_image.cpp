@@ -1,19 +1,23 @@
 #include "session/solution_image.h"
 
 #include <algorithm>
+#include <functional>
 #include <stdexcept>
 #include <system_error>
 
 #include "model/colour.h"
 #include "model/cp1251.h"
 #include "model/projection.h"
+#include "session/answer_kinds.h"
 #include "session/answers.h"
 #include "session/archive.h"
 #include "session/jpeg.h"
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_clock.h"
+#include "session/session_report.h"
 #include "session/settings.h"
+#include "session/store_variant.h"
 
 namespace epure {
 namespace {
@@ -31,6 +35,13 @@ void AppendKeepingPictureOnlyWithRecord(ResultAppender& results, const ResultRec
     std::filesystem::remove(picture, ignored);
     throw;
   }
+}
+
+// The number of the record just appended, for the class report's notes.
+int LastAttemptNumber(const HomeFolder& home) {
+  std::error_code error;
+  const std::uintmax_t size = std::filesystem::file_size(home.Results(), error);
+  return error ? 0 : static_cast<int>(size / result_layout::kRecordSize);
 }
 
 }  // namespace
@@ -57,17 +68,10 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const Q
   return file;
 }
 
-SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
-                                    const QTime& now) {
+SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const QImage& image, const QTime& now,
+                                       const std::function<bool(int section, int task)>& judge) {
   SharedState& state = services.state;
   const HomeFolder& home = services.home;
-  const DrawingRecord drawing = services.model.ReadSessionDrawing();
-  // The base is a stored name (code page 1251), as the candidate list gives it.
-  const FoundPoint frontal = FindPoint(drawing, ElementName::FromBytes(base + kFrontalMark));
-  const FoundPoint horizontal = FindPoint(drawing, ElementName::FromBytes(base + kHorizontalMark));
-  const Fixed4 x = PixelToModelX(frontal.x);
-  const Fixed4 y = PixelToModelY(horizontal.y);
-  const Fixed4 z = PixelToModelZ(frontal.y);
   const CurrentTask current = ReadCurrentTask(services.settings);
   const int section = current.section;
   const int task = current.task;
@@ -77,7 +81,7 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImag
   // a record.
   ResultAppender results(home.Results());
   SolutionTestOutcome outcome;
-  outcome.right = CheckAnswer(AnswerFilePath(state.DataPath), section, task, x, y, z);
+  outcome.right = judge(section, task);
 
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
@@ -92,14 +96,24 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImag
     }
   } else {
     try {
-      ArchiveSolution(home, section, task, 0);
+      outcome.archiveRepair = ArchiveSolution(home, section, task, 0);
     } catch (const std::runtime_error& failure) {
       outcome.archiveFailure = failure.what();
     }
   }
   AppendKeepingPictureOnlyWithRecord(results, record, picture);
+  RecordTestedAttempt(services.settings, LastAttemptNumber(home), section, task);
   state.LastAnswerRight = outcome.right;
   return outcome;
+}
+
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image,
+                                    const std::string& base, const QTime& now) {
+  // The base is a stored name (code page 1251), as the candidate list gives it.
+  const ModelPoint point = CandidatePoint(services.model.ReadSessionDrawing(), base);
+  return RecordSolutionTest(services, image, now, [&](int section, int task) {
+    return CheckAnswer(AnswerFilePath(TaskStoreFolder(services.state)), section, task, point.x, point.y, point.z);
+  });
 }
 
 void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now) {
@@ -114,6 +128,7 @@ void RecordAbandonedTask(const SessionServices& services, const QImage& image, c
   const std::filesystem::path picture = SaveSolutionImage(services, image, section, task, now);
   record.imagePath = StoredImagePath(services.home.Root(), picture);
   AppendKeepingPictureOnlyWithRecord(results, record, picture);
+  RecordAbandonedAttempt(services.settings, LastAttemptNumber(services.home));
 }
 
 void ClearDrawingArea(const SessionServices& services, Colour outline) {

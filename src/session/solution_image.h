@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QTime>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "session/session_services.h"
@@ -33,7 +34,16 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const Q
 struct SolutionTestOutcome {
   bool right = false;
   std::string archiveFailure;  // why a wrong drawing could not be archived; empty when it was
+  std::string archiveRepair;   // how a damaged archive index was rebuilt before archiving; empty when sound
 };
+
+// The attempt of a solution test, whatever the kind of answer: `judge`
+// decides it for the current section and task once the results file is open
+// (a judge that throws leaves nothing behind); then the picture is saved, a
+// wrong drawing archived, the result appended and LastAnswerRight set. The
+// attempt is recorded even when the archive copy fails; the outcome then says why.
+SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const QImage& image, const QTime& now,
+                                       const std::function<bool(int section, int task)>& judge);
 
 // Runs the solution test for the point of base name `base` (code page 1251
 // bytes, as stored in the drawing): judges it, saves the picture, archives a

@@ -9,16 +9,20 @@
 
 #include "model/cp1251.h"
 #include "model/file_error.h"
+#include "session/path_case.h"
+#include "session/path_check.h"
 #include "session/record_text.h"
 #include "session/results.h"
 #include "session/session_drawing.h"
+#include "session/session_report.h"
 #include "session/settings.h"
-#include "session/path_case.h"
-#include "session/path_check.h"
+#include "session/store_variant.h"
 
 namespace epure {
 
 using namespace task_index_layout;
+
+static_assert(result_layout::kLastSection == kSectionCount);
 
 namespace {
 
@@ -72,6 +76,55 @@ int SectionRecordCount(const std::vector<TaskIndexRecord>& records, int section)
   int count = 0;
   for (const auto& r : records) count += r.section == section;
   return count;
+}
+
+// What the store's drawing files give, in the order the file system lists them.
+struct StoreListing {
+  std::vector<TaskIndexRecord> records;
+  std::array<std::uint8_t, kSectionCount> counts{};
+};
+
+StoreListing ListStore(const std::string& dataPath) {
+  StoreListing listing;
+  for (int section = 1; section <= kSectionCount; ++section) {
+    const std::string conditionDir = IndexedFolder(dataPath, "STORY_files", section);
+    const std::string drawingDir = IndexedFolder(dataPath, "DRAW_files", section);
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(std::filesystem::u8path(drawingDir), error), end;
+         !error && it != end; it.increment(error)) {
+      if (it->is_directory(error) || !HasDrawingExtension(it->path())) continue;
+      TaskIndexRecord record;
+      record.section = static_cast<std::uint8_t>(section);
+      record.task = static_cast<std::uint8_t>(TaskNumberOf(it->path()) % 256);
+      record.conditionDir = conditionDir;
+      record.drawingDir = drawingDir;
+      listing.records.push_back(record);
+      ++listing.counts[section - 1];
+    }
+  }
+  return listing;
+}
+
+// By section, then task number; task numbers beyond their section's count are left out.
+std::vector<TaskIndexRecord> SortedTaskRecords(const std::vector<TaskIndexRecord>& records) {
+  std::vector<TaskIndexRecord> sorted;
+  for (int section = 1; section <= kSectionCount; ++section) {
+    const int count = SectionRecordCount(records, section);
+    for (int task = 1; task <= count; ++task) {
+      for (const auto& record : records) {
+        if (record.section == section && record.task == task) sorted.push_back(record);
+      }
+    }
+  }
+  return sorted;
+}
+
+bool SameRecords(const std::vector<TaskIndexRecord>& a, const std::vector<TaskIndexRecord>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(),
+                    [](const TaskIndexRecord& x, const TaskIndexRecord& y) {
+                      return x.section == y.section && x.task == y.task && x.conditionDir == y.conditionDir &&
+                             x.drawingDir == y.drawingDir;
+                    });
 }
 
 }  // namespace
@@ -144,24 +197,9 @@ std::filesystem::path DrawingFile(const TaskIndexRecord& record) {
 
 void BuildTaskIndex(const HomeFolder& home, SharedState& state) {
   state.SectionTaskCounts.fill(0);
-  std::vector<TaskIndexRecord> records;
-  for (int section = 1; section <= kSectionCount; ++section) {
-    const std::string conditionDir = IndexedFolder(state.DataPath, "STORY_files", section);
-    const std::string drawingDir = IndexedFolder(state.DataPath, "DRAW_files", section);
-    std::error_code error;
-    for (std::filesystem::directory_iterator it(std::filesystem::u8path(drawingDir), error), end;
-         !error && it != end; it.increment(error)) {
-      if (it->is_directory(error) || !HasDrawingExtension(it->path())) continue;
-      TaskIndexRecord record;
-      record.section = static_cast<std::uint8_t>(section);
-      record.task = static_cast<std::uint8_t>(TaskNumberOf(it->path()) % 256);
-      record.conditionDir = conditionDir;
-      record.drawingDir = drawingDir;
-      records.push_back(record);
-      ++state.SectionTaskCounts[section - 1];
-    }
-  }
-  WriteTaskIndex(home.TaskIndex(), records);
+  const StoreListing listing = ListStore(TaskStoreFolder(state));
+  state.SectionTaskCounts = listing.counts;
+  WriteTaskIndex(home.TaskIndex(), listing.records);
   SortTaskIndex(home);
 }
 
@@ -170,20 +208,19 @@ int CountSectionRecords(const HomeFolder& home, int section) {
 }
 
 void SortTaskIndex(const HomeFolder& home) {
-  const std::vector<TaskIndexRecord> records = ReadTaskIndex(home.TaskIndex());
-  std::vector<TaskIndexRecord> sorted;
-  for (int section = 1; section <= kSectionCount; ++section) {
-    const int count = SectionRecordCount(records, section);
-    for (int task = 1; task <= count; ++task) {
-      for (const auto& record : records) {
-        if (record.section == section && record.task == task) sorted.push_back(record);
-      }
-    }
-  }
+  const std::vector<TaskIndexRecord> sorted = SortedTaskRecords(ReadTaskIndex(home.TaskIndex()));
   try {
     WriteTaskIndex(home.TaskIndex(), sorted);  // the one replacement helper: a temporary, then a rename
   } catch (const FileError&) {
     throw FileError("Не удаётся записать указатель задач «" + ShownName(home.TaskIndex()) + "».");
+  }
+}
+
+bool TaskIndexMatchesStore(const HomeFolder& home, const std::string& dataPath) {
+  try {
+    return SameRecords(ReadTaskIndex(home.TaskIndex()), SortedTaskRecords(ListStore(dataPath).records));
+  } catch (const std::runtime_error&) {
+    return false;
   }
 }
 
@@ -273,7 +310,7 @@ int PickTaskAutomatically(const SessionServices& services, int section, std::mt1
 
 void StartTask(const SessionServices& services, int index) {
   const TaskIndexRecord record = ReadTaskIndexRecord(services.home.TaskIndex(), index);
-  CheckTaskInStore(record, services.state.DataPath, services.home.TaskIndex());
+  CheckTaskInStore(record, TaskStoreFolder(services.state), services.home.TaskIndex());
   const std::filesystem::path drawingFile = DrawingFile(record);
   std::error_code error;
   if (!std::filesystem::exists(drawingFile, error)) {
@@ -281,6 +318,7 @@ void StartTask(const SessionServices& services, int index) {
   }
   const DrawingRecord drawing = ReadDrawingFile(drawingFile);
   WriteCurrentTask(services.settings, record.section, record.task, index);
+  RecordFreshTaskStart(services.settings);
   EmptyDrawingFile(services.home.SessionDrawing());
   RedrawSessionDrawing(services, drawing);
 }

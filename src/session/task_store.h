@@ -63,7 +63,8 @@ TaskIndexRecord ReadTaskIndexRecord(const std::filesystem::path& file, int index
 std::filesystem::path ConditionFile(const TaskIndexRecord& record);
 std::filesystem::path DrawingFile(const TaskIndexRecord& record);
 
-// Builds and sorts the task index from DataPath/DRAW_files/Razdel_1..5 and
+// Builds and sorts the task index from DRAW_files/Razdel_1..5 of the store in
+// use (TaskStoreFolder: the data path or its variant folder) and
 // fills SectionTaskCounts with the drawing files found per section. Throws
 // FileError when the data path is too long for the index, ConversionError
 // naming a drawing file whose name is not a letter, a number and ".vlk".
@@ -72,6 +73,9 @@ int CountSectionRecords(const HomeFolder& home, int section);
 // Orders the index by section, then task number; drops task numbers beyond
 // their section's count.
 void SortTaskIndex(const HomeFolder& home);
+// Whether the index file reads whole and lists what BuildTaskIndex would
+// build from the store at `dataPath` now; false when either cannot be read.
+bool TaskIndexMatchesStore(const HomeFolder& home, const std::string& dataPath);
 
 // The first line of a condition file: code page 1251, or UTF-8 when the
 // bytes are valid UTF-8. Throws FileError naming a missing file.
@@ -99,7 +103,8 @@ std::mt19937& TaskRandom();
 int PickTaskAutomatically(const SessionServices& services, int section, std::mt19937& random = TaskRandom());
 
 // Writes Today, loads the task's drawing and redraws it as the session
-// drawing. Throws FileFormatError when the record's folders lie outside DataPath.
+// drawing. Throws FileFormatError when the record's folders lie outside the
+// store in use.
 void StartTask(const SessionServices& services, int index);
 
 enum class StartResult { Started, Refused, SectionEmpty };

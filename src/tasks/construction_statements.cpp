@@ -5,6 +5,7 @@
 
 #include "model/elements.h"
 #include "model/projection.h"
+#include "tasks/refusals.h"
 #include "tools/control_line.h"
 #include "tools/measurements.h"
 #include "tools/tool_number.h"
@@ -156,6 +157,11 @@ class Driver {
       if (names_.empty()) return Fail("не хватает имени нового элемента");
       const std::string name = names_.front();
       names_.pop_front();
+      const ElementName stored = ElementName::FromText(name);
+      const bool point = step.input == StepInput::kPointName;
+      const std::string clash = point ? PointNameClash(drawing, stored) : CircleNameClash(drawing, stored);
+      if (!clash.empty())
+        return Fail((point ? "точка " : "окружность ") + name + " не принимается: " + clash);
       EnterText(tool, name);
       return true;
     }

@@ -1,5 +1,6 @@
 #include "tasks/refusals.h"
 
+#include "model/elements.h"
 #include "model/errors.h"
 
 namespace epure::tasks {
@@ -11,6 +12,14 @@ std::string DescribeErrors(const std::vector<int>& codes) {
     text += "ошибка " + std::to_string(code) + ": " + ErrorMessage(code);
   }
   return text;
+}
+
+std::string PointNameClash(const DrawingRecord& drawing, const ElementName& name) {
+  return CircleNameFree(drawing, name) ? std::string() : "так уже названа окружность";
+}
+
+std::string CircleNameClash(const DrawingRecord& drawing, const ElementName& name) {
+  return PointNameFree(drawing, name) ? std::string() : "так уже названа точка";
 }
 
 }  // namespace epure::tasks

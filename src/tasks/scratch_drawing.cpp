@@ -1,39 +1,28 @@
 #include "tasks/scratch_drawing.h"
 
-#include <random>
 #include <utility>
 
 namespace epure::tasks {
-namespace {
 
-std::filesystem::path FreshTemporaryFolder() {
-  std::random_device random;
-  for (;;) {
-    const auto candidate = std::filesystem::temp_directory_path() /
-                           ("epure-tasks-" + std::to_string(random()) + std::to_string(random()));
-    if (std::filesystem::create_directory(candidate)) return candidate;
-  }
-}
+ScratchDrawing::ScratchDrawing()
+    : model_(std::make_unique<DrawingModel>(state_, memory_, canvas_, errors_)) {}
 
-}  // namespace
-
-ScratchDrawing::ScratchDrawing() : root_(FreshTemporaryFolder()), home_(root_) {
-  home_.CreateFolders();
-  model_ = std::make_unique<DrawingModel>(state_, home_, canvas_, errors_);
+ScratchDrawing::ScratchDrawing(const std::filesystem::path& homeRoot) : home_(homeRoot) {
+  home_->CreateFolders();
+  model_ = std::make_unique<DrawingModel>(state_, *home_, canvas_, errors_);
   Write(EmptyDrawing());
-}
-
-ScratchDrawing::~ScratchDrawing() {
-  std::error_code ignored;
-  std::filesystem::remove_all(root_, ignored);
 }
 
 std::vector<int> ScratchDrawing::TakeErrors() { return std::exchange(errors_.codes, {}); }
 
-DrawingRecord ScratchDrawing::Read() const { return ReadDrawingFile(home_.SessionDrawing()); }
+DrawingRecord ScratchDrawing::Read() const { return model_->ReadSessionDrawing(); }
 
 void ScratchDrawing::Write(const DrawingRecord& record) {
-  WriteDrawingFile(home_.SessionDrawing(), record);
+  if (home_) {
+    WriteDrawingFile(home_->SessionDrawing(), record);
+  } else {
+    memory_ = record;
+  }
   state_.SnapshotPending = false;
   errors_.codes.clear();
 }

@@ -1,11 +1,10 @@
 #pragma once
-// A throw-away session drawing in a temporary folder, for the construction
-// statements of task sources: a tool's step machine works on the drawing
-// model's file shell, as in the program, so the drawing built so far is
-// written here, the tool runs on it, and the result is read back. The model
-// draws nowhere and records the numbered refusals instead of showing them.
+// A throw-away session drawing for the construction statements of task
+// sources: a tool's step machine works on the drawing model, as in the
+// program, on the drawing built so far. The drawing is kept in memory, so a
+// statement costs no file and a run leaves nothing behind. The model draws
+// nowhere and records the numbered refusals instead of showing them.
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,20 +17,24 @@ namespace epure::tasks {
 
 class ScratchDrawing {
  public:
+  // The drawing in memory: nothing is read or written anywhere.
   ScratchDrawing();
-  ~ScratchDrawing();
+  // The drawing in the session drawing file of a home folder at `homeRoot`
+  // (its folders made when missing), for the session operations, which work
+  // on the home folder's files. The folder is left as it is at the end.
+  explicit ScratchDrawing(const std::filesystem::path& homeRoot);
   ScratchDrawing(const ScratchDrawing&) = delete;
   ScratchDrawing& operator=(const ScratchDrawing&) = delete;
 
   DrawingModel& Model() { return *model_; }
   SharedState& State() { return state_; }
   ErrorSink& Errors() { return errors_; }
-  // The scratch home folder (USER_RESULT and its folders, in the temporary folder).
-  const HomeFolder& Home() const { return home_; }
-  // The scratch drawing as the session operations take it, with `settings`
-  // as their settings file.
+  // The home folder and the session operations on it: only for a drawing
+  // kept in a home folder (std::bad_optional_access otherwise). The services
+  // take `settings` as their settings file.
+  const HomeFolder& Home() const { return home_.value(); }
   SessionServices Services(SettingsStore& settings) {
-    return {state_, home_, settings, errors_, canvas_, *model_};
+    return {state_, home_.value(), settings, errors_, canvas_, *model_};
   }
   // The refusals since the last call, oldest first.
   std::vector<int> TakeErrors();
@@ -60,8 +63,8 @@ class ScratchDrawing {
     void ShowError(int code) override { codes.push_back(code); }
   };
 
-  std::filesystem::path root_;
-  HomeFolder home_;
+  std::optional<HomeFolder> home_;
+  DrawingRecord memory_ = EmptyDrawing();
   SharedState state_;
   NullCanvas canvas_;
   RecordingSink errors_;

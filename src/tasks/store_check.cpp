@@ -14,6 +14,8 @@
 #include "model/projection.h"
 #include "session/answers.h"
 #include "session/path_case.h"
+#include "tasks/answer_text_check.h"
+#include "tasks/solution_check.h"
 #include "tasks/task_source.h"
 #include "tasks/task_store_layout.h"
 
@@ -34,6 +36,8 @@ class Checker {
     CheckDataPathLength();
     for (int section = 1; section <= kSectionCount; ++section) CheckSection(section);
     CheckAnswers();
+    for (StoreProblem& problem : CheckSolutionFiles(dataPath_))
+      report_.problems.push_back(std::move(problem));
     return std::move(report_);
   }
 
@@ -169,6 +173,8 @@ class Checker {
       Problem(file, error.what());
       return;
     }
+    AnswerTextCheck kinds = CheckAnswerText(dataPath_, records, tasks_);
+    for (StoreProblem& problem : kinds.problems) report_.problems.push_back(std::move(problem));
     std::map<std::pair<int, int>, int> counts;
     for (const AnswerRecord& r : records) {
       const std::pair<int, int> key{r.section, r.task};
@@ -179,7 +185,7 @@ class Checker {
         continue;
       }
       const Fixed4 px = ModelXToPixel(r.x);
-      if (counts[key] == 1 &&
+      if (counts[key] == 1 && !kinds.valueTasks.count(key) &&
           (!InField(true, px, ModelZToPixel(r.z)) || !InField(false, px, ModelYToPixel(r.y))))
         Problem(file, "ответ к задаче " + Describe(key) + " лежит вне поля чертежа");
     }
@@ -199,7 +205,7 @@ class Checker {
 };
 
 std::string SlotText(const char* kind, const std::string& name, int slot) {
-  return std::string(kind) + " " + name + " (№ " + std::to_string(slot + 1) + ")";
+  return std::string(kind) + " " + Printable(name) + " (№ " + std::to_string(slot + 1) + ")";
 }
 
 }  // namespace
@@ -239,7 +245,11 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
     const PointRec added = NewPoint(p.condition != 0, p.name, p.x, p.y, p.labelX, p.labelY);
     const std::vector<int> codes = CheckPoint(shown, added);
     if (codes.empty()) AppendPoint(shown, added);
-    note(SlotText("точка", p.name.text(), i), codes, p.condition != 0, 0);
+    const std::string what = SlotText("точка", p.name.text(), i);
+    note(what, codes, p.condition != 0, 0);
+    // The circles are all in by now, whichever of the two came first.
+    if (const std::string clash = PointNameClash(shown, p.name); !clash.empty())
+      problems.push_back(what + " не принимается: " + clash);
   }
   return problems;
 }

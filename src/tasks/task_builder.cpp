@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <memory>
 
 #include "model/canvas.h"
 #include "model/cp1251.h"
@@ -11,8 +10,10 @@
 #include "model/file_error.h"
 #include "model/projection.h"
 #include "session/answers.h"
+#include "tasks/answer_kinds.h"
 #include "tasks/construction_statements.h"
 #include "tasks/scratch_drawing.h"
+#include "tasks/solution_steps.h"
 #include "tasks/task_store_layout.h"
 
 namespace epure::tasks {
@@ -60,13 +61,12 @@ void Refuse(const TaskSource& task, int line, const std::string& what, const std
   throw SourceError(Place(task.file, line) + ": " + what + " не принимается: " + DescribeErrors(codes));
 }
 
-void CheckAnswerInField(const TaskSource& task, Fixed4 x, Fixed4 y, Fixed4 z) {
+bool AnswerInField(Fixed4 x, Fixed4 y, Fixed4 z) {
   const Fixed4 px = ModelXToPixel(x);
-  if (!InField(true, px, ModelZToPixel(z)) || !InField(false, px, ModelYToPixel(y)))
-    throw SourceError(Place(task.file, task.answerLine) + ": точка-ответ " + FormatModelNumber(x) + " " +
-                      FormatModelNumber(y) + " " + FormatModelNumber(z) +
-                      " лежит вне поля чертежа (x 0..260, y и z 0..120)");
+  return InField(true, px, ModelZToPixel(z)) && InField(false, px, ModelYToPixel(y));
 }
+
+}  // namespace
 
 std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks) {
   std::vector<std::string> faults;
@@ -89,12 +89,14 @@ std::vector<std::string> CheckNumbering(const std::vector<TaskSource>& tasks) {
 }
 
 void RemoveStoreFolders(const std::filesystem::path& dataPath) {
-  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files"}) {
+  for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files", "SOLUTION_files"}) {
     std::error_code error;
     std::filesystem::remove_all(dataPath / folder, error);
     if (error) throw FileError("Не удаётся удалить папку " + (dataPath / folder).string());
   }
 }
+
+namespace {
 
 void WriteTask(const std::filesystem::path& dataPath, const TaskSource& task, const DrawingRecord& drawing) {
   std::filesystem::create_directories(DrawDir(dataPath, task.section));
@@ -166,13 +168,14 @@ class TaskRunner {
 
   // A refusal: thrown when building, noted with the catalogue's own words when running.
   void Refused(int line, const std::string& what, const std::vector<int>& codes) {
-    if (mode_ == RunMode::kBuild) Refuse(task_, line, what, codes);
+    if (mode_ != RunMode::kRun) Refuse(task_, line, what, codes);
     for (int code : codes) Note(Place(task_.file, line) + ": " + ErrorMessage(code));
     result_.refused = true;
   }
 
-  void Missing(int line, const std::string& message) {
-    if (mode_ == RunMode::kBuild) throw SourceError(Place(task_.file, line) + ": " + message);
+  // A fault outside the catalogue: thrown when building, noted when running.
+  void Fault(int line, const std::string& message) {
+    if (mode_ != RunMode::kRun) throw SourceError(Place(task_.file, line) + ": " + message);
     Note(Place(task_.file, line) + ": " + message);
     result_.refused = true;
   }
@@ -189,13 +192,15 @@ class TaskRunner {
     const PointRec p = NewPoint(condition, ElementName::FromText(point.name), px, py, label.x, label.y);
     if (auto codes = CheckPoint(drawing_, p); !codes.empty())
       return Refused(point.line, "точка " + point.name, codes);
+    if (const std::string clash = PointNameClash(drawing_, p.name); !clash.empty())
+      return Fault(point.line, "точка " + point.name + " не принимается: " + clash);
     AppendPoint(drawing_, p);
   }
 
   void Line(const SourceLine& line, bool condition) {
     for (const std::string& end : {line.from, line.to})
       if (PointNameFree(drawing_, ElementName::FromText(end)))
-        return Missing(line.line, "точка " + end + " не задана");
+        return Fault(line.line, "точка " + end + " не задана");
     const ElementName from = ElementName::FromText(line.from);
     const ElementName to = ElementName::FromText(line.to);
     const FoundPoint a = FindPoint(drawing_, from);
@@ -211,7 +216,7 @@ class TaskRunner {
   void Circle(const SourceCircle& circle, bool condition) {
     const ElementName centreName = ElementName::FromText(circle.centre);
     if (PointNameFree(drawing_, centreName))
-      return Missing(circle.line, "центр " + circle.centre + " не задан");
+      return Fault(circle.line, "центр " + circle.centre + " не задан");
     const FoundPoint centre = FindPoint(drawing_, centreName);
     const Fixed4 radius = 2 * circle.radius;
     const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
@@ -219,40 +224,50 @@ class TaskRunner {
                                   centre.y, radius, label.x, label.y, circle.penStyle, circle.penWidth);
     if (auto codes = CheckCircle(drawing_, c); !codes.empty())
       return Refused(circle.line, "окружность " + circle.name, codes);
+    if (const std::string clash = CircleNameClash(drawing_, c.name); !clash.empty())
+      return Fault(circle.line, "окружность " + circle.name + " не принимается: " + clash);
     AppendCircle(drawing_, c);
   }
 
   void Construction(const SourceConstruction& statement) {
     const StatementDef* def = FindConstructionStatement(statement.keyword);
-    // The tool works on the session drawing's file shell, as in the program.
-    if (!scratch_) scratch_ = std::make_unique<ScratchDrawing>();
-    scratch_->Write(drawing_);
-    const ConstructionOutcome outcome = RunConstruction(*scratch_, *def, statement.words);
-    drawing_ = scratch_->Read();
-    if (!outcome.failure.empty()) return Missing(statement.line, statement.keyword + ": " + outcome.failure);
+    // The tool works through the drawing model, as in the program, on a drawing in memory.
+    scratch_.Write(drawing_);
+    const ConstructionOutcome outcome = RunConstruction(scratch_, *def, statement.words);
+    drawing_ = scratch_.Read();
+    if (!outcome.failure.empty()) return Fault(statement.line, statement.keyword + ": " + outcome.failure);
     if (!outcome.errors.empty()) return Refused(statement.line, statement.keyword, outcome.errors);
     if (def->measures) {
       result_.measures.push_back(outcome.result);
       return;
     }
-    if (!outcome.createdSomething)
-      result_.notes.push_back(Place(task_.file, statement.line) + ": nothing created: " +
-                              std::string(def->nothingReason));
+    if (!outcome.createdSomething) {
+      const std::string note =
+          Place(task_.file, statement.line) + ": nothing created: " + std::string(def->nothingReason);
+      if (mode_ == RunMode::kBuildEverything) throw SourceError(note);
+      result_.notes.push_back(note);
+    }
   }
 
   void Answer() {
+    if (task_.answerStatement.kind != AnswerKind::kPoint) return AnswerOfKind();
     if (task_.answerName.empty()) {
       result_.answerX = task_.answerX;
       result_.answerY = task_.answerY;
       result_.answerZ = task_.answerZ;
       result_.answerFound = true;
+      if (!AnswerInField(task_.answerX, task_.answerY, task_.answerZ))
+        Fault(task_.answerLine, "точка-ответ " + FormatModelNumber(task_.answerX) + " " +
+                                    FormatModelNumber(task_.answerY) + " " +
+                                    FormatModelNumber(task_.answerZ) +
+                                    " лежит вне поля чертежа (x 0..260, y и z 0..120)");
       return;
     }
     const std::string frontal = task_.answerName + kFrontalMark;
     const std::string horizontal = task_.answerName + kHorizontalMark;
     for (const std::string& name : {frontal, horizontal})
       if (PointNameFree(drawing_, ElementName::FromText(name)))
-        return Missing(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
+        return Fault(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
     const FoundPoint f = FindPoint(drawing_, ElementName::FromText(frontal));
     const FoundPoint h = FindPoint(drawing_, ElementName::FromText(horizontal));
     result_.answerX = PixelToModelX(f.x);
@@ -261,10 +276,23 @@ class TaskRunner {
     result_.answerFound = true;
   }
 
+  void AnswerOfKind() {
+    ResolvedAnswer resolved = ResolveAnswer(drawing_, task_.answerStatement, task_.section, task_.task);
+    if (!resolved.error.empty()) return Fault(task_.answerLine, resolved.error);
+    const AnswerRecord record = PointRecordOf(resolved.answer);
+    result_.answerX = record.x;
+    result_.answerY = record.y;
+    result_.answerZ = record.z;
+    result_.answerFound = true;
+    // run refuses an answer off the field just as build does
+    if (const auto outside = AnswerOutOfField(resolved.answer)) Fault(task_.answerLine, *outside);
+    result_.kindAnswer = std::move(resolved.answer);
+  }
+
   const TaskSource& task_;
   RunMode mode_;
   DrawingRecord drawing_ = EmptyDrawing();
-  std::unique_ptr<ScratchDrawing> scratch_;  // made for the first construction
+  ScratchDrawing scratch_;  // where the construction statements run their tools
   TaskRun result_;
 };
 
@@ -272,54 +300,38 @@ class TaskRunner {
 
 TaskRun RunTask(const TaskSource& task, RunMode mode) { return TaskRunner(task, mode).Run(); }
 
-DrawingRecord BuildTaskDrawing(const TaskSource& task) {
-  const TaskRun run = RunTask(task, RunMode::kBuild);
-  CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
-  return run.taskDrawing;
+DrawingRecord BuildTaskDrawing(const TaskSource& task) { return RunTask(task, RunMode::kBuild).taskDrawing; }
+
+TaskRun PrepareTask(TaskSource& task, RunMode mode) {
+  TaskRun run = RunTask(task, mode);
+  task.answerX = run.answerX;
+  task.answerY = run.answerY;
+  task.answerZ = run.answerZ;
+  return run;
 }
 
-std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& sources,
-                                    const std::filesystem::path& dataPath, int& taskCount,
-                                    std::vector<std::string>* notes) {
-  std::vector<std::string> faults;
-  std::vector<TaskSource> tasks;
-  std::vector<DrawingRecord> drawings;
-  for (const std::filesystem::path& file : sources) {
-    try {
-      TaskSource task = ParseTaskSource(file);
-      TaskRun run = RunTask(task, RunMode::kBuild);
-      CheckAnswerInField(task, run.answerX, run.answerY, run.answerZ);
-      if (notes) notes->insert(notes->end(), run.notes.begin(), run.notes.end());
-      task.answerX = run.answerX;
-      task.answerY = run.answerY;
-      task.answerZ = run.answerZ;
-      drawings.push_back(run.taskDrawing);
-      tasks.push_back(std::move(task));
-    } catch (const SourceError& error) {
-      faults.push_back(error.what());
-    }
-  }
-  if (sources.empty()) faults.push_back("нет ни одного файла задачи (*.task)");
-  for (std::string& fault : CheckNumbering(tasks)) faults.push_back(std::move(fault));
-  taskCount = static_cast<int>(tasks.size());
-  if (!faults.empty()) return faults;
-
+void WriteStore(const std::vector<TaskSource>& tasks, const std::vector<TaskRun>& runs,
+                const std::filesystem::path& dataPath) {
   RemoveStoreFolders(dataPath);
   std::vector<AnswerRecord> answers;
+  std::vector<KindAnswer> textAnswers;
   std::vector<std::size_t> order(tasks.size());
   for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
   std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
     return std::make_pair(tasks[a].section, tasks[a].task) < std::make_pair(tasks[b].section, tasks[b].task);
   });
   for (std::size_t i : order) {
-    WriteTask(dataPath, tasks[i], drawings[i]);
+    WriteTask(dataPath, tasks[i], runs[i].taskDrawing);
+    WriteSolutionOfTask(dataPath, tasks[i], runs[i].fullDrawing);
     answers.push_back(
         {tasks[i].section, tasks[i].task, tasks[i].answerX, tasks[i].answerY, tasks[i].answerZ});
+    if (runs[i].kindAnswer) textAnswers.push_back(*runs[i].kindAnswer);
   }
   const std::filesystem::path answerFile = dataPath / "ANSWER_files" / "answer.dat";
   std::filesystem::create_directories(answerFile.parent_path());
   WriteAnswers(answerFile, answers);
-  return faults;
+  // A store of point answers alone stays as it always was.
+  if (!textAnswers.empty()) WriteAnswerText(answerFile.parent_path() / "answers.txt", textAnswers);
 }
 
 }  // namespace epure::tasks

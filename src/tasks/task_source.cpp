@@ -234,6 +234,13 @@ class Parser {
   }
 
   void Answer(const std::vector<std::string>& words) {
+    if (auto form = ParseAnswerStatement(words)) {
+      if (result_.answerLine != 0) Fail("ответ уже задан в строке " + std::to_string(result_.answerLine));
+      if (!form->error.empty()) Fail(form->error);
+      result_.answerStatement = form->statement;
+      result_.answerLine = line_;
+      return;
+    }
     ExpectCount(words, 1, 3, "answer X Y Z или answer ИМЯ");
     if (result_.answerLine != 0) Fail("ответ уже задан в строке " + std::to_string(result_.answerLine));
     if (words.size() == 1) {
@@ -265,6 +272,26 @@ class Parser {
 };
 
 }  // namespace
+
+std::string Printable(std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  std::string shown;
+  for (std::size_t at = 0; at < text.size(); ++at) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const auto next = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+    if (byte < 0x20 || byte == 0x7F) {
+      shown += std::string("\\x") + kHex[byte >> 4] + kHex[byte & 0xF];
+    } else if (byte == 0xC2 && next >= 0x80 && next <= 0x9F) {  // U+0080..U+009F
+      shown += std::string("\\u00") + kHex[next >> 4] + kHex[next & 0xF];
+      ++at;
+    } else {
+      shown += text[at];
+    }
+  }
+  return shown;
+}
+
+SourceError::SourceError(const std::string& message) : std::runtime_error(Printable(message)) {}
 
 std::string Place(const std::filesystem::path& file, int line) {
   return line > 0 ? file.string() + ":" + std::to_string(line) : file.string();
@@ -354,6 +381,20 @@ const char* SourceFormatHelp() {
   answer X Y Z                    координаты точки-ответа
   answer ИМЯ                      ответ — точка ИМЯ: x и z берутся из ИМЯ", y из
                                   ИМЯ', как их берёт проверка решения
+  answer length ДЛИНА             ответ — длина в мм (0..1000): учащийся вводит
+                                  число, верно отличие меньше 1,5 мм
+  answer length distance P Q      ответ — расстояние между проекциями P и Q
+                                  чертежа с решением, как его измеряет
+                                  «Расстояние между точками», но без округления
+  answer angle УГОЛ               ответ — угол в градусах (0..180): верно
+                                  отличие меньше 1°
+  answer angle angle A B C D      ответ — угол между прямыми AB и CD чертежа
+                                  с решением, как его измеряет «Угол между
+                                  прямыми», без округления
+  answer points K L ...           ответ — от 2 до 6 точек (имена без знака
+                                  проекции, без повторов): учащийся отмечает
+                                  их все, в любом порядке; у каждой координаты
+                                  верно отличие меньше 1,5 мм
 
 Построения теми же инструментами, что у учащегося (каждое выполняет шаги
 своего инструмента и создаёт ровно то, что создал бы он): сначала имена новых
@@ -408,6 +449,20 @@ const char* SourceFormatHelp() {
 Все элементы задачи проходят те же проверки, что и построения учащегося:
 не больше 40 проекций точек, 40 прямых и 9 окружностей, имена не повторяются,
 две проекции точки лежат на одной линии связи.
+
+Варианты задачи (у каждого рабочего места свои числа):
+  variants N                      число вариантов задачи, 1..99 (по умолчанию 1)
+  point A 200..220 10..20 15      диапазон НИЗ..ВЕРХ вместо числа в point
+  circle R1" O" 25..35            и вместо радиуса окружности
+  condition ... {A.x} {A.y} {A.z} координата точки A в этом варианте (с запятой,
+                                  без лишних нулей): «на высоте {K.z} мм»
+Вариант k берёт из каждого диапазона число, кратное 0,5, по разделу, задаче,
+номеру k и месту диапазона в файле: один и тот же файл на любой машине даёт
+одни и те же варианты, и варианты по возможности не повторяют друг друга.
+Ответ каждого варианта строят его же построения (solution и answer ИМЯ). Если
+в каком-нибудь варианте построение отклонено или ничего не построило, ничего
+не записывается, а ошибка называет вариант и его числа:
+«файл:строка: variant K: сообщение (A.x=…, …)».
 )";
 }
 

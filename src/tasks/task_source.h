@@ -10,13 +10,19 @@
 #include <vector>
 
 #include "model/fixed4.h"
+#include "tasks/answer_kinds.h"
 
 namespace epure::tasks {
 
-// A failure with its place: "file:line: message" on one line.
+// `text` with its control characters written as \xHH (\u00HH for those
+// above 0x7F), so that it prints whole, on one line, and drives no terminal:
+// a source or a file may hold any byte.
+std::string Printable(std::string_view text);
+
+// A failure with its place: "file:line: message" on one line, Printable.
 class SourceError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  explicit SourceError(const std::string& message);
 };
 
 std::string Place(const std::filesystem::path& file, int line);
@@ -77,6 +83,7 @@ struct TaskSource {
   Fixed4 answerX = 0;
   Fixed4 answerY = 0;
   Fixed4 answerZ = 0;
+  AnswerStatement answerStatement;  // `answer length|angle|points ...`; kind kPoint for the point forms
   int answerLine = 0;
 };
 

@@ -9,15 +9,18 @@
 #include <functional>
 #include <iterator>
 #include <string>
+#include <string_view>
 
 #include "model/cp1251.h"
 #include "model/drawing_record.h"
 #include "model/errors.h"
-#include "support/file_bytes.h"
 #include "model/projection.h"
+#include "session/answer_kinds.h"
 #include "session/answers.h"
-#include "support/test_home.h"
 #include "support/case_names.h"
+#include "support/demo_store.h"
+#include "support/file_bytes.h"
+#include "support/test_home.h"
 
 namespace epure {
 namespace {
@@ -26,6 +29,7 @@ EPURE_PRINT_CASES_BY_NAME();
 
 namespace fs = std::filesystem;
 using testing::TempDir;
+using namespace std::string_view_literals;
 
 struct CliResult {
   int status = -1;
@@ -38,8 +42,9 @@ std::string Quoted(const std::string& text) {
   return quoted + "'";
 }
 
-CliResult RunCli(const std::vector<std::string>& args) {
-  std::string command = Quoted(EPURE_CLI);
+// `environment`: variable assignments put before the command ("TMPDIR='/x'").
+CliResult RunCli(const std::vector<std::string>& args, const std::string& environment = {}) {
+  std::string command = environment.empty() ? Quoted(EPURE_CLI) : environment + " " + Quoted(EPURE_CLI);
   for (const std::string& arg : args) command += " " + Quoted(arg);
   command += " 2>&1";
   CliResult result;
@@ -58,26 +63,34 @@ using testing::WriteBytes;
 
 const fs::path kDemoSources = fs::path(EPURE_SOURCE_DIR) / "data" / "tasks";
 
-// The bundled demo store, built once into a temporary folder.
+// The bundled demo store, built once into a temporary folder. The demo lesson has variants: the data path
+// holds variant-1 ... variant-N, each a whole store.
 class BundledStore : public ::testing::Test {
  protected:
   static void SetUpTestSuite() {
     built_ = new TempDir;
-    const CliResult result = RunCli({"build", kDemoSources.string(), Store().string()});
-    ASSERT_EQ(result.status, 0) << result.output;
+    testing::BuildDemoStore(DataPath());
   }
   static void TearDownTestSuite() {
     delete built_;
     built_ = nullptr;
   }
-  static fs::path Store() { return built_->path() / "TASKS"; }
+  static fs::path DataPath() { return built_->path() / "TASKS"; }
+  static fs::path Store(int variant = 1) { return DataPath() / ("variant-" + std::to_string(variant)); }
+  static int Variants() {
+    int count = 0;
+    while (fs::is_directory(Store(count + 1))) ++count;
+    return count;
+  }
 
-  // A fresh copy of the built store to break.
+  // A fresh copy of the first variant's store to break.
   fs::path Copy() {
     const fs::path copy = scratch_.path() / "TASKS";
     fs::copy(Store(), copy, fs::copy_options::recursive);
     return copy;
   }
+
+  static void CheckAnswersAndConditions(const fs::path& store);
 
   TempDir scratch_;
   static TempDir* built_;
@@ -85,10 +98,12 @@ class BundledStore : public ::testing::Test {
 TempDir* BundledStore::built_ = nullptr;
 
 TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
-  const CliResult result = RunCli({"check", Store().string()});
+  const CliResult result = RunCli({"check", DataPath().string()});
   EXPECT_EQ(result.status, 0) << result.output;
   EXPECT_EQ(result.output.find("предупреждение"), std::string::npos) << result.output;
-  const CliResult solved = RunCli({"check", Store().string(), kDemoSources.string()});
+  EXPECT_NE(result.output.find("Вариантов: " + std::to_string(Variants())), std::string::npos)
+      << result.output;
+  const CliResult solved = RunCli({"check", DataPath().string(), kDemoSources.string()});
   EXPECT_EQ(solved.status, 0) << "the demo solutions no longer give the stored answers:\n" << solved.output;
   for (int section = 1; section <= 5; ++section) {
     int tasks = 0;
@@ -100,22 +115,38 @@ TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
 }
 
 TEST_F(BundledStore, HoldsOneAnswerPerTaskInTheFieldAndConditionsInCodePage1251) {
-  const auto answers = ReadAnswers(Store() / "ANSWER_files" / "answer.dat");
+  ASSERT_GE(Variants(), 1);
+  for (int variant = 1; variant <= Variants(); ++variant) CheckAnswersAndConditions(Store(variant));
+}
+
+void BundledStore::CheckAnswersAndConditions(const fs::path& store) {
+  SCOPED_TRACE(store.string());
+  const auto answers = ReadAnswers(store / "ANSWER_files" / "answer.dat");
+  const KindAnswerFile kinds = ReadAnswerText(store / "ANSWER_files" / "answers.txt");
+  EXPECT_TRUE(kinds.problems.empty());
   int drawings = 0;
-  for (const auto& entry : fs::recursive_directory_iterator(Store() / "DRAW_files"))
+  for (const auto& entry : fs::recursive_directory_iterator(store / "DRAW_files"))
     drawings += entry.path().extension() == ".vlk";
   ASSERT_EQ(static_cast<int>(answers.size()), drawings);
   for (const AnswerRecord& answer : answers) {
     const fs::path story =
-        Store() / "STORY_files" / ("Razdel_" + std::to_string(answer.section)) /
+        store / "STORY_files" / ("Razdel_" + std::to_string(answer.section)) /
         (std::string(1, "ABCDE"[answer.section - 1]) + std::to_string(answer.task) + ".txt");
     const std::string text = ReadBytes(story);
     ASSERT_FALSE(text.empty()) << story;
     EXPECT_FALSE(IsValidUtf8(text)) << story << " is not in code page 1251";
     const std::string condition = Cp1251ToUtf8(text);
     EXPECT_TRUE(condition.find("остройте") != std::string::npos ||
-                condition.find("айдите") != std::string::npos)
+                condition.find("айдите") != std::string::npos ||
+                condition.find("пределите") != std::string::npos)
         << condition;
+    EXPECT_EQ(condition.find('{'), std::string::npos) << "a value of the variant left unnamed: " << condition;
+    // A length or an angle keeps zeros in answer.dat, its value in answers.txt.
+    const std::optional<KindAnswer> kind = FindTaskAnswer(kinds, answer.section, answer.task);
+    if (kind && kind->kind != AnswerKind::kPoints) {
+      EXPECT_EQ((std::vector<Fixed4>{answer.x, answer.y, answer.z}), (std::vector<Fixed4>{0, 0, 0})) << story;
+      continue;
+    }
     const Fixed4 px = ModelXToPixel(answer.x);
     EXPECT_TRUE(InField(true, px, ModelZToPixel(answer.z)) && InField(false, px, ModelYToPixel(answer.y)))
         << story;
@@ -275,6 +306,11 @@ const StoreFault kStoreFaults[] = {
        WriteAnswers(Answers(s), records);
      },
      "answer.dat", "координата вне допустимых пределов"},
+    {"PointNamedLikeACircle",
+     [](const fs::path& s) {
+       PatchDrawing(Draw(s, 3, "C2.vlk"), [](DrawingRecord& r) { r.points[0].name = r.circles[0].name; });
+     },
+     "C2.vlk", "так уже названа окружность"},
     {"SecondAnswerForOneTask",
      [](const fs::path& s) {
        auto records = ReadAnswers(Answers(s));
@@ -291,7 +327,7 @@ INSTANTIATE_TEST_SUITE_P(Faults, BrokenStore, ::testing::ValuesIn(kStoreFaults),
 
 struct SourceFault {
   const char* name;
-  const char* text;
+  std::string_view text;
   int line;             // the line the message must name; 0: only the file
   const char* message;  // a piece of the message
 };
@@ -329,6 +365,9 @@ const SourceFault kSourceFaults[] = {
     {"AnswerTwice", "section 1\ntask 1\ncondition У\nanswer 1 1 1\nanswer 1 1 1\n", 5, "ответ уже задан"},
     {"NoAnswer", "section 1\ntask 1\ncondition У\n", 0, "нет строки answer"},
     {"TextOutsideCodePage1251", "section 1\ntask 1\ncondition Угол α\nanswer 1 1 1\n", 3, "1251"},
+    {"ByteThatCodePage1251LeavesUnassigned", "section 1\ntask 1\ncondition Угол\u0098\nanswer 1 1 1\n", 3,
+     "1251"},
+    {"NulInAName", "section 1\ntask 1\ncondition У\npoint A\0\" 30 40\n"sv, 4, "точка «A\\x00\"»"},
     {"ConstructionMissingAWord",
      "section 1\ntask 1\ncondition У\npoint A 30 20 40\nparallel D\" A\" A\" B\" 300\nanswer 1 1 1\n", 5,
      "ожидается parallel НОВАЯ P A B CX CY"},
@@ -353,7 +392,7 @@ class BadSource : public ::testing::TestWithParam<SourceFault> {};
 TEST_P(BadSource, IsRefusedWithFileAndLineAndNothingIsWritten) {
   TempDir dir;
   const fs::path source = dir.path() / "bad.task";
-  WriteBytes(source, GetParam().text);
+  WriteBytes(source, std::string(GetParam().text));
   const fs::path store = dir.path() / "TASKS";
   const CliResult result = RunCli({"build", source.string(), store.string()});
   EXPECT_EQ(result.status, 1) << result.output;
@@ -365,6 +404,42 @@ TEST_P(BadSource, IsRefusedWithFileAndLineAndNothingIsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, BadSource, ::testing::ValuesIn(kSourceFaults),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What `build` refuses, `run` (and so `check` with the sources) refuses too, with the same message.
+const SourceFault kRunAndBuildFaults[] = {
+    {"AnswerOutsideTheField", "section 1\ntask 1\ncondition У\npoint A\" 30 40\nanswer 99999 99999 99999\n",
+     5, "точка-ответ 99999 99999 99999 лежит вне поля чертежа"},
+    {"PointNamedLikeACircle",
+     "section 1\ntask 1\ncondition У\npoint O\" 130 60\ncircle R1\" O\" 20\npoint R1\" 50 50\nanswer 1 1 1\n",
+     6, "точка R1\" не принимается: так уже названа окружность"},
+    {"CircleNamedLikeAPoint",
+     "section 1\ntask 1\ncondition У\npoint O\" 130 60\npoint R1\" 50 50\ncircle R1\" O\" 20\nanswer 1 1 1\n",
+     6, "окружность R1\" не принимается: так уже названа точка"},
+    {"ConstructedPointNamedLikeACircle",
+     "section 3\ntask 1\ncondition У\npoint A 150 30 60\npoint B 50 30 60\nline A\" B\"\n"
+     "point C\" 100 100\npoint D\" 100 20\nline C\" D\"\npoint E\" 130 70\ncircle R1\" E\" 20\n"
+     "cross R1\" A\" B\" C\" D\"\nanswer 1 1 1\n",
+     12, "cross: точка R1\" не принимается: так уже названа окружность"},
+};
+
+class RunAndBuildFault : public ::testing::TestWithParam<SourceFault> {};
+
+TEST_P(RunAndBuildFault, IsRefusedByBothWithOneMessage) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source, std::string(GetParam().text));
+  const std::string refusal =
+      source.string() + ":" + std::to_string(GetParam().line) + ": " + GetParam().message;
+  const CliResult run = RunCli({"run", source.string()});
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find(refusal), std::string::npos) << run.output;
+  const CliResult build = RunCli({"build", source.string(), (dir.path() / "TASKS").string()});
+  EXPECT_EQ(build.status, 1) << build.output;
+  EXPECT_NE(build.output.find(refusal), std::string::npos) << build.output;
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, RunAndBuildFault, ::testing::ValuesIn(kRunAndBuildFaults),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(BuildStore, RefusesGapsAndRepeatedTasksAcrossFilesAndKeepsTheOldStore) {
@@ -571,6 +646,20 @@ TEST(RunSource, SegmentAndAngleLineRefusalsAndSilencesCarryTheirLines) {
   EXPECT_NE(result.output.find(source.string() + ":11: " + ErrorMessage(10) + "\n"), std::string::npos)
       << result.output;
   EXPECT_EQ(result.output.find("point K\""), std::string::npos) << result.output;
+}
+
+// The construction statements run on a drawing in memory: no temporary folder is made, so none is left
+// behind by a run or a build that is killed.
+TEST(RunSource, RunAndBuildNeedNoTemporaryFolder) {
+  TempDir dir;
+  const fs::path source = dir.path() / "a.task";
+  WriteBytes(source, kConstructed);
+  const std::string noTemporaryFolder = "TMPDIR=" + Quoted((dir.path() / "missing").string());
+  const CliResult run = RunCli({"run", source.string()}, noTemporaryFolder);
+  EXPECT_EQ(run.status, 0) << run.output;
+  const CliResult build =
+      RunCli({"build", source.string(), (dir.path() / "TASKS").string()}, noTemporaryFolder);
+  EXPECT_EQ(build.status, 0) << build.output;
 }
 
 TEST(RunSource, ShowCountsPrintsADrawingFileTheSameWay) {

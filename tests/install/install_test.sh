@@ -70,9 +70,12 @@ check_home() {
   for folder in USER_RESULT USER_RESULT/UNDO USER_RESULT/ARCHIVE USER_RESULT/IMAGES; do
     expect_dir "$home_dir/$folder"
   done
-  expect_file "$home_dir/TASKS/ANSWER_files/answer.dat"
-  expect_file "$home_dir/TASKS/DRAW_files/Razdel_1/A1.vlk"
-  expect_file "$home_dir/TASKS/STORY_files/Razdel_1/A1.txt"
+  # The demo lesson has variants: every workstation finds a whole store in its variant folder.
+  for variant in 1 10; do
+    expect_file "$home_dir/TASKS/variant-$variant/ANSWER_files/answer.dat"
+    expect_file "$home_dir/TASKS/variant-$variant/DRAW_files/Razdel_1/A1.vlk"
+    expect_file "$home_dir/TASKS/variant-$variant/STORY_files/Razdel_1/A1.txt"
+  done
   "$prefix/bin/epure-tasks" check "$home_dir/TASKS" >/dev/null || fail "the demo store built at the first start has problems"
   # The settings file keeps Windows line ends.
   tr -d '\r' <"$home_dir/USER_RESULT/velkar.ini" | grep -q "^BasePath=\"\\?$home_dir/TASKS\"\\?\$" ||

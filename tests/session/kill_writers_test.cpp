@@ -57,7 +57,7 @@ long GenerationOf(const std::filesystem::path& file) {
 }
 
 ResultRecord MarkedResult(long g) {
-  return {static_cast<std::uint8_t>(1 + g % 5), static_cast<std::uint8_t>(g % 256), g % 2 == 0,
+  return {static_cast<std::uint8_t>(1 + g % 5), static_cast<std::uint8_t>(1 + g % 255), g % 2 == 0,
           "/home/student/USER_RESULT/IMAGES/" + std::to_string(g) + ".jpg"};
 }
 

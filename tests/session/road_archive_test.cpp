@@ -12,13 +12,17 @@
 #include "session/archive.h"
 #include "session/jpeg.h"
 #include "session/results.h"
+#include "session/session_report.h"
 #include "session/solution_image.h"
 #include "session/task_store.h"
+#include "support/case_names.h"
 #include "support/session_home.h"
 #include "support/unwritable.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::StoreBuilder;
 using testing::SessionHome;
@@ -86,9 +90,87 @@ TEST_F(RoadArchive, ClearArchiveKeepsOnlyAnEmptyIndex) {
   EXPECT_EQ(std::filesystem::file_size(t.home.ArchiveIndex()), 0u);
   EXPECT_FALSE(std::filesystem::exists(t.home.ArchiveDir() / "2_7.vlk"));
   EXPECT_TRUE(std::filesystem::exists(t.home.ArchiveDir() / "note.txt"));
-  std::filesystem::resize_file(t.home.ArchiveIndex(), 20);
-  EXPECT_THROW(ArchiveSolution(t.home, 2, 7, 0), FileFormatError);
 }
+
+struct ArchiveDamage {
+  const char* name;
+  void (*spoil)(const HomeFolder& home);
+  std::vector<std::string> lines;  // the correction list after the rebuild
+};
+
+class DamagedArchiveIndex : public RoadArchive, public ::testing::WithParamInterface<ArchiveDamage> {
+ protected:
+  // Three wrong answers archived (2.7, 1.1, 2.3), and files in the archive folder that the program never
+  // names so.
+  void ArchiveThree() {
+    AddAnswerPoint("A", 10, 10, 10);
+    ArchiveSolution(t.home, 2, 7, 0);
+    ArchiveSolution(t.home, 1, 1, 0);
+    ArchiveSolution(t.home, 2, 3, 0);
+    for (const char* stray : {"notes.vlk", "0_1.vlk", "2_07.vlk", "6_1.vlk", "2_7.vlk.tmp", "1_256.vlk"})
+      std::ofstream(t.home.ArchiveDir() / stray) << "x";
+  }
+};
+
+// A damaged or missing archive index is said to be so and rebuilt from the archived drawings that are there:
+// no archived solution is lost, neither at the correction list nor at the next wrong answer.
+TEST_P(DamagedArchiveIndex, IsRebuiltFromTheArchivedDrawings) {
+  ArchiveThree();
+  GetParam().spoil(t.home);
+  EXPECT_ANY_THROW(ReadArchiveIndex(t.home));
+  const UsableArchiveIndex usable = ReadArchiveIndexRebuilding(t.home);
+  EXPECT_NE(usable.damage.find("повреждён"), std::string::npos) << usable.damage;
+  EXPECT_NE(usable.damage.find("index.dat"), std::string::npos) << usable.damage;
+  EXPECT_EQ(ArchiveListLines(usable.records), GetParam().lines);
+  EXPECT_EQ(ArchiveListLines(t.home), GetParam().lines) << "the rebuilt index was written back";
+  EXPECT_TRUE(ReadArchiveIndexRebuilding(t.home).damage.empty());
+  ReopenArchivedSolution(t.Services(), 0);
+  EXPECT_EQ(ReadDrawingFile(t.home.SessionDrawing()).pointCount, 2);
+}
+
+// The next wrong answer after the damage keeps every earlier archived solution and says what happened.
+TEST_P(DamagedArchiveIndex, NextWrongAnswerKeepsTheEarlierSolutions) {
+  ArchiveThree();
+  GetParam().spoil(t.home);
+  const std::string damage = ArchiveSolution(t.home, 2, 5, 0);
+  EXPECT_NE(damage.find("повреждён"), std::string::npos) << damage;
+  std::vector<std::string> lines = GetParam().lines;
+  lines.push_back(std::to_string(lines.size() + 1) + ". Раздел: 2   Задача: 5");
+  EXPECT_EQ(ArchiveListLines(t.home), lines);
+  EXPECT_TRUE(ArchiveSolution(t.home, 2, 5, 0).empty());
+}
+
+const std::vector<std::string> kBySectionAndTask = {"1. Раздел: 1   Задача: 1", "2. Раздел: 2   Задача: 3",
+                                                    "3. Раздел: 2   Задача: 7"};
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedArchiveIndex,
+    ::testing::Values(
+        ArchiveDamage{"CutToTenBytes",
+                      [](const HomeFolder& h) { std::filesystem::resize_file(h.ArchiveIndex(), 10); },
+                      kBySectionAndTask},
+        ArchiveDamage{"Missing", [](const HomeFolder& h) { std::filesystem::remove(h.ArchiveIndex()); },
+                      kBySectionAndTask},
+        // The whole first record is kept in its place; the others follow by section and task.
+        ArchiveDamage{"CutInTheSecondRecord",
+                      [](const HomeFolder& h) { std::filesystem::resize_file(h.ArchiveIndex(), 19 + 10); },
+                      {"1. Раздел: 2   Задача: 7", "2. Раздел: 1   Задача: 1", "3. Раздел: 2   Задача: 3"}},
+        ArchiveDamage{"RecordNoWriterMakes",
+                      [](const HomeFolder& h) {
+                        const ArchiveBytes garbage = EncodeArchiveRecord({9, 9, 0, "\\9_9.vlk"});
+                        std::ofstream(h.ArchiveIndex(), std::ios::binary | std::ios::app)
+                            .write(reinterpret_cast<const char*>(garbage.data()), garbage.size());
+                      },
+                      {"1. Раздел: 2   Задача: 7", "2. Раздел: 1   Задача: 1", "3. Раздел: 2   Задача: 3"}},
+        ArchiveDamage{"RecordNamingAnotherFile",
+                      [](const HomeFolder& h) {
+                        std::filesystem::resize_file(h.ArchiveIndex(), 19);
+                        const ArchiveBytes forged = EncodeArchiveRecord({1, 1, 0, "\\..\\x.vlk"});
+                        std::ofstream(h.ArchiveIndex(), std::ios::binary | std::ios::app)
+                            .write(reinterpret_cast<const char*>(forged.data()), forged.size());
+                      },
+                      {"1. Раздел: 2   Задача: 7", "2. Раздел: 1   Задача: 1", "3. Раздел: 2   Задача: 3"}}),
+    [](const ::testing::TestParamInfo<ArchiveDamage>& info) { return std::string(info.param.name); });
 
 TEST_F(RoadArchive, ReopeningWritesTodayWithTheTaskIndex) {
   EXPECT_EQ(FindTaskIndex(t.home, 2, 7), 7);
@@ -251,6 +333,26 @@ TEST_F(RoadArchive, CorrectedTaskAnsweredRightIsTheOneMarkedSolved) {
   AddAnswerPoint("B", 20, 15, 30);
   ASSERT_TRUE(RunSolutionTest(t.Services(), image, "B", nine).right);
   EXPECT_EQ(t.state.SolvedTasks, "03/");
+}
+
+TEST_F(RoadArchive, GivingUpAndCorrectingAreNotedForTheClassReport) {
+  store.SetAnswers({{2, 3, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.Services(), 3);
+  AddAnswerPoint("A", 20, 15, 32);
+  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine).right);
+  ReopenArchivedSolution(t.Services(), 0);
+  AddAnswerPoint("B", 20, 15, 30);
+  ASSERT_TRUE(RunSolutionTest(t.Services(), image, "B", nine).right);
+  ReopenArchivedSolution(t.Services(), 0);
+  StartChosenTask(t.Services(), 4);  // the reopened drawing left for a task from the list
+  AddAnswerPoint("C", 20, 15, 30);
+  RunSolutionTest(t.Services(), image, "C", nine);
+  t.state.AutomaticMode = true;
+  RecordAbandonedTask(t.Services(), image, nine);
+  ASSERT_EQ(ReadResults(t.home.Results()).size(), 4u);
+  const SessionReport report = ReadSessionReport(t.settings);
+  EXPECT_EQ(report.corrected, std::vector<int>{2});
+  EXPECT_EQ(report.abandoned, std::vector<int>{4});
 }
 
 // A home folder so deep that a picture's full path does not fit in the record: the record keeps the path

@@ -5,10 +5,14 @@
 
 #include "model/file_error.h"
 #include "session/results.h"
+#include "support/case_names.h"
+#include "support/file_bytes.h"
 #include "support/test_home.h"
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::TempDir;
 
@@ -77,6 +81,96 @@ TEST(RoadResults, TruncatedOrMissingFileIsAnErrorNamingIt) {
   }
   EXPECT_THROW(AppendResult(file, {1, 1, true, ""}), FileFormatError);
   EXPECT_EQ(std::filesystem::file_size(file), 107u);
+}
+
+std::string ResultBytesOf(const ResultRecord& record) {
+  const ResultBytes bytes = EncodeResult(record);
+  return std::string(bytes.begin(), bytes.end());
+}
+
+// Two attempts of the session, as the program writes them.
+const std::string kTwoAttempts = ResultBytesOf({1, 2, true, "/h/IMAGES/1_2_9_05_00.jpg"}) +
+                                 ResultBytesOf({2, 1, false, "/h/IMAGES/2_1_9_10_00.jpg"});
+
+// `record` with byte `offset` set to `value`.
+std::string WithByte(const ResultRecord& record, std::size_t offset, std::uint8_t value) {
+  std::string bytes = ResultBytesOf(record);
+  bytes[offset] = static_cast<char>(value);
+  return bytes;
+}
+
+struct ResultsFileCase {
+  const char* name;
+  std::string bytes;
+  std::size_t readable;  // records shown before the damage
+  bool damaged;
+};
+
+class ResultsFile : public ::testing::TestWithParam<ResultsFileCase> {};
+
+// A record no writer produces makes the file damaged from it on, exactly as a cut record does: the
+// attempts before it are shown, none after it is counted, and every reader that needs the whole file refuses
+// it.
+TEST_P(ResultsFile, IsReadUpToItsFirstRecordNoWriterMakes) {
+  TempDir dir;
+  const auto file = dir.path() / "result.dat";
+  testing::WriteBytes(file, GetParam().bytes);
+  const ReadableResults readable = ReadWholeResults(file);
+  EXPECT_EQ(readable.damaged, GetParam().damaged);
+  EXPECT_EQ(readable.records.size(), GetParam().readable);
+  for (const ResultRecord& record : readable.records) {
+    EXPECT_GE(record.section, 1);
+    EXPECT_LE(record.section, 5);
+    EXPECT_GE(record.task, 1);
+  }
+  if (GetParam().damaged) {
+    try {
+      ReadResults(file);
+      ADD_FAILURE() << "a damaged file was read whole";
+    } catch (const FileFormatError& e) {
+      EXPECT_NE(std::string(e.what()).find("result.dat"), std::string::npos) << e.what();
+    }
+    EXPECT_THROW(AppendResult(file, {1, 1, true, ""}), FileFormatError);
+    const std::string message = DamagedResultsMessage(file, readable.records.size());
+    EXPECT_NE(message.find("повреждён"), std::string::npos);
+    EXPECT_NE(message.find(": " + std::to_string(GetParam().readable) + "."), std::string::npos) << message;
+  } else {
+    EXPECT_EQ(ReadResults(file).size(), GetParam().readable);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ResultsFile,
+    ::testing::Values(
+        ResultsFileCase{"TwoAttempts", kTwoAttempts, 2, false}, ResultsFileCase{"Empty", "", 0, false},
+        ResultsFileCase{"HighestSectionAndTaskAndLongestPath",
+                        ResultBytesOf({5, 255, true, std::string(100, 'p')}), 1, false},
+        ResultsFileCase{"CutLastRecord", kTwoAttempts + ResultBytesOf({1, 3, true, "x"}).substr(0, 50), 2,
+                        true},
+        ResultsFileCase{"SectionBeyondFive", kTwoAttempts + ResultBytesOf({165, 77, false, "x"}), 2, true},
+        ResultsFileCase{"SectionZero", kTwoAttempts + ResultBytesOf({0, 1, false, "x"}), 2, true},
+        ResultsFileCase{"TaskZero", kTwoAttempts + ResultBytesOf({1, 0, false, "x"}), 2, true},
+        ResultsFileCase{"ResultByteTwo", kTwoAttempts + WithByte({1, 1, true, "x"}, 2, 2), 2, true},
+        ResultsFileCase{"PathLengthOverOneHundred", kTwoAttempts + WithByte({1, 1, true, "x"}, 3, 101), 2,
+                        true},
+        ResultsFileCase{"GarbageFirst", ResultBytesOf({165, 77, false, ""}) + kTwoAttempts, 0, true},
+        ResultsFileCase{"GoodRecordsAfterGarbageAreNotCounted",
+                        kTwoAttempts.substr(0, 104) + ResultBytesOf({9, 9, true, ""}) + kTwoAttempts, 1,
+                        true},
+        ResultsFileCase{"GarbageThenCut", kTwoAttempts + ResultBytesOf({7, 1, true, ""}) + "cut", 2, true}),
+    [](const ::testing::TestParamInfo<ResultsFileCase>& info) { return std::string(info.param.name); });
+
+// The writer never makes a record the reader refuses: the file would be damaged from it on.
+TEST(RoadResults, RecordNoReaderAcceptsIsNotAppended) {
+  TempDir dir;
+  const auto file = dir.path() / "result.dat";
+  CreateEmptyResults(file);
+  AppendResult(file, {1, 1, true, ""});
+  EXPECT_THROW(AppendResult(file, {0, 1, true, ""}), FileError);
+  EXPECT_THROW(AppendResult(file, {6, 1, true, ""}), FileError);
+  EXPECT_THROW(AppendResult(file, {1, 0, true, ""}), FileError);
+  EXPECT_EQ(std::filesystem::file_size(file), 104u);
+  EXPECT_EQ(ReadResults(file).size(), 1u);
 }
 
 struct GradeCase {

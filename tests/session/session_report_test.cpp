@@ -1,5 +1,8 @@
 // The [Report] section keeps what a class report needs: the session's date and real begin, the tasks
-// required, and at its end the figures and the grade the results window shows; other keys stay untouched.
+// required, at its end the figures and the grade the results window shows, and which attempts were given up
+// or corrected; other keys stay untouched.
+#include "session/session_report.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,7 +11,6 @@
 #include "model/home.h"
 #include "session/results.h"
 #include "session/session_clock.h"
-#include "session/session_report.h"
 #include "support/test_home.h"
 
 namespace epure {
@@ -134,6 +136,52 @@ TEST_F(SessionReportTest, EndFailsClearlyWithABrokenResultsFile) {
   RecordSessionStart(settings, QDate(2026, 12, 15), false, {});
   std::ofstream(home.Results(), std::ios::binary) << "short";
   EXPECT_THROW(RecordSessionEnd(settings, home, 6, QTime(10, 5, 0)), FileError);
+}
+
+TEST_F(SessionReportTest, ATestIsACorrectionOnlyOnTheReopenedDrawingOfItsTask) {
+  RecordSessionStart(settings, QDate(2026, 12, 15), false, {});
+  RecordArchivedDrawingReopened(settings, 2, 7);
+  RecordTestedAttempt(settings, 3, 2, 7);
+  RecordTestedAttempt(settings, 4, 2, 7);  // the next test starts from the drawing the last one left
+  RecordArchivedDrawingReopened(settings, 2, 7);
+  RecordFreshTaskStart(settings);
+  RecordTestedAttempt(settings, 5, 2, 7);
+  RecordArchivedDrawingReopened(settings, 1, 1);
+  RecordTestedAttempt(settings, 6, 2, 7);
+  RecordAbandonedAttempt(settings, 7);
+  RecordAbandonedAttempt(settings, 9);
+  const SessionReport report = ReadSessionReport(settings);
+  EXPECT_EQ(report.corrected, std::vector<int>{3});
+  EXPECT_EQ(report.abandoned, (std::vector<int>{7, 9}));
+
+  RecordArchivedDrawingReopened(settings, 2, 7);
+  RecordSessionStart(settings, QDate(2026, 12, 16), false, {});
+  RecordTestedAttempt(settings, 1, 2, 7);
+  EXPECT_TRUE(ReadSessionReport(settings).corrected.empty());
+  EXPECT_TRUE(ReadSessionReport(settings).abandoned.empty());
+}
+
+TEST_F(SessionReportTest, AttemptListsKeepOnlyPositiveWholeNumbers) {
+  settings.values["Report/Abandoned"] = "3,x,,-1,0,7, 8,99999999999,2.5,4";
+  EXPECT_EQ(ReadSessionReport(settings).abandoned, (std::vector<int>{3, 7, 4}));
+}
+
+// A settings file that takes no more writes.
+class SettingsRefusingWrites : public MemorySettings {
+ public:
+  void Write(const std::string&, const std::string&, const std::string&) override {
+    throw FileError("velkar.ini: нет места на диске");
+  }
+};
+
+TEST_F(SessionReportTest, ANoteThatCannotBeWrittenDoesNotStopTheAttempt) {
+  SettingsRefusingWrites full;
+  full.values["Report/Reopened"] = "2_7";
+  EXPECT_NO_THROW(RecordAbandonedAttempt(full, 1));
+  EXPECT_NO_THROW(RecordArchivedDrawingReopened(full, 2, 7));
+  EXPECT_NO_THROW(RecordFreshTaskStart(full));
+  EXPECT_NO_THROW(RecordTestedAttempt(full, 2, 2, 7));
+  EXPECT_THROW(RecordSessionStart(full, QDate(2026, 12, 15), false, {}), FileError);
 }
 
 }  // namespace

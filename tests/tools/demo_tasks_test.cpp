@@ -1,17 +1,22 @@
-// Every demo task is solvable on its own drawing: the answer worked out from the given elements, built with
-// the point tool's AddPoint, passes the solution test, and a point 2 units away fails it.
+// Every demo task is solvable on its own drawing, in every variant: the answer worked out from the given
+// elements (a point built with the point tool's AddPoint, or a length, an angle or points typed) passes the
+// solution test, and one past the tolerance fails it.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
+#include <tuple>
 
 #include "model/picker_names.h"
 #include "model/projection.h"
+#include "session/answer_kinds.h"
 #include "session/answers.h"
 #include "support/demo_store.h"
+#include "support/file_bytes.h"
 #include "support/test_home.h"
 
 namespace epure {
@@ -21,6 +26,7 @@ namespace fs = std::filesystem;
 using testing::BuildDemoStore;
 using testing::DemoAnswerFile;
 using testing::DemoDrawingFile;
+using testing::DemoVariantCount;
 using testing::TempDir;
 using testing::TestHome;
 
@@ -333,6 +339,54 @@ const std::map<std::pair<int, int>, Solver>& Solvers() {
   return solvers;
 }
 
+// The answer of a demo task that is a length (units), an angle (degrees) or several points.
+struct KindSolution {
+  AnswerKind kind = AnswerKind::kLength;
+  long double value = 0;
+  std::vector<Vec> points;
+};
+
+long double Length(Vec v) { return std::sqrt(Dot(v, v)); }
+constexpr long double kDegreesPerRadian = 180 / 3.14159265358979323846L;
+
+// Solutions of the demo tasks whose answer is not one point, worked out in space from the drawing alone.
+using KindSolver = std::function<KindSolution(Drawing&)>;
+const std::map<std::pair<int, int>, KindSolver>& KindSolvers() {
+  static const std::map<std::pair<int, int>, KindSolver> solvers = {
+      // The true length of AB.
+      {{1, 8},
+       [](Drawing& d) {
+         return KindSolution{AnswerKind::kLength, Length(d.Point("B") - d.Point("A")), {}};
+       }},
+      // The angle of AB with H: its rise over its run in plan.
+      {{1, 9},
+       [](Drawing& d) {
+         const Vec ab = d.Point("B") - d.Point("A");
+         return KindSolution{
+             AnswerKind::kAngle,
+             std::atan2(std::fabs(ab.z), std::sqrt(ab.x * ab.x + ab.y * ab.y)) * kDegreesPerRadian,
+             {}};
+       }},
+      // Both points where AB meets the sphere about O.
+      {{4, 6},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), o = d.Point("O");
+         const long double r = d.Radius("R1\"");
+         EXPECT_EQ(r, d.Radius("R2'"));
+         return KindSolution{
+             AnswerKind::kPoints, 0, {LineMeetsSphereFromA(a, b, o, r), LineMeetsSphereFromA(b, a, o, r)}};
+       }},
+      // The distance from D to the plane ABC.
+      {{5, 5},
+       [](Drawing& d) {
+         const Vec a = d.Point("A"), b = d.Point("B"), c = d.Point("C"), p = d.Point("D");
+         const Vec n = Cross(b - a, c - a);
+         return KindSolution{AnswerKind::kLength, std::fabs(Dot(n, p - a)) / Length(n), {}};
+       }},
+  };
+  return solvers;
+}
+
 // What the student types: at most two decimals.
 Fixed4 Typed(long double value) { return RoundFixed(std::nearbyintl(value * 100) * 100); }
 
@@ -346,22 +400,95 @@ class DemoTasks : public ::testing::Test {
     delete store_;
     store_ = nullptr;
   }
-  static fs::path AnswerFile() { return DemoAnswerFile(store_->path()); }
-  static fs::path DrawingOf(int section, int task) { return DemoDrawingFile(store_->path(), section, task); }
+  static fs::path AnswerFile(int variant) { return DemoAnswerFile(store_->path(), variant); }
+  static fs::path DrawingOf(int section, int task, int variant) {
+    return DemoDrawingFile(store_->path(), section, task, variant);
+  }
+  static fs::path AnswerTextFile(int variant) { return AnswerFile(variant).parent_path() / "answers.txt"; }
+  static int Variants() { return DemoVariantCount(store_->path()); }
+  static void CheckWorkedOutAnswers(int variant);
   static TempDir* store_;
 };
 TempDir* DemoTasks::store_ = nullptr;
 
 TEST_F(DemoTasks, EveryTaskHasASolutionAndEverySolutionATask) {
-  const auto answers = ReadAnswers(AnswerFile());
-  EXPECT_EQ(answers.size(), Solvers().size());
-  for (const AnswerRecord& record : answers)
-    EXPECT_TRUE(Solvers().count({record.section, record.task}))
-        << "no solution for section " << record.section << " task " << record.task;
+  ASSERT_GE(Variants(), 10) << "the demo lesson gives ten workstations ten variants";
+  for (int variant = 1; variant <= Variants(); ++variant) {
+    const auto answers = ReadAnswers(AnswerFile(variant));
+    const KindAnswerFile kinds = ReadAnswerText(AnswerTextFile(variant));
+    EXPECT_TRUE(kinds.problems.empty());
+    EXPECT_EQ(answers.size(), Solvers().size() + KindSolvers().size());
+    for (const AnswerRecord& record : answers) {
+      const bool kind = FindTaskAnswer(kinds, record.section, record.task).has_value();
+      const std::pair<int, int> task{record.section, record.task};
+      EXPECT_TRUE(kind ? KindSolvers().count(task) : Solvers().count(task))
+          << "no solution for section " << record.section << " task " << record.task;
+    }
+  }
+}
+
+// A length or an angle typed as the measuring tool shows it passes, one past the tolerance fails; both
+// points typed in the other order pass, one of them 2 units off fails.
+TEST_F(DemoTasks, TheWorkedOutLengthAngleOrPointsPassAndAValuePastTheToleranceFails) {
+  const KindAnswerFile kinds = ReadAnswerText(AnswerTextFile(1));
+  for (const auto& [task, solver] : KindSolvers()) {
+    SCOPED_TRACE("section " + std::to_string(task.first) + " task " + std::to_string(task.second));
+    TestHome home;
+    home.model.RedrawDrawing(ReadDrawingFile(DrawingOf(task.first, task.second, 1)), {task.first, task.second});
+    ASSERT_TRUE(home.errors.codes.empty()) << "the task drawing itself is refused";
+    Drawing drawing(home.model);
+    const KindSolution solution = solver(drawing);
+    const std::optional<KindAnswer> stored = FindTaskAnswer(kinds, task.first, task.second);
+    ASSERT_TRUE(stored.has_value()) << "answers.txt has no line for the task";
+    ASSERT_EQ(stored->kind, solution.kind);
+    if (solution.kind != AnswerKind::kPoints) {
+      const long double tolerance = solution.kind == AnswerKind::kAngle ? 1 : 1.5;
+      EXPECT_TRUE(CheckValueAnswer(*stored, Typed(solution.value)))
+          << "worked out " << solution.value << ", stored " << ToReal(stored->value);
+      EXPECT_FALSE(CheckValueAnswer(*stored, Typed(solution.value + tolerance + 0.01L)));
+      EXPECT_FALSE(CheckValueAnswer(*stored, Typed(solution.value - tolerance - 0.01L)));
+      continue;
+    }
+    std::vector<ModelPoint> typed;
+    for (auto p = solution.points.rbegin(); p != solution.points.rend(); ++p)
+      typed.push_back({Typed(p->x), Typed(p->y), Typed(p->z)});
+    EXPECT_TRUE(CheckPointsAnswer(*stored, typed));
+    typed.back().y += ToFixed(2);
+    EXPECT_FALSE(CheckPointsAnswer(*stored, typed));
+  }
+}
+
+// Each section has a task whose variants differ, in the drawing and in the answer.
+TEST_F(DemoTasks, EverySectionHasATaskWithVariantsOfTheirOwn) {
+  for (int section = 1; section <= 5; ++section) {
+    bool varies = false;
+    for (const AnswerRecord& record : ReadAnswers(AnswerFile(1))) {
+      if (record.section != section) continue;
+      std::set<std::string> drawings;
+      std::set<std::tuple<Fixed4, Fixed4, Fixed4>> answers;
+      for (int variant = 1; variant <= Variants(); ++variant) {
+        drawings.insert(testing::ReadBytes(DrawingOf(record.section, record.task, variant)));
+        for (const AnswerRecord& answer : ReadAnswers(AnswerFile(variant)))
+          if (answer.section == record.section && answer.task == record.task)
+            answers.insert({answer.x, answer.y, answer.z});
+      }
+      varies = varies || (static_cast<int>(drawings.size()) == Variants() &&
+                          static_cast<int>(answers.size()) == Variants());
+    }
+    EXPECT_TRUE(varies) << "section " << section << " has no task with " << Variants()
+                        << " different variants";
+  }
 }
 
 TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffFails) {
-  for (const AnswerRecord& record : ReadAnswers(AnswerFile())) {
+  for (int variant = 1; variant <= Variants(); ++variant) {
+    SCOPED_TRACE("variant " + std::to_string(variant));
+    CheckWorkedOutAnswers(variant);
+  }
+}
+
+void DemoTasks::CheckWorkedOutAnswers(int variant) {
+  for (const AnswerRecord& record : ReadAnswers(AnswerFile(variant))) {
     const auto solver = Solvers().find({record.section, record.task});
     if (solver == Solvers().end()) continue;
     SCOPED_TRACE("section " + std::to_string(record.section) + " task " + std::to_string(record.task));
@@ -369,7 +496,8 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     // The task is put on the screen as the task selection does it.
     TestHome home;
     home.state.AutomaticMode = true;
-    home.model.RedrawDrawing(ReadDrawingFile(DrawingOf(record.section, record.task)), {record.section, record.task});
+    home.model.RedrawDrawing(ReadDrawingFile(DrawingOf(record.section, record.task, variant)),
+                             {record.section, record.task});
     ASSERT_TRUE(home.errors.codes.empty()) << "the task drawing itself is refused";
     Drawing drawing(home.model);
     const Answer answer = solver->second(drawing);
@@ -395,13 +523,13 @@ TEST_F(DemoTasks, TheWorkedOutAnswerBuiltOnTheDrawingPassesAndAPointTwoUnitsOffF
     const FoundPoint f = FindPoint(session, ElementName::FromText(frontal)),
                      h = FindPoint(session, ElementName::FromText(horizontal));
     const Fixed4 ax = PixelToModelX(f.x), ay = PixelToModelY(h.y), az = PixelToModelZ(f.y);
-    EXPECT_TRUE(CheckAnswer(AnswerFile(), record.section, record.task, ax, ay, az))
+    EXPECT_TRUE(CheckAnswer(AnswerFile(variant), record.section, record.task, ax, ay, az))
         << "worked out " << ToReal(ax) << " " << ToReal(ay) << " " << ToReal(az) << ", stored "
         << ToReal(record.x) << " " << ToReal(record.y) << " " << ToReal(record.z);
     const Fixed4 off = ToFixed(2);
-    EXPECT_FALSE(CheckAnswer(AnswerFile(), record.section, record.task, ax + off, ay, az));
-    EXPECT_FALSE(CheckAnswer(AnswerFile(), record.section, record.task, ax, ay - off, az));
-    EXPECT_FALSE(CheckAnswer(AnswerFile(), record.section, record.task, ax, ay, az + off));
+    EXPECT_FALSE(CheckAnswer(AnswerFile(variant), record.section, record.task, ax + off, ay, az));
+    EXPECT_FALSE(CheckAnswer(AnswerFile(variant), record.section, record.task, ax, ay - off, az));
+    EXPECT_FALSE(CheckAnswer(AnswerFile(variant), record.section, record.task, ax, ay, az + off));
   }
 }
 

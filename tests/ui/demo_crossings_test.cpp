@@ -61,8 +61,10 @@ class DemoCrossings : public DemoStoreWindowTest {
 TEST_F(DemoCrossings, TwoSpheresThroughTheCirclesWindow) {
   Load(3, 4);
   OpenToolWindow(context, 12);
-  ClickAndEnter(185, 140, "R1\"");  // the left end of A"'s outline
-  ClickAndEnter(405, 110, "R3\"");  // the right end of B"'s outline
+  const FoundCircle a = FindCircle(context.model.ReadSessionDrawing(), ElementName::FromText("R1\""));
+  const FoundCircle b = FindCircle(context.model.ReadSessionDrawing(), ElementName::FromText("R3\""));
+  ClickAndEnter(RoundToPixel(a.cx - a.radius), RoundToPixel(a.cy), "R1\"");  // the left end of A"'s outline
+  ClickAndEnter(RoundToPixel(b.cx + b.radius), RoundToPixel(b.cy), "R3\"");  // the right end of B"'s outline
   Name(2, 0);                       // C: the first crossing, left of A" → B", is the upper one
   Name(0, 6);                       // 1
   ASSERT_TRUE(errors.codes.empty());

@@ -15,6 +15,7 @@
 #include "session/jpeg.h"
 #include "session/results.h"
 #include "session/session_clock.h"
+#include "support/case_names.h"
 #include "support/fake_time.h"
 #include "support/test_home.h"
 #include "ui/app_context.h"
@@ -23,6 +24,8 @@
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::FakeTime;
 
@@ -286,11 +289,23 @@ TEST_F(ResultsTest, BrokenResultsFileStillOpensBothWindows) {
   EXPECT_TRUE(viewer.PictureMessage().contains("result.dat"));
 }
 
-// A results file with a broken last record still shows every whole record and its grade, and says that
-// the file is damaged; a file that cannot be read shows no figure at all.
-TEST_F(ResultsTest, DamagedResultsFileShowsItsWholeRecords) {
+struct ResultsDamage {
+  const char* name;
+  std::string tail;  // what follows the three attempts in the file
+};
+
+std::string GarbageResultRecord() {
+  const ResultBytes bytes = EncodeResult({165, 77, false, "C:\\x.jpg"});
+  return std::string(bytes.begin(), bytes.end());
+}
+
+class DamagedResults : public ResultsTest, public ::testing::WithParamInterface<ResultsDamage> {};
+
+// A results file with a cut last record, or with a whole record that no writer produces, still shows every
+// record before it and its grade, and says that the file is damaged; nothing after it is counted.
+TEST_P(DamagedResults, ShowOnlyTheRecordsBeforeTheDamage) {
   AddThreeAttempts();
-  std::ofstream(context.home.Results(), std::ios::binary | std::ios::app) << "partial";
+  std::ofstream(context.home.Results(), std::ios::binary | std::ios::app) << GetParam().tail;
   context.state.RequiredTaskCount = 6;
   QString message;
   ModalAnswer failure([&](QWidget* box) {
@@ -306,10 +321,18 @@ TEST_F(ResultsTest, DamagedResultsFileShowsItsWholeRecords) {
 
   TSHOWPICTURE_FORM viewer(context);
   EXPECT_EQ(Lines(viewer.AttemptList()), (QStringList{"1  2 +", "1  3 -", "2  1 +"}));
-  EXPECT_TRUE(viewer.PictureMessage().contains("повреждён"));
+  EXPECT_EQ(viewer.PictureMessage(), message);
   SelectLine(viewer.AttemptList(), 0);
   EXPECT_EQ(viewer.Picture().size(), QSize(545, 500));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedResults,
+    ::testing::Values(ResultsDamage{"CutRecord", "partial"},
+                      ResultsDamage{"RecordNoWriterMakes", GarbageResultRecord()},
+                      ResultsDamage{"RecordNoWriterMakesThenARightOne",
+                                    GarbageResultRecord() + GarbageResultRecord().replace(0, 2, "\1\1")}),
+    [](const ::testing::TestParamInfo<ResultsDamage>& info) { return std::string(info.param.name); });
 
 TEST_F(ResultsTest, UnreadableResultsFileShowsNoFigures) {
   std::filesystem::remove(context.home.Results());

@@ -7,12 +7,14 @@
 #include <QDialog>
 #include <QLabel>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -22,9 +24,12 @@
 #include "session/jpeg.h"
 #include "session/results.h"
 #include "session/task_store.h"
+#include "support/case_names.h"
 #include "support/test_home.h"
+#include "support/unwritable.h"
 #include "tools/a1_pixel.h"
 #include "tools/tool_fixture.h"
+#include "ui/app/setup_windows.h"
 #include "ui/app_context.h"
 #include "ui/assessment/clearall_window.h"
 #include "ui/assessment/solveagain_window.h"
@@ -40,6 +45,8 @@
 
 namespace epure {
 namespace {
+
+EPURE_PRINT_CASES_BY_NAME();
 
 using testing::RecordingErrorSink;
 using testing::RecordingHelpSink;
@@ -206,6 +213,142 @@ TEST_F(RoadWindows, VerdictInAutomaticModeHasNoReassurance) {
   EXPECT_FALSE(verdict.FurtherLine()->isVisible());
   EXPECT_EQ(verdict.Picture()->objectName(), "sad4");
   EXPECT_EQ(verdict.size(), QSize(485, 185));
+}
+
+struct VerdictCase {
+  const char* name;
+  VerdictFacts facts;
+  const char* message;
+  const char* further;  // empty: no line under the message
+};
+
+class VerdictTexts : public ::testing::TestWithParam<VerdictCase> {};
+
+// The verdict promises a later correction only where one is possible: a wrong answer in list mode whose
+// drawing reached the archive.
+TEST_P(VerdictTexts, PromiseACorrectionOnlyWhenOneIsPossible) {
+  const VerdictText text = ComposeVerdict(GetParam().facts);
+  EXPECT_EQ(text.message, QString::fromUtf8(GetParam().message));
+  EXPECT_EQ(text.further, QString::fromUtf8(GetParam().further));
+}
+
+const char kRightVerdict[] = "Задача решена правильно!";
+const char kWrongVerdict[] = "Ответ неправильный!";
+const char kCorrectionPromise[] = "Но не волнуйтесь, решение не потеряно и есть возможность его исправить.";
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, VerdictTexts,
+    ::testing::Values(VerdictCase{"RightInListMode", {true, false, true}, kRightVerdict, ""},
+                      VerdictCase{"RightInAutomaticMode", {true, true, true}, kRightVerdict, ""},
+                      VerdictCase{"WrongInListMode", {false, false, true}, kWrongVerdict, kCorrectionPromise},
+                      VerdictCase{"WrongInAutomaticMode", {false, true, true}, kWrongVerdict, ""},
+                      VerdictCase{"WrongNotArchivedInListMode", {false, false, false}, kWrongVerdict, ""}),
+    [](const ::testing::TestParamInfo<VerdictCase>& info) { return std::string(info.param.name); });
+
+// The archive cannot take the wrong drawing: the student is told so, and the verdict does not then promise
+// what cannot be done.
+TEST_F(RoadWindows, WrongAnswerThatCouldNotBeArchivedPromisesNoCorrection) {
+  context.state.RequiredTaskCount = 6;
+  ASSERT_EQ(StartChosenTask(context.Services(), 1), StartResult::Started);
+  AddAnswerPoint(20, 15, 35);
+  testing::Unwritable archive(context.home.ArchiveDir());
+  if (!archive.Holds()) GTEST_SKIP() << "the archive folder stays writable here";
+  TTEST_FORM test(context);
+  test.Candidates()->setCurrentRow(0);
+  QString failure;
+  QString message;
+  bool furtherShown = true;
+  int messageTop = 0;
+  WhenModal<QMessageBox>([&](QMessageBox* box) {
+    failure = box->text();
+    WhenModal<TVERDICT_FORM>([&](TVERDICT_FORM* verdict) {
+      message = verdict->Message()->text();
+      furtherShown = verdict->FurtherLine()->isVisible();
+      messageTop = verdict->Message()->y();
+      verdict->done(0);
+    });
+    box->done(0);
+  });
+  test.DoneClick();
+  EXPECT_TRUE(failure.contains("исправить это решение позже не удастся")) << failure.toStdString();
+  EXPECT_EQ(message, "Ответ неправильный!");
+  EXPECT_FALSE(furtherShown);
+  EXPECT_EQ(messageTop, 70) << "the message takes the room of the missing line";
+  EXPECT_EQ(ReadResults(context.home.Results()).size(), 1u);
+}
+
+// The task index removed under the selection window: the failed start says so, the index is built again
+// from the store, and the next "Решать" starts the chosen task.
+TEST_F(RoadWindows, TaskIndexRemovedUnderTheSelectionIsBuiltAgain) {
+  context.state.RequiredTaskCount = 6;
+  TForm4 selection(context);
+  selection.show();
+  std::filesystem::remove(context.home.TaskIndex());
+  selection.TaskList()->setCurrentRow(1);
+  {
+    testing::ModalDriver driver;
+    QStringList boxes;
+    driver.actions["QMessageBox"] = [&boxes](QWidget* w) {
+      boxes << static_cast<QMessageBox*>(w)->text();
+      static_cast<QMessageBox*>(w)->done(0);
+    };
+    QTest::mouseClick(selection.ListStartButton(), Qt::LeftButton);
+    ASSERT_EQ(boxes.size(), 1) << driver.seen.size();
+    EXPECT_TRUE(boxes[0].contains("fileinfo.dat")) << boxes[0].toStdString();
+    EXPECT_TRUE(boxes[0].contains("Указатель задач построен заново")) << boxes[0].toStdString();
+  }
+  EXPECT_FALSE(context.state.TaskStarted);
+  EXPECT_EQ(TaskListLines(context.home).size(), 3u);
+  EXPECT_EQ(selection.TaskList()->count(), 3);
+  EXPECT_EQ(selection.TaskList()->currentRow(), 1);
+  EXPECT_TRUE(selection.ListStartButton()->isEnabled());
+  CloseOtherModal<TForm4>();
+  QTest::mouseClick(selection.ListStartButton(), Qt::LeftButton);
+  EXPECT_TRUE(context.state.TaskStarted);
+  EXPECT_EQ(Today("Num"), 1);
+}
+
+// A damaged index over a store that has gone too: the data path is chosen again as at the start, and the
+// index is built from the new store; when no store is chosen, Esc leads to the exit question.
+TEST_F(RoadWindows, DamagedIndexOverAGoneStoreLeadsToTheDataPathChooser) {
+  StoreBuilder moved(dir.path() / "moved");
+  moved.AddTask(1, "A1.vlk", "Задача на новом месте");
+  moved.SetAnswers({});
+  context.state.RequiredTaskCount = 6;
+  QWidget mainWindow;
+  mainWindow.show();
+  context.mainWindow = &mainWindow;
+  for (const bool choose : {true, false}) {
+    SCOPED_TRACE(choose ? "a store chosen" : "no store chosen");
+    TForm4 selection(context, &mainWindow);
+    selection.show();
+    std::filesystem::resize_file(context.home.TaskIndex(), 100);
+    std::filesystem::remove_all(context.state.DataPath);
+    testing::ModalDriver driver;
+    driver.actions["BASEPATH_FORM"] = [&](QWidget* w) {
+      auto* chooser = static_cast<TBASEPATH_FORM*>(w);
+      if (choose) {
+        chooser->SetCurrentDirectory(QString::fromStdString(moved.DataPath()));
+        chooser->ApplyButton()->click();
+      }
+      chooser->reject();
+    };
+    QTest::mouseClick(selection.ListStartButton(), Qt::LeftButton);
+    ASSERT_NE(std::find(driver.seen.begin(), driver.seen.end(), "BASEPATH_FORM"), driver.seen.end())
+        << driver.seen.size();
+    EXPECT_FALSE(context.state.TaskStarted);
+    if (choose) {
+      EXPECT_EQ(context.state.DataPath, moved.DataPath());
+      ASSERT_EQ(selection.TaskList()->count(), 1);
+      EXPECT_EQ(selection.ConditionBox()->toPlainText(), "Задача на новом месте");
+      context.state.DataPath = (dir.path() / "nowhere").u8string();
+      continue;
+    }
+    driver.seen.clear();
+    QTest::keyClick(selection.TaskList(), Qt::Key_Escape);
+    EXPECT_EQ(driver.seen, std::vector<QString>{"EXIT_FORM"});
+  }
+  context.mainWindow = nullptr;
 }
 
 TEST_F(RoadWindows, CountPanelSetsTheRequiredCount) {

@@ -133,22 +133,42 @@ TEST_F(MainWindow, CreationFillsTheTitleStrip) {
   EXPECT_EQ(window->Image1()->size(), QSize(545, 500));
 }
 
-// The student caption shows the whole surname and group, whatever their length, without covering the
-// remaining time or running off the window.
-TEST(StudentCaptionPlace, FollowsItsTextAndKeepsTheTimeInSight) {
-  for (const char* surname : {"Ли", "Петров", "Константинопольская", "Щщщщщщщщщщщщщщщщщщщщ"}) {
+// The heading and the remaining time keep their places and stay whole whatever the student's name; the
+// student caption takes the rest of the strip, whole when it fits, else cut with an ellipsis and whole in
+// its tooltip.
+TEST(StudentCaptionPlace, LeavesTheHeadingAndTheTimeWhole) {
+  struct NameCase {
+    const char* surname;
+    bool fits;
+  };
+  for (const NameCase& c :
+       {NameCase{"Ли", true}, NameCase{"Петров", true}, NameCase{"Константинопольская", false},
+        NameCase{"Щщщщщщщщщщщщщщщщщщщщ", false}}) {
+    SCOPED_TRACE(c.surname);
     ShellHome home;
     home.MakeDataPath();
-    home.context.state.StudentSurname = surname;
+    home.context.state.StudentSurname = c.surname;
     home.context.state.StudentGroup = "ИС-21";
     TDRAW_FORM window(home.context);
+    const QLabel* heading = window.XPLabel1();
+    EXPECT_EQ(heading->geometry(), QRect(37, 5, 449, 16));
+    EXPECT_TRUE(heading->text().startsWith(QStringLiteral("Решение задач по начертательной геометрии")));
+    EXPECT_LE(heading->fontMetrics().horizontalAdvance(heading->text().trimmed()), heading->width());
+    EXPECT_EQ(window.XPLabel3()->geometry(), QRect(493, 5, 50, 16));
+    EXPECT_GE(window.XPLabel3()->width(), window.XPLabel3()->fontMetrics().horizontalAdvance("0:44:59"));
+
     const QLabel* caption = window.XPLabel4();
-    ASSERT_TRUE(caption->text().endsWith(QStringLiteral("гр. №ИС-21"))) << surname;
-    EXPECT_GE(caption->width(), caption->fontMetrics().horizontalAdvance(caption->text())) << surname;
-    EXPECT_LE(caption->geometry().right(), window.width() - 1) << surname;
-    EXPECT_LT(window.XPLabel3()->geometry().right(), caption->x()) << surname;
-    EXPECT_GE(window.XPLabel3()->width(), window.XPLabel3()->fontMetrics().horizontalAdvance("0:44:59"))
-        << surname;
+    const QString whole = StudentCaption(QString::fromUtf8(c.surname), QStringLiteral("ИС-21"));
+    EXPECT_EQ(caption->x(), 552);
+    EXPECT_EQ(caption->geometry().right(), window.width() - 3);
+    EXPECT_EQ(caption->toolTip(), whole);
+    EXPECT_LE(caption->fontMetrics().horizontalAdvance(caption->text()), caption->width());
+    if (c.fits) {
+      EXPECT_EQ(caption->text(), whole);
+    } else {
+      EXPECT_TRUE(caption->text().endsWith(QChar(0x2026))) << caption->text().toStdString();
+      EXPECT_TRUE(whole.startsWith(caption->text().chopped(1))) << caption->text().toStdString();
+    }
   }
 }
 

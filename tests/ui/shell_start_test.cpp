@@ -201,8 +201,9 @@ TEST_F(Registration, ArchiveIsEmptiedWhenTheSessionBegins) {
   EXPECT_FALSE(std::filesystem::exists(stale));
 }
 
-// A store whose index cannot be built (a badly named drawing, a data path too long for the index) is
-// reported, then the teacher gets the data path chooser and the start window back: never a bare background.
+// A store whose index cannot be built (a badly named drawing, a data path too long for the index, variant
+// folders out of order) is reported, then the teacher gets the data path chooser and the start window back:
+// never a bare background.
 TEST_F(Registration, UnusableTaskStoreLeadsBackToTheChooserAndRegistration) {
   struct Case {
     const char* name;
@@ -222,6 +223,11 @@ TEST_F(Registration, UnusableTaskStoreLeadsBackToTheChooserAndRegistration) {
          std::filesystem::create_directories(answers.parent_path());
          std::ofstream(answers, std::ios::binary).put('\0');
          r.home.context.state.DataPath = deep.string();
+       }},
+      {"variant folders not numbered from 1",
+       [](Registration& r) {
+         std::filesystem::create_directories(r.home.data / "variant-2");
+         r.home.context.state.DataPath = r.home.data.string();
        }},
   };
   QWidget background;

@@ -49,9 +49,9 @@ TEST_F(DemoTaskWindows, A6LengthLaidOffAlongAFrontalLine) {
   Load(1, 6);
   OpenToolWindow(context, 10);
   EXPECT_EQ(Window()->windowTitle(), "OTREZOK_FORM");
-  ClickAndEnter(126, 209, "A\"");
+  ClickPointAndEnter("A\"");
   EXPECT_EQ(PromptText(), "Укажите вторую точку: ");
-  ClickAndEnter(364, 51, "B\"");
+  ClickPointAndEnter("B\"");
   EXPECT_EQ(PromptText(), "Введите длину отрезка: ");
   TypeAndEnter("40");
   EXPECT_EQ(PromptText(), "Введите имя новой точки: ");

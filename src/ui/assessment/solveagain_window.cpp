@@ -9,6 +9,7 @@
 #include "session/archive.h"
 #include "ui/app_context.h"
 #include "ui/assessment/pick_list.h"
+#include "ui/common/error_window.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/windows.h"
@@ -40,7 +41,9 @@ TSOLVEAGAIN_FORM::TSOLVEAGAIN_FORM(AppContext& context, QDialog& selection, QWid
   connect(list_, &QListWidget::itemDoubleClicked, this, &TSOLVEAGAIN_FORM::RepairClick);
   connect(closeButton_, &QPushButton::clicked, this, &QDialog::reject);
   try {
-    for (const std::string& line : ArchiveListLines(context_.home))
+    const UsableArchiveIndex index = ReadArchiveIndexRebuilding(context_.home);
+    if (!index.damage.empty()) ShowFailureBox(QString::fromStdString(index.damage));
+    for (const std::string& line : ArchiveListLines(index.records))
       list_->addItem(QString::fromStdString(line));
   } catch (const std::runtime_error& failure) {
     ReportFailure(failure);

@@ -7,8 +7,11 @@
 
 #include "model/cp1251.h"
 #include "session/answers.h"
+#include "session/kind_solution_test.h"
 #include "session/solution_image.h"
+#include "tools/number_rule.h"
 #include "ui/app_context.h"
+#include "ui/assessment/number_field.h"
 #include "ui/assessment/pick_list.h"
 #include "ui/assessment/verdict_window.h"
 #include "ui/common/error_window.h"
@@ -22,48 +25,126 @@ namespace {
 const QString kAttemptRecordedAnyway =
     QStringLiteral(" Попытка записана в результаты, но исправить это решение позже не удастся.");
 
-}  // namespace
-
-namespace {
 constexpr QSize kWindowSize{280, 395};
+// A length or an angle needs no list: the window keeps its width and loses the list's height.
+constexpr QSize kNumberWindowSize{280, 190};
+constexpr QRect kInstructionPlace{12, 34, 256, 60};
+constexpr QRect kListPlace{12, 100, 256, 236};
+constexpr QRect kNumberPlace{12, 100, 120, 26};
+constexpr QRect kUnitPlace{140, 100, 40, 26};
+constexpr QRect kDonePlace{75, 348, 130, 32};
+constexpr QRect kNumberDonePlace{75, 143, 130, 32};
 const char kHelpTopic[] = "C6";
+
+QString InstructionText(const std::optional<KindAnswer>& answer) {
+  if (!answer)
+    return QStringLiteral(
+        "Из предложенного списка выберите точку ,  координаты которой по Вашему мнению являются решением "
+        "задачи. ");
+  switch (answer->kind) {
+    case AnswerKind::kLength:
+      return QStringLiteral(
+          "Введите длину (в миллиметрах), которая по Вашему мнению является решением задачи.");
+    case AnswerKind::kAngle:
+      return QStringLiteral("Введите угол (в градусах), который по Вашему мнению является решением задачи.");
+    default:
+      return QStringLiteral(
+                 "Отметьте в списке все точки, координаты которых по Вашему мнению являются "
+                 "решением задачи. Точек в ответе: %1.")
+          .arg(answer->points.size());
+  }
+}
+
 }  // namespace
 
 TTEST_FORM::TTEST_FORM(AppContext& context, QWidget* parent)
     : RoadDialog(kWindowSize, true, parent), context_(context) {
+  answer_ = CurrentTaskKindAnswer(context_.Services());
+  const bool number = answer_ && answer_->kind != AnswerKind::kPoints;
+  if (number) {
+    setFixedSize(kNumberWindowSize);
+    Panel()->resize(kNumberWindowSize);
+  }
   setWindowTitle(QStringLiteral("Тестирование решения"));
   TitleStrip* strip =
       AddTitleStrip(Panel(), QStringLiteral(" Тестирование решения"), TitleStrip::kBothButtons);
   connect(strip, &TitleStrip::helpClicked, this, [this] { context_.help.ShowHelpTopic(kHelpTopic); });
   connect(strip, &TitleStrip::closeClicked, this, &QDialog::reject);
-  auto* text =
-      new QLabel(QStringLiteral("Из предложенного списка выберите точку ,  координаты которой по Вашему "
-                                "мнению являются решением задачи. "),
-                 Panel());
-  text->setWordWrap(true);
-  text->setGeometry(12, 34, 256, 60);
-  list_ = new PickList(Panel());
-  list_->setGeometry(12, 100, 256, 236);
+  instruction_ = new QLabel(InstructionText(answer_), Panel());
+  instruction_->setWordWrap(true);
+  instruction_->setGeometry(kInstructionPlace);
+  if (number)
+    AddNumberField(answer_->kind == AnswerKind::kLength ? QStringLiteral("мм") : QStringLiteral("°"));
+  else
+    AddCandidateList(answer_.has_value());
   doneButton_ = new QPushButton(QStringLiteral("Готово"), Panel());
   QFont bold = doneButton_->font();
   bold.setBold(true);
   doneButton_->setFont(bold);
   doneButton_->setAutoDefault(false);
-  doneButton_->setGeometry(75, 348, 130, 32);
+  doneButton_->setGeometry(number ? kNumberDonePlace : kDonePlace);
   connect(doneButton_, &QPushButton::clicked, this, &TTEST_FORM::DoneClick);
   PlaceBelowMainTop(*this, context_);
+  UpdateDoneButton();
+  if (number)
+    number_->setFocus();
+  else
+    list_->setFocus();
+}
 
+void TTEST_FORM::AddCandidateList(bool checkBoxes) {
+  list_ = new PickList(Panel());
+  list_->setGeometry(kListPlace);
   bases_ = ListCandidates(context_.model.ReadSessionDrawing());
-  for (const std::string& base : bases_) list_->addItem(QString::fromStdString(Cp1251ToUtf8(base)));
-  list_->setFocus();
+  for (const std::string& base : bases_) {
+    auto* item = new QListWidgetItem(QString::fromStdString(Cp1251ToUtf8(base)), list_);
+    if (checkBoxes) item->setCheckState(Qt::Unchecked);
+  }
+  if (checkBoxes) connect(list_, &QListWidget::itemChanged, this, &TTEST_FORM::UpdateDoneButton);
+}
+
+void TTEST_FORM::AddNumberField(const QString& unit) {
+  number_ = new NumberField(Panel());
+  number_->setGeometry(kNumberPlace);
+  unit_ = new QLabel(unit, Panel());
+  unit_->setGeometry(kUnitPlace);
+  unit_->setBuddy(number_);
+  connect(number_, &QLineEdit::textChanged, this, &TTEST_FORM::UpdateDoneButton);
+  connect(number_, &QLineEdit::returnPressed, this, &TTEST_FORM::DoneClick);
+}
+
+void TTEST_FORM::UpdateDoneButton() {
+  if (!doneButton_ || !answer_) return;
+  if (number_) {
+    doneButton_->setEnabled(ParseDecimalComma(number_->text().toStdString()).has_value());
+    return;
+  }
+  std::size_t ticked = 0;
+  for (int row = 0; row < list_->count(); ++row) ticked += list_->item(row)->checkState() == Qt::Checked;
+  doneButton_->setEnabled(ticked == answer_->points.size());
+}
+
+SolutionTestOutcome TTEST_FORM::Judge() {
+  const SessionServices services = context_.Services();
+  const QTime now = context_.time->Now();
+  if (number_)
+    return RunValueTest(services, context_.image, *ParseDecimalComma(number_->text().toStdString()), now);
+  if (!answer_) return RunSolutionTest(services, context_.image, bases_[list_->currentRow()], now);
+  std::vector<std::string> ticked;
+  for (int row = 0; row < list_->count(); ++row)
+    if (list_->item(row)->checkState() == Qt::Checked) ticked.push_back(bases_[row]);
+  return RunPointsTest(services, context_.image, ticked, now);
 }
 
 void TTEST_FORM::DoneClick() {
-  const int row = list_->currentRow();
-  if (row < 0 || !list_->currentItem()->isSelected()) return;
+  if (!doneButton_->isEnabled()) return;
+  if (!answer_) {
+    const int row = list_->currentRow();
+    if (row < 0 || !list_->currentItem()->isSelected()) return;
+  }
   SolutionTestOutcome outcome;
   try {
-    outcome = RunSolutionTest(context_.Services(), context_.image, bases_[row], context_.time->Now());
+    outcome = Judge();
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);
@@ -71,9 +152,10 @@ void TTEST_FORM::DoneClick() {
   }
   context_.repaintDrawing();
   hide();
+  if (!outcome.archiveRepair.empty()) ShowFailureBox(QString::fromStdString(outcome.archiveRepair));
   if (!outcome.archiveFailure.empty())
     ShowFailureBox(QString::fromStdString(outcome.archiveFailure) + kAttemptRecordedAnyway);
-  ShowVerdict(context_);
+  ShowVerdict(context_, outcome.archiveFailure.empty());
   accept();
 }
 

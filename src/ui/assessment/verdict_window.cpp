@@ -8,6 +8,7 @@
 #include "session/solution_image.h"
 #include "session/task_store.h"
 #include "ui/app_context.h"
+#include "ui/assessment/verdict_explanation.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/windows.h"
@@ -24,7 +25,16 @@ constexpr int kMessageTop = 40;
 constexpr int kMessageTopWithoutFurtherLine = 70;
 }  // namespace
 
-TVERDICT_FORM::TVERDICT_FORM(AppContext& context, int face, QWidget* parent)
+VerdictText ComposeVerdict(const VerdictFacts& facts) {
+  if (facts.right) return {QStringLiteral("Задача решена правильно!"), QString()};
+  VerdictText text{QStringLiteral("Ответ неправильный!"), QString()};
+  // Correction is offered in list mode only, and only for a drawing that reached the archive.
+  if (!facts.automaticMode && facts.correctable)
+    text.further = QStringLiteral("Но не волнуйтесь, решение не потеряно и есть возможность его исправить.");
+  return text;
+}
+
+TVERDICT_FORM::TVERDICT_FORM(AppContext& context, int face, QWidget* parent, bool correctable)
     : RoadDialog(kWindowSize, true, parent), context_(context) {
   setWindowTitle(QStringLiteral("Результат"));
   auto* help = new StripButton(StripButton::Sign::Help, Panel(), kNavyColour);
@@ -41,25 +51,25 @@ TVERDICT_FORM::TVERDICT_FORM(AppContext& context, int face, QWidget* parent)
   picture_->setToolTip(right ? QStringLiteral(":-)") : QStringLiteral(":-("));
   picture_->setObjectName(QStringLiteral("%1%2").arg(right ? "smile" : "sad").arg(face));
 
-  message_ = new QLabel(
-      right ? QStringLiteral("Задача решена правильно!") : QStringLiteral("Ответ неправильный!"), Panel());
+  const bool automatic = context_.state.AutomaticMode;
+  const VerdictText text = ComposeVerdict({right, automatic, correctable});
+  message_ = new QLabel(text.message, Panel());
   message_->setFont(PixelFont(21, true));
   message_->setGeometry(125, kMessageTop, 350, 30);
-  further_ = new QLabel(
-      QStringLiteral("Но не волнуйтесь, решение не потеряно и есть возможность его исправить."), Panel());
+  further_ = new QLabel(text.further, Panel());
   further_->setWordWrap(true);
   further_->setFont(PixelFont(15));
   further_->setGeometry(125, 80, 350, 44);
-  if (context_.state.AutomaticMode) {
-    further_->hide();
+  further_->setVisible(!text.further.isEmpty());
+  // A right answer in list mode keeps the message at its place above the empty line.
+  if (automatic || (!right && text.further.isEmpty()))
     message_->move(message_->x(), kMessageTopWithoutFurtherLine);
-  }
-  if (right) further_->hide();
 
   okButton_ = new QPushButton(QStringLiteral("OK"), Panel());
   okButton_->setGeometry(190, 140, 105, 32);
   okButton_->setAutoDefault(false);
   connect(okButton_, &QPushButton::clicked, this, &TVERDICT_FORM::OkClick);
+  AddVerdictExplanation(*this, context_);
   CentreOnScreen(*this);
   okButton_->setFocus();
 }
@@ -76,8 +86,8 @@ void TVERDICT_FORM::reject() {
   if (isVisible()) OkClick();
 }
 
-void ShowVerdict(AppContext& context) {
-  TVERDICT_FORM window(context, 0, context.mainWindow);
+void ShowVerdict(AppContext& context, bool correctable) {
+  TVERDICT_FORM window(context, 0, context.mainWindow, correctable);
   window.exec();
 }
 

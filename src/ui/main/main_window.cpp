@@ -11,13 +11,13 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <algorithm>
 #include <stdexcept>
 
 #include "session/archive.h"
 #include "session/session_clock.h"
 #include "session/session_drawing.h"
 #include "session/settings.h"
+#include "session/store_variant.h"
 #include "session/task_store.h"
 #include "tools/tool_number.h"
 #include "ui/app_context.h"
@@ -261,7 +261,13 @@ QAction* TDRAW_FORM::MenuAction(const QString& name) const { return popup_->find
 
 void TDRAW_FORM::FormCreate() {
   SharedState& state = context_.state;
-  if (ResetSessionFiles(context_.Services(), state.DataPath)) {
+  try {
+    ChooseStoreVariant(state, context_.settings);
+  } catch (const std::runtime_error& failure) {
+    ShowFailureBox(QString::fromUtf8(failure.what()));
+    taskStoreUnusable_ = true;
+  }
+  if (ResetSessionFiles(context_.Services(), TaskStoreFolder(state)) && !taskStoreUnusable_) {
     QMessageBox warning(QMessageBox::Warning, windowTitle(), kMissingAnswers, QMessageBox::Yes);
     warning.button(QMessageBox::Yes)->setText(QStringLiteral("Да"));
     warning.setWindowFlag(Qt::WindowStaysOnTopHint);
@@ -285,7 +291,7 @@ void TDRAW_FORM::FormCreate() {
   context_.model.DrawAxes();
   Fill(frame_, ToQColor(state.BackgroundColour));
 
-  if (!answerFileMissing_) {
+  if (!answerFileMissing_ && !taskStoreUnusable_) {
     try {
       BuildTaskIndex(context_.home, state);
     } catch (const std::runtime_error& failure) {
@@ -296,26 +302,20 @@ void TDRAW_FORM::FormCreate() {
   workstation_->setText(WorkstationLabel(QString::fromStdString(ReadWorkstationNumber(context_.settings))));
   state.ExtensionAvailable = true;
   for (QToolButton* button : buttons_) button->setToolTip(button->toolTip().replace('@', '\n'));
-  student_->setText(StudentCaption(QString::fromStdString(state.StudentSurname),
-                                   QString::fromStdString(state.StudentGroup)));
-  PlaceStudentCaption();
+  PlaceStudentCaption(StudentCaption(QString::fromStdString(state.StudentSurname),
+                                     QString::fromStdString(state.StudentGroup)));
   state.SessionEnd = ReadClockEnd(context_.settings).value_or("Нет");
   clock_.start();
 }
 
-// The student caption is as wide as its text. When it does not fit at its
-// place, it moves left with the remaining time, and the title gives way from
-// its left end, so that the surname, the group and the time stay whole.
-void TDRAW_FORM::PlaceStudentCaption() {
-  student_->adjustSize();
-  student_->resize(student_->width(), kStripLabelHeight);
-  const int stripRight = width() - kStripMargin;
-  const int left = std::min(kStudentCaptionLeft, stripRight - student_->width());
-  student_->move(left, student_->y());
-  const int shift = kStudentCaptionLeft - left;
-  timeLeft_->move(kTimeLeftPlace.x() - shift, kTimeLeftPlace.y());
-  title_->resize(std::max(0, kTitlePlace.width() - shift), kTitlePlace.height());
-  title_->setAlignment(shift > 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignLeft | Qt::AlignVCenter);
+// The heading and the time keep their places; the caption takes the rest of
+// the strip and is cut short with an ellipsis only when it does not fit there,
+// its whole text then shown as its tooltip.
+void TDRAW_FORM::PlaceStudentCaption(const QString& caption) {
+  const int room = width() - kStripMargin - kStudentCaptionLeft;
+  student_->setGeometry(kStudentCaptionLeft, kTitlePlace.y(), room, kStripLabelHeight);
+  student_->setText(student_->fontMetrics().elidedText(caption, Qt::ElideRight, room));
+  student_->setToolTip(caption);
 }
 
 void TDRAW_FORM::StartCalculator() {

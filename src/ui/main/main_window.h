@@ -84,7 +84,7 @@ class TDRAW_FORM : public QWidget {
   void Perform(Command command, int tool);
   void OpenTool(int tool);
   void RepaintDrawing();
-  void PlaceStudentCaption();
+  void PlaceStudentCaption(const QString& caption);
   void StartCalculator();
 
   AppContext& context_;

@@ -8,6 +8,7 @@
 
 #include "session/archive.h"
 #include "session/settings.h"
+#include "session/store_variant.h"
 #include "session/task_store.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
@@ -21,6 +22,9 @@ constexpr QSize kWindowSize{281, 395};
 const char kHelpTopic[] = "Menu";
 constexpr int kAutomaticTextTop = 40;
 constexpr int kAutomaticTextHeight = 297;
+// "Вариант k" on the title strip, between the caption and the strip's two buttons.
+constexpr int kVariantLeft = 150;
+constexpr int kStripButtonsWidth = 2 * (StripButton::kSide + 2) + 4;
 }  // namespace
 
 TMENUUSL_FORM::TMENUUSL_FORM(AppContext& context, QWidget* parent)
@@ -29,6 +33,14 @@ TMENUUSL_FORM::TMENUUSL_FORM(AppContext& context, QWidget* parent)
   TitleStrip* strip = AddTitleStrip(Panel(), QStringLiteral(" Условие задачи"), TitleStrip::kBothButtons);
   connect(strip, &TitleStrip::helpClicked, this, [this] { context_.help.ShowHelpTopic(kHelpTopic); });
   connect(strip, &TitleStrip::closeClicked, this, &QDialog::reject);
+  if (context_.state.StoreVariant > 0) {
+    variant_ = new QLabel(QStringLiteral("Вариант %1").arg(context_.state.StoreVariant), strip);
+    variant_->setObjectName(QStringLiteral("variant"));
+    variant_->setFont(PixelFont(14, true));
+    variant_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    variant_->setGeometry(kVariantLeft, 0, strip->width() - kStripButtonsWidth - kVariantLeft,
+                          strip->height());
+  }
   const QFont big = PixelFont(16, true);
   sectionLabel_ = new QLabel(QStringLiteral("Раздел №"), Panel());
   sectionLabel_->setGeometry(12, 36, 92, 22);
@@ -75,7 +87,8 @@ void TMENUUSL_FORM::LoadCondition() {
   sectionNumber_->setText(QString::number(section));
   taskNumber_->setText(QString::number(task));
   text_->clear();
-  text_->setPlainText(QString::fromStdString(ConditionOfTask(context_.home, context_.state.DataPath, index)));
+  text_->setPlainText(
+      QString::fromStdString(ConditionOfTask(context_.home, TaskStoreFolder(context_.state), index)));
 }
 
 bool TMENUUSL_FORM::eventFilter(QObject* watched, QEvent* event) {

@@ -1,7 +1,8 @@
 #pragma once
 // TMENUUSL_FORM: the condition of the current task, or of a past attempt's
 // task when opened from the solutions viewer. Automatic mode hides the
-// section and task numbers.
+// section and task numbers. When the store has variants, the title strip says
+// which one this workstation solves.
 #include "ui/session/road_dialog.h"
 
 class QLabel;
@@ -20,6 +21,8 @@ class TMENUUSL_FORM : public RoadDialog {
 
   QLabel* SectionNumber() const { return sectionNumber_; }
   QLabel* TaskNumber() const { return taskNumber_; }
+  // "Вариант k", or nullptr when the data path has no variant folders.
+  QLabel* VariantCaption() const { return variant_; }
   QPlainTextEdit* Text() const { return text_; }
   QPushButton* CloseButton() const { return closeButton_; }
 
@@ -32,6 +35,7 @@ class TMENUUSL_FORM : public RoadDialog {
   QLabel* sectionNumber_;
   QLabel* taskLabel_;
   QLabel* taskNumber_;
+  QLabel* variant_ = nullptr;
   QPlainTextEdit* text_;
   QPushButton* closeButton_;
 };

@@ -15,7 +15,9 @@
 #include "session/archive.h"
 #include "session/results.h"
 #include "session/session_report.h"
+#include "session/store_variant.h"
 #include "session/task_store.h"
+#include "ui/app/setup_windows.h"
 #include "ui/app_context.h"
 #include "ui/assessment/solveagain_window.h"
 #include "ui/common/error_window.h"
@@ -33,6 +35,10 @@ const QString kResultsHint = QStringLiteral("Посмотреть список �
 const char kHelpTopic[] = "Nachalo";
 constexpr int kDefaultTaskCount = 6;
 constexpr int kMaxTaskCount = 20;
+const QString kIndexRebuilt =
+    QStringLiteral("\n\nУказатель задач построен заново по базе задач. Выберите задачу ещё раз.");
+const QString kChooseDataPathAgain = QStringLiteral("\n\nУкажите папку базы задач.");
+const QString kNoTaskInStore = QStringLiteral("В базе задач «%1» нет ни одной задачи.");
 
 QPushButton* NewButton(const QString& text, const QString& hint, QWidget* parent, const QRect& place) {
   auto* button = new QPushButton(text, parent);
@@ -54,7 +60,8 @@ bool HasArchive(const HomeFolder& home) {
   try {
     return !ReadArchiveIndex(home).empty();
   } catch (const std::runtime_error&) {
-    return false;
+    // A damaged index may hide archived drawings: the correction window rebuilds it and says so.
+    return true;
   }
 }
 
@@ -221,7 +228,7 @@ void TForm4::FillTaskList() {
         problem.isEmpty()
             ? QStringLiteral("В базе задач нет ни одной задачи. Проверьте путь к базе данных: %1\n\n"
                              "Чтобы завершить работу программы, нажмите Esc.")
-                  .arg(QString::fromStdString(context_.state.DataPath))
+                  .arg(QString::fromStdString(TaskStoreFolder(context_.state)))
             : problem);
     listStartButton_->setEnabled(false);
   }
@@ -230,7 +237,8 @@ void TForm4::FillTaskList() {
 void TForm4::ShowListedCondition(int index) {
   conditionBox_->clear();
   try {
-    conditionBox_->setPlainText(QString::fromStdString(ConditionOfTask(context_.home, context_.state.DataPath, index)));
+    conditionBox_->setPlainText(
+        QString::fromStdString(ConditionOfTask(context_.home, TaskStoreFolder(context_.state), index)));
   } catch (const std::runtime_error& failure) {
     conditionBox_->setPlainText(QString::fromUtf8(failure.what()));
   }
@@ -265,7 +273,7 @@ void TForm4::StartChosenTask() {
     result = epure::StartChosenTask(context_.Services(), choice);
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
-    ReportFailure(failure);
+    RecoverFromFailedStart(failure);
     return;
   }
   context_.repaintDrawing();
@@ -279,6 +287,45 @@ void TForm4::StartChosenTask() {
   state.ConditionFromViewer = false;
   ShowTaskCondition(context_);
   accept();
+}
+
+void TForm4::RecoverFromFailedStart(const std::runtime_error& failure) {
+  const QString what = QString::fromUtf8(failure.what());
+  if (TaskIndexMatchesStore(context_.home, TaskStoreFolder(context_.state))) {
+    // The task's own files failed: another task can be chosen.
+    ShowFailureBox(what);
+    return;
+  }
+  QString problem = RebuildTaskIndex();
+  if (problem.isEmpty()) {
+    ShowFailureBox(what + kIndexRebuilt);
+  } else {
+    ShowFailureBox(what + QStringLiteral("\n\n") + problem + kChooseDataPathAgain);
+    ShowDataPathChooser(context_);
+    problem = RebuildTaskIndex();
+    if (!problem.isEmpty()) ShowFailureBox(problem);
+  }
+  indexUnusable_ = !problem.isEmpty();
+  if (listPanel_->isVisible()) {
+    const int row = taskList_->currentRow();
+    FillTaskList();
+    if (taskList_->count() > 0) {
+      taskList_->setCurrentRow(std::clamp(row, 0, taskList_->count() - 1));
+      listStartButton_->setEnabled(true);
+    }
+    taskList_->setFocus();
+  }
+}
+
+QString TForm4::RebuildTaskIndex() {
+  try {
+    BuildTaskIndex(context_.home, context_.state);
+    if (ReadTaskIndex(context_.home.TaskIndex()).empty())
+      return kNoTaskInStore.arg(QString::fromStdString(context_.state.DataPath));
+  } catch (const std::runtime_error& failure) {
+    return QString::fromUtf8(failure.what());
+  }
+  return {};
 }
 
 void TForm4::showEvent(QShowEvent* event) {
@@ -338,7 +385,8 @@ bool TForm4::MayClose() const { return context_.state.TaskStarted || sessionEnde
 
 bool TForm4::StoreIsEmpty() const {
   const auto& counts = context_.state.SectionTaskCounts;
-  return std::all_of(counts.begin(), counts.end(), [](std::uint8_t count) { return count == 0; });
+  return indexUnusable_ ||
+         std::all_of(counts.begin(), counts.end(), [](std::uint8_t count) { return count == 0; });
 }
 
 void TForm4::LeaveEmptyStore() {

@@ -5,6 +5,7 @@
 // before a task was started from it.
 #include <QStringList>
 #include <array>
+#include <stdexcept>
 
 #include "ui/session/road_dialog.h"
 
@@ -61,7 +62,14 @@ class TForm4 : public RoadDialog {
   void RepairClick();
   void ResultsClick();
   bool MayClose() const;
-  // No task in the store: nothing can be started, so closing asks the exit question.
+  // After a failed start: an index that is no longer the store's is built
+  // again; when the store gives none, the data path is chosen again, as at
+  // the start.
+  void RecoverFromFailedStart(const std::runtime_error& failure);
+  // Empty when the index was built and lists a task; else what is wrong.
+  QString RebuildTaskIndex();
+  // No task in the store (or no usable index): nothing can be started, so
+  // closing asks the exit question.
   bool StoreIsEmpty() const;
   void LeaveEmptyStore();
 
@@ -82,6 +90,7 @@ class TForm4 : public RoadDialog {
   bool sectionRulesApplied_ = false;
   bool sessionEnded_ = false;
   bool askingExit_ = false;
+  bool indexUnusable_ = false;
 };
 
 }  // namespace epure

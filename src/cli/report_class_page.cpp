@@ -1,0 +1,149 @@
+#include "cli/report_class_page.h"
+
+#include <map>
+
+#include "cli/report_html.h"
+
+namespace epure::report {
+namespace {
+
+// Columns of the class table before the figures the averages line shows.
+constexpr int kColumnsBeforeFigures = 6;
+
+// Short headings keep the table inside a window 1200 pixels wide: the
+// sections share one heading, and the others may break at their soft
+// hyphens when the window is narrower.
+std::string ClassTableHeader() {
+  std::string html =
+      "<tr><th rowspan=\"2\" title=\"Номер ЭВМ\">ЭВМ</th><th rowspan=\"2\">Группа</th>"
+      "<th rowspan=\"2\">Фамилия</th><th rowspan=\"2\">Начало</th><th rowspan=\"2\">Конец</th>"
+      "<th rowspan=\"2\">За&shy;да&shy;ние</th><th rowspan=\"2\">По&shy;пы&shy;ток</th>"
+      "<th rowspan=\"2\">Пра&shy;виль&shy;но</th><th rowspan=\"2\">Оцен&shy;ка</th><th colspan=\"" +
+      std::to_string(kSections) + "\">По разделам</th></tr>\n<tr>";
+  for (int section = 1; section <= kSections; ++section)
+    html += "<th class=\"n\" title=\"" + EscapeHtml(tasks::kSectionTitles[section - 1]) + "\">" +
+            std::to_string(section) + "</th>";
+  return html + "</tr>\n";
+}
+
+std::string ComputerCell(const Workstation& s) {
+  if (!s.numberShared) return Cell(s.computer, true);
+  return "<td class=\"n shared\" title=\"Этот номер ЭВМ есть и у другого рабочего места\">" +
+         EscapeHtml(s.computer) + " !</td>";
+}
+
+std::string WorkstationRow(const Workstation& s, std::size_t row) {
+  std::string html = "<tr>" + ComputerCell(s) + Cell(s.group, false, "group") +
+                     "<td class=\"name\"><a href=\"" + StudentPageName(row) + "\">" + EscapeHtml(s.surname) +
+                     "</a></td>" + Cell(s.begin) + Cell(s.end) + Cell(std::to_string(s.tasks), true) +
+                     Cell(std::to_string(s.attempts.size()), true) + Cell(std::to_string(s.right), true) +
+                     (s.finished ? Cell(GradeText(s), true) : Cell(GradeText(s), false, "unfinished"));
+  for (int section = 0; section < kSections; ++section) html += Cell(SectionFigure(s, section), true);
+  return html + "</tr>\n";
+}
+
+// The line of averages under a group's rows: attempts and right answers of
+// every workstation, the grade of the finished sessions only.
+std::string AverageRow(const std::vector<Workstation>& stations, std::size_t first, std::size_t end) {
+  long long attempts = 0;
+  long long right = 0;
+  long long grades = 0;
+  long long finished = 0;
+  for (std::size_t row = first; row < end; ++row) {
+    const Workstation& s = stations[row];
+    attempts += static_cast<long long>(s.attempts.size());
+    right += s.right;
+    if (s.grade) {
+      grades += *s.grade;
+      ++finished;
+    }
+  }
+  const long long count = static_cast<long long>(end - first);
+  const std::string& group = stations[first].group;
+  const std::string label = group.empty() ? "Среднее" : "Среднее по группе " + group;
+  std::string html = "<tr class=\"average\"><td colspan=\"" + std::to_string(kColumnsBeforeFigures) +
+                     "\" class=\"label\">" + EscapeHtml(label) + "</td>" +
+                     Cell(AverageText(attempts, count), true) + Cell(AverageText(right, count), true);
+  html += finished == 0
+              ? "<td></td>"
+              : "<td class=\"n\" title=\"По завершённым сеансам: " + std::to_string(finished) + " из " +
+                    std::to_string(count) + "\">" + AverageText(grades, finished) + "</td>";
+  return html + "<td colspan=\"" + std::to_string(kSections) + "\"></td></tr>\n";
+}
+
+std::string ClassTable(const ClassReport& report) {
+  const std::vector<Workstation>& stations = report.workstations;
+  std::string html = "<table class=\"class\">\n" + ClassTableHeader();
+  std::size_t groupStart = 0;
+  for (std::size_t row = 0; row < stations.size(); ++row) {
+    html += WorkstationRow(stations[row], row);
+    const bool groupEnds = row + 1 == stations.size() || stations[row + 1].group != stations[row].group;
+    if (groupEnds) {
+      html += AverageRow(stations, groupStart, row + 1);
+      groupStart = row + 1;
+    }
+  }
+  return html + "</table>\n<p>По разделам: правильно/попыток.</p>\n";
+}
+
+std::string SharedNumbersNote(const ClassReport& report) {
+  std::map<std::string, std::string> sharing;
+  for (const Workstation& s : report.workstations)
+    if (s.numberShared) sharing[s.computer] += (sharing[s.computer].empty() ? "" : ", ") + s.surname;
+  std::string html;
+  for (const auto& [number, surnames] : sharing)
+    html += "<p class=\"note\">Номер ЭВМ " + EscapeHtml(number) +
+            " у нескольких рабочих мест: " + EscapeHtml(surnames) +
+            ". Проверьте, не собрана ли папка дважды и верно ли указан номер.</p>\n";
+  return html;
+}
+
+// Every task the class attempted, with what the store says about it.
+std::string TaskTable(const ClassReport& report) {
+  if (!report.store) return {};
+  const StoreTasks& store = *report.store;
+  std::string html =
+      "<h2>Задачи занятия</h2>\n<p>Хранилище задач: " + EscapeHtml(store.dataPath.u8string()) + "</p>\n";
+  if (!store.problems.empty()) {
+    html += "<ul class=\"note\">\n";
+    for (const std::string& problem : store.problems) html += "<li>" + EscapeHtml(problem) + "</li>\n";
+    html += "</ul>\n";
+  }
+  std::map<TaskKey, std::pair<int, int>> tried;  // attempts, right
+  for (const Workstation& s : report.workstations)
+    for (const Attempt& a : s.attempts) {
+      auto& [attempts, right] = tried[{a.section, a.task}];
+      ++attempts;
+      right += a.right;
+    }
+  html +=
+      "<table class=\"tasks\">\n<tr><th>Раздел</th><th>Задача</th><th>Условие</th><th>Ответ</th>"
+      "<th>Попыток</th><th>Правильно</th></tr>\n";
+  for (const auto& [key, task] : store.tasks) {
+    const auto& [attempts, right] = tried[key];
+    html += "<tr>" + Cell(std::to_string(key.section), true) + Cell(std::to_string(key.task), true) +
+            Cell(task.condition.value_or("не найдено в хранилище"), false, "text") +
+            Cell(AnswerText(store, task), false, "text") + Cell(std::to_string(attempts), true) +
+            Cell(std::to_string(right), true) + "</tr>\n";
+  }
+  return html + "</table>\n";
+}
+
+std::string SkippedTable(const ClassReport& report) {
+  if (report.skipped.empty()) return {};
+  std::string html = "<h2>Пропущенные рабочие места</h2>\n<table>\n<tr><th>Папка</th><th>Причина</th></tr>\n";
+  for (const SkippedFolder& skipped : report.skipped)
+    html += "<tr class=\"skipped\">" + Cell(skipped.folder.u8string(), false, "text") +
+            Cell(skipped.reason, false, "text") + "</tr>\n";
+  return html + "</table>\n";
+}
+
+}  // namespace
+
+std::string ClassPageHtml(const ClassReport& report) {
+  std::string html = PageStart("Отчёт о занятии" + (report.date.empty() ? "" : " " + report.date));
+  html += ClassTable(report) + SharedNumbersNote(report) + TaskTable(report) + SkippedTable(report);
+  return html + PageEnd();
+}
+
+}  // namespace epure::report
