@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,8 @@
 #include "support/demo_store.h"
 #include "support/file_bytes.h"
 #include "support/test_home.h"
+#include "tasks/construction_statements.h"
+#include "tasks/task_source.h"
 
 namespace epure {
 namespace {
@@ -814,11 +818,55 @@ TEST(CrossingStatements, RefusalsAndEmptyCrossingsNameTheirLine) {
   EXPECT_EQ(result.output.find("point K\""), std::string::npos) << result.output;
 }
 
-TEST(CrossingStatements, HelpNamesThem) {
+// The statements of a task source are listed in code only: the keywords the parsers compare (read from their
+// sources, so that a new one cannot be missed) and the construction statements' table. The refusal of an
+// unknown keyword names every one, --help shows each with its usage, and data/tasks/README.md holds the
+// format help word for word.
+TEST(SourceFormat, RefusalHelpAndReadmeNameEveryStatement) {
+  const auto compared = [](const char* source) {
+    const std::string text = ReadBytes(fs::path(EPURE_SOURCE_DIR) / "src" / "tasks" / source);
+    const std::regex keyword(R"re(keyword == "([a-z-]+)")re");
+    std::set<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), keyword), end; it != end; ++it)
+      found.insert((*it)[1]);
+    return found;
+  };
+  std::set<std::string> parsed = compared("task_source.cpp");
+  ASSERT_EQ(parsed.count("point"), 1u) << "the parser no longer compares `keyword == \"...\"`: read it anew";
   const CliResult help = RunCli({"--help"});
-  for (const char* piece : {"cross НОВАЯ A B C D", "cross-line-circle НОВАЯ1 НОВАЯ2 A B R",
-                            "cross-circles НОВАЯ1 НОВАЯ2 R1 R2", "distance A B", "angle A B C D"})
-    EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
+  const auto shown = [&help](const std::string& start) {
+    return help.output.find("\n  " + start + " ") != std::string::npos ||
+           help.output.find("\n  " + start + "\n") != std::string::npos;
+  };
+  for (const tasks::StatementDef& def : tasks::ConstructionStatements()) {
+    parsed.insert(std::string(def.keyword));
+    EXPECT_TRUE(shown(std::string(def.usage))) << def.usage;
+  }
+
+  std::string refusal;
+  try {
+    tasks::ParseTaskText("unknown.task", "frobnicate\n");
+  } catch (const tasks::SourceError& e) {
+    refusal = e.what();
+  }
+  const std::string expected = "ожидается ";
+  ASSERT_NE(refusal.find(expected), std::string::npos) << refusal;
+  std::string list = refusal.substr(refusal.find(expected) + expected.size());
+  const std::string either = " или ";
+  for (std::size_t at; (at = list.find(either)) != std::string::npos;) list.replace(at, either.size(), ", ");
+  std::set<std::string> named;
+  for (std::size_t from = 0, to; from <= list.size(); from = to + 2) {
+    to = std::min(list.find(", ", from), list.size());
+    named.insert(list.substr(from, to - from));
+  }
+  EXPECT_EQ(named, parsed) << refusal;
+
+  std::set<std::string> all = parsed;
+  for (const std::string& keyword : compared("variants.cpp")) all.insert(keyword);
+  for (const std::string& keyword : all) EXPECT_TRUE(shown(keyword)) << keyword;
+  const std::string readme = ReadBytes(fs::path(EPURE_SOURCE_DIR) / "data" / "tasks" / "README.md");
+  EXPECT_NE(readme.find(std::string("```\n") + tasks::SourceFormatHelp() + "```\n"), std::string::npos)
+      << "data/tasks/README.md must hold SourceFormatHelp() as it is";
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "session/answers.h"
 #include "session/session_drawing.h"
 #include "support/demo_store.h"
-#include "tools/tool_table.h"
+#include "tools/tool_number.h"
 #include "tools_fixture.h"
 
 namespace epure::testing {
