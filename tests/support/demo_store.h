@@ -14,9 +14,8 @@
 namespace epure::testing {
 
 // Builds the store into `folder`; a failure fails the calling test. The build
-// writes each of its files, and its scratch drawing at every construction,
-// with an fsync: where memory can hold a folder (/dev/shm), it builds there,
-// its scratch drawing too, where an fsync costs nothing, and the store is
+// writes each of its files with an fsync: where memory can hold a folder
+// (/dev/shm), it builds there, where an fsync costs nothing, and the store is
 // copied to `folder`.
 inline void BuildDemoStore(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
@@ -28,8 +27,7 @@ inline void BuildDemoStore(const std::filesystem::path& folder) {
   const fs::path target = inMemory ? memory / ("epure-demo-" + std::to_string(std::random_device{}()) +
                                                std::to_string(std::random_device{}()))
                                    : folder;
-  const std::string command = (inMemory ? "TMPDIR=" + ShellQuoted(memory.string()) + " " : std::string()) +
-                              ShellQuoted(EPURE_CLI) + " build " +
+  const std::string command = ShellQuoted(EPURE_CLI) + " build " +
                               ShellQuoted(std::string(EPURE_SOURCE_DIR) + "/data/tasks") + " " +
                               ShellQuoted(target.string()) + " >/dev/null";
   const int status = std::system(command.c_str());
