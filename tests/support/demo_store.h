@@ -10,6 +10,7 @@
 #include <string>
 
 #include "support/run_cli.h"
+#include "support/test_home.h"
 
 namespace epure::testing {
 
@@ -60,5 +61,24 @@ inline std::filesystem::path DemoDrawingFile(const std::filesystem::path& store,
 inline std::filesystem::path DemoAnswerFile(const std::filesystem::path& store, int variant = 1) {
   return DemoVariant(store, variant) / "ANSWER_files" / "answer.dat";
 }
+
+// A fixture whose whole suite shares one demo store, built before its first
+// test: DemoStore() is the data path, with its variant folders.
+template <typename Base = ::testing::Test>
+class WithDemoStore : public Base {
+ protected:
+  static void SetUpTestSuite() {
+    built_ = new TempDir;
+    BuildDemoStore(DemoStore());
+  }
+  static void TearDownTestSuite() {
+    delete built_;
+    built_ = nullptr;
+  }
+  static std::filesystem::path DemoStore() { return built_->path() / "TASKS"; }
+
+ private:
+  static inline TempDir* built_ = nullptr;
+};
 
 }  // namespace epure::testing
