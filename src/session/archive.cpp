@@ -87,19 +87,10 @@ std::optional<std::pair<int, int>> SectionAndTaskOf(const std::filesystem::path&
 }
 
 // The records of `bytes` before the first faulty one, and its fault.
-struct ScannedArchive {
-  std::vector<ArchiveRecord> records;
-  std::string fault;
-};
+using ScannedArchive = ScannedRecords<ArchiveRecord>;
 
 ScannedArchive ScanArchiveIndex(const std::vector<std::uint8_t>& bytes) {
-  ScannedArchive scanned;
-  for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
-    scanned.fault = ArchiveRecordFault(&bytes[at]);
-    if (!scanned.fault.empty()) break;
-    scanned.records.push_back(DecodeArchiveRecord(&bytes[at]));
-  }
-  return scanned;
+  return ScanRecords<ArchiveRecord>(bytes, kRecordSize, ArchiveRecordFault, DecodeArchiveRecord);
 }
 
 bool Archived(const std::vector<ArchiveRecord>& records, int section, int task) {
@@ -207,8 +198,8 @@ std::filesystem::path ArchivedDrawing(const HomeFolder& home, const ArchiveRecor
   const std::filesystem::path file = std::filesystem::u8path(name).filename();
   if (!HasNoNul(name) || file.empty() || file == "." || file == "..") {
     std::replace(name.begin(), name.end(), '\0', '?');
-    throw FileFormatError("Указатель архива «" + home.ArchiveIndex().u8string() +
-                          "» повреждён: имя файла «" + name + "» не называет файл в папке архива.");
+    throw FileFormatError("Указатель архива «" + home.ArchiveIndex().u8string() + "» повреждён: имя файла «" +
+                          name + "» не называет файл в папке архива.");
   }
   return home.ArchiveDir() / file;
 }
