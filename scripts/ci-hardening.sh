@@ -62,35 +62,53 @@ sanitize() {
   end "test suite under ASan and UBSan"
 }
 
+# One fuzz target for fuzz_seconds on its seeds; its outcome in $out/<name>.result.
+fuzz_one() {
+  local name=$1 seeds=$2 target log corpus result
+  target=$build/fuzz/fuzz_$name
+  log=$out/$name.log
+  corpus=$out/$name.corpus
+  mkdir -p "$corpus" "$out/$name.crashes"
+  # New inputs go to the run's own corpus; the committed seeds stay as they are.
+  if TMPDIR=$scratch ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
+     UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
+     "$target" "$corpus" "$seeds" -max_total_time="$fuzz_seconds" \
+       -max_len=8192 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 \
+       -artifact_prefix="$out/$name.crashes/" </dev/null >"$log" 2>&1; then
+    result=ok
+  else
+    result=FAILED
+  fi
+  echo "$result" >"$out/$name.result"
+}
+
 fuzz() {
   [ "$fuzz_seconds" -gt 0 ] || { echo "== fuzzing skipped (EPURE_FUZZ_SECONDS=0)"; return; }
-  begin "fuzzing, $fuzz_seconds s per target"
-  local failed=0 out=$build/fuzz-runs
+  begin "fuzzing, $fuzz_seconds s per target, $jobs at a time"
+  local failed=0 name running=0
+  out=$build/fuzz-runs
   rm -rf "$out"
   mkdir -p "$out"
+  # The targets run side by side, EPURE_JOBS at once: each is one process.
+  for seeds in fuzz/corpus/*/; do
+    name=$(basename "$seeds")
+    fuzz_one "$name" "$seeds" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+  done
+  wait || true
   printf '%-22s %12s %10s\n' target executions result
   for seeds in fuzz/corpus/*/; do
-    local name target log corpus
     name=$(basename "$seeds")
-    target=$build/fuzz/fuzz_$name
-    log=$out/$name.log
-    corpus=$out/$name.corpus
-    mkdir -p "$corpus" "$out/$name.crashes"
-    # New inputs go to the run's own corpus; the committed seeds stay as they are.
-    if TMPDIR=$scratch ASAN_OPTIONS=detect_leaks=1:allocator_may_return_null=1 \
-       UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 QT_QPA_PLATFORM=offscreen \
-       "$target" "$corpus" "$seeds" -max_total_time="$fuzz_seconds" \
-         -max_len=8192 -timeout=10 -rss_limit_mb=2048 -malloc_limit_mb=1024 -print_final_stats=1 \
-         -artifact_prefix="$out/$name.crashes/" </dev/null >"$log" 2>&1; then
-      result=ok
-    else
-      result=FAILED
-      failed=1
-    fi
+    result=$(cat "$out/$name.result" 2>/dev/null || echo FAILED)
+    [ "$result" = ok ] || failed=1
     printf '%-22s %12s %10s\n' "fuzz_$name" \
-      "$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -1)" "$result"
+      "$(sed -n 's/^stat::number_of_executed_units: *//p' "$out/$name.log" 2>/dev/null | tail -1)" "$result"
   done
-  end "fuzzing, $fuzz_seconds s per target"
+  end "fuzzing, $fuzz_seconds s per target, $jobs at a time"
   if [ "$failed" -ne 0 ]; then
     for log in "$out"/*.log; do
       grep -q -E 'ERROR: |runtime error|==ERROR|Timeout|out-of-memory' "$log" && { echo "--- $log"; tail -60 "$log"; }

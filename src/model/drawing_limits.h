@@ -3,11 +3,9 @@
 // inside the two fields, labels a few pixels from their elements, radii up to
 // 200 px, style 0 and width 1; task drawings keep to the fields as well. A
 // file holding a value far beyond all that was damaged or forged, and is
-// refused when it is read, before any conversion or loop can be driven by it.
-#include <string>
-
-#include "model/canvas.h"
-#include "model/drawing_record.h"
+// refused when it is read (CheckDrawingLimits, model/drawing_record.h), before
+// any conversion or loop can be driven by it.
+#include "model/drawing_frame.h"
 #include "model/fixed4.h"
 
 namespace epure {
@@ -29,9 +27,5 @@ constexpr Fixed4 kMaxStoredRadius = kMargin;
 constexpr int kLastPenStyle = 6;
 constexpr int kMaxPenWidth = 20;
 }  // namespace drawing_limits
-
-// Throws FileFormatError naming `source` and the element when a slot in use
-// holds a value outside the limits above.
-void CheckDrawingLimits(const DrawingRecord& record, const std::string& source);
 
 }  // namespace epure

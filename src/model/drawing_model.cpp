@@ -60,10 +60,12 @@ bool DrawingModel::Refused(const std::vector<int>& codes) {
   return !codes.empty();
 }
 
-void DrawingModel::AddPoint(bool condition, const ElementName& name, Fixed4 x, Fixed4 y, Fixed4 labelX,
+bool DrawingModel::AddPoint(bool condition, const ElementName& name, Fixed4 x, Fixed4 y, Fixed4 labelX,
                             Fixed4 labelY) {
   DrawingRecord drawing = ReadSessionDrawing();
-  if (AddPointTo(drawing, NewPoint(condition, name, x, y, labelX, labelY))) WriteSessionDrawing(drawing);
+  if (!AddPointTo(drawing, NewPoint(condition, name, x, y, labelX, labelY))) return false;
+  WriteSessionDrawing(drawing);
+  return true;
 }
 
 void DrawingModel::AddLine(const ElementName& name1, const ElementName& name2, bool condition, Fixed4 x1,

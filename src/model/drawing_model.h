@@ -52,7 +52,8 @@ class DrawingModel {
   // Creation: names as stored (code page 1251); coordinates are pixels. Each
   // reads the file, shows every refusal (nothing else happens then), or
   // takes the undo snapshot when one is pending, paints, appends and writes.
-  void AddPoint(bool condition, const ElementName& name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY);
+  // Whether the point was stored (else its refusals went to the error sink).
+  bool AddPoint(bool condition, const ElementName& name, Fixed4 x, Fixed4 y, Fixed4 labelX, Fixed4 labelY);
   void AddLine(const ElementName& name1, const ElementName& name2, bool condition, Fixed4 x1, Fixed4 y1,
                Fixed4 x2, Fixed4 y2, int penStyle, int penWidth);
   void AddCircle(bool condition, const ElementName& name, const ElementName& centreName, Fixed4 cx, Fixed4 cy,

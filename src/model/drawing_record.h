@@ -120,6 +120,9 @@ DrawingBytes EncodeDrawing(const DrawingRecord& record);
 // record, a count exceeds its slots, a name in use has a length byte above 5
 // or a slot in use holds a value beyond the limits of model/drawing_limits.h.
 DrawingRecord DecodeDrawing(const std::uint8_t* bytes, std::size_t size, const std::string& source);
+// The last of those checks: throws FileFormatError naming `source` and the
+// element when a slot in use holds a value beyond model/drawing_limits.h.
+void CheckDrawingLimits(const DrawingRecord& record, const std::string& source);
 
 // The three ways a drawing file is accessed.
 // Read: throws FileError when the file is missing, unreadable or shorter than one record.

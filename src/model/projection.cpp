@@ -54,6 +54,8 @@ int SegmentPlane(std::string_view name1, std::string_view name2, Fixed4 py1, Fix
 
 bool PlanesCompatible(int a, int b) { return a == b || a == kAxisPlane || b == kAxisPlane; }
 
+int JointPlane(int first, int second) { return first != kAxisPlane ? first : second; }
+
 // The products of two counts carry the scale twice; the whole raw expression
 // is summed exactly in extended precision (the products stay well inside its
 // 64-bit significand) and divided by the scale once, so one rounding decides,

@@ -29,6 +29,9 @@ int PointPlane(std::string_view name, Fixed4 px, Fixed4 py);
 int SegmentPlane(std::string_view name1, std::string_view name2, Fixed4 py1, Fixed4 py2);
 // Equal codes, or either on the axis.
 bool PlanesCompatible(int a, int b);
+// The plane of what two compatible elements build: the first one's, unless it
+// lies on the axis; then the second one's.
+int JointPlane(int first, int second);
 
 struct LineCoefficientsResult {
   Fixed4 A = 0;

@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/decimal_text.h"
 #include "model/elements.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
@@ -18,7 +19,6 @@ namespace {
 // Far above what the writer makes for every task a store can hold (5 × 255 lines).
 constexpr std::uintmax_t kMaxAnswerTextBytes = 1 << 20;
 constexpr std::size_t kMaxWholeDigits = 6;
-constexpr std::size_t kMaxDecimals = 4;
 constexpr int kSectionCount = 5;
 constexpr int kMaxTask = 255;
 
@@ -52,35 +52,10 @@ std::vector<std::string_view> Words(std::string_view line) {
 
 // "-12.5": an optional minus, whole digits and at most four decimals after a point.
 std::optional<Fixed4> ParseNumber(std::string_view word) {
-  const bool negative = !word.empty() && word.front() == '-';
-  if (negative) word.remove_prefix(1);
-  const std::size_t point = word.find('.');
-  const std::string_view whole = word.substr(0, point);
-  const std::string_view decimals =
-      point == std::string_view::npos ? std::string_view() : word.substr(point + 1);
-  if (whole.empty() || whole.size() > kMaxWholeDigits || !Digits(whole) || !Digits(decimals) ||
-      decimals.size() > kMaxDecimals || (point != std::string_view::npos && decimals.empty()))
-    return std::nullopt;
-  Fixed4 value = 0;
-  for (char c : whole) value = value * 10 + (c - '0');
-  value *= kFixedOne;
-  Fixed4 scale = kFixedOne;
-  for (char c : decimals) {
-    scale /= 10;
-    value += (c - '0') * scale;
-  }
-  return negative ? -value : value;
+  return ParseDecimal(word, {".", false, kMaxWholeDigits});
 }
 
-std::string FormatNumber(Fixed4 value) {
-  std::string text = value < 0 ? "-" : "";
-  const std::uint64_t magnitude = value < 0 ? 0 - static_cast<std::uint64_t>(value) : value;
-  text += std::to_string(magnitude / kFixedOne);
-  std::string decimals = std::to_string(magnitude % kFixedOne + kFixedOne).substr(1);
-  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-  if (!decimals.empty()) text += "." + decimals;
-  return text;
-}
+std::string FormatNumber(Fixed4 value) { return FormatDecimal(value, '.'); }
 
 std::optional<int> WholeNumber(std::string_view word, int low, int high) {
   if (word.empty() || word.size() > 3 || !Digits(word) || (word.size() > 1 && word[0] == '0'))

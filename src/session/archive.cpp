@@ -83,19 +83,10 @@ std::optional<std::pair<int, int>> SectionAndTaskOf(const std::filesystem::path&
 }
 
 // The records of `bytes` before the first faulty one, and its fault.
-struct ScannedArchive {
-  std::vector<ArchiveRecord> records;
-  std::string fault;
-};
+using ScannedArchive = ScannedRecords<ArchiveRecord>;
 
 ScannedArchive ScanArchiveIndex(const std::vector<std::uint8_t>& bytes) {
-  ScannedArchive scanned;
-  for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
-    scanned.fault = ArchiveRecordFault(&bytes[at]);
-    if (!scanned.fault.empty()) break;
-    scanned.records.push_back(DecodeArchiveRecord(&bytes[at]));
-  }
-  return scanned;
+  return ScanRecords<ArchiveRecord>(bytes, kRecordSize, ArchiveRecordFault, DecodeArchiveRecord);
 }
 
 bool Archived(const std::vector<ArchiveRecord>& records, int section, int task) {

@@ -45,6 +45,27 @@ std::vector<Record> ReadRecords(const std::filesystem::path& file, std::size_t r
   return records;
 }
 
+// The whole records of `bytes` before the first one `fault(const std::uint8_t*)`
+// finds fault with (a text that says what is wrong, empty when nothing is),
+// each made by `decode`, and that fault.
+template <typename Record>
+struct ScannedRecords {
+  std::vector<Record> records;
+  std::string fault;
+};
+
+template <typename Record, typename Fault, typename Decode>
+ScannedRecords<Record> ScanRecords(const std::vector<std::uint8_t>& bytes, std::size_t recordSize,
+                                   Fault fault, Decode decode) {
+  ScannedRecords<Record> scanned;
+  for (std::size_t at = 0; at + recordSize <= bytes.size(); at += recordSize) {
+    scanned.fault = fault(&bytes[at]);
+    if (!scanned.fault.empty()) break;
+    scanned.records.push_back(decode(&bytes[at]));
+  }
+  return scanned;
+}
+
 // Writes `bytes` as the file's whole content through a temporary beside it.
 void ReplaceRecordFile(const std::filesystem::path& file, const std::vector<std::uint8_t>& bytes);
 

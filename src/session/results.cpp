@@ -50,19 +50,10 @@ namespace {
 
 // The records before the first faulty one among the whole records of `bytes`,
 // and the fault of that one.
-struct ScannedResults {
-  std::vector<ResultRecord> records;
-  std::string fault;
-};
+using ScannedResults = ScannedRecords<ResultRecord>;
 
 ScannedResults ScanResults(const std::vector<std::uint8_t>& bytes) {
-  ScannedResults scanned;
-  for (std::size_t at = 0; at + kRecordSize <= bytes.size(); at += kRecordSize) {
-    scanned.fault = ResultRecordFault(&bytes[at]);
-    if (!scanned.fault.empty()) break;
-    scanned.records.push_back(DecodeResult(&bytes[at]));
-  }
-  return scanned;
+  return ScanRecords<ResultRecord>(bytes, kRecordSize, ResultRecordFault, DecodeResult);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "tasks/refusals.h"
 #include "tools/control_line.h"
 #include "tools/measurements.h"
+#include "tools/tool_number.h"
 #include "tools/tool_table.h"
 
 namespace epure::tasks {

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "model/cp1251.h"
+#include "model/decimal_text.h"
 #include "model/projection.h"
 #include "tasks/construction_statements.h"
 #include "tasks/task_store_layout.h"
@@ -15,7 +16,6 @@ namespace epure::tasks {
 namespace {
 
 constexpr int kMaxPenWidth = 5;
-constexpr std::size_t kMaxDecimals = 4;
 constexpr std::array<const char*, 5> kPenStyleWords = {"solid", "dash", "dot", "dashdot", "dashdotdot"};
 
 std::vector<std::string> SplitWords(std::string_view text) {
@@ -308,38 +308,9 @@ TaskSource ParseTaskText(const std::filesystem::path& file, std::string_view tex
   return Parser(file, text).Run();
 }
 
-std::optional<Fixed4> ParseModelNumber(std::string_view text) {
-  bool negative = false;
-  if (!text.empty() && (text.front() == '-' || text.front() == '+')) {
-    negative = text.front() == '-';
-    text.remove_prefix(1);
-  }
-  const std::size_t separator = text.find_first_of(".,");
-  const std::string_view whole = text.substr(0, separator);
-  const std::string_view decimals =
-      separator == std::string_view::npos ? std::string_view() : text.substr(separator + 1);
-  const auto digits = [](std::string_view s) { return s.find_first_not_of("0123456789") == s.npos; };
-  if (whole.empty() || whole.size() > 6 || !digits(whole) || !digits(decimals) ||
-      decimals.size() > kMaxDecimals || (separator != std::string_view::npos && decimals.empty()))
-    return std::nullopt;
-  Fixed4 value = std::stoll(std::string(whole)) * kFixedOne;
-  Fixed4 scale = kFixedOne;
-  for (char c : decimals) {
-    scale /= 10;
-    value += (c - '0') * scale;
-  }
-  return negative ? -value : value;
-}
+std::optional<Fixed4> ParseModelNumber(std::string_view text) { return ParseDecimal(text, {".,", true, 6}); }
 
-std::string FormatModelNumber(Fixed4 value) {
-  std::string text = value < 0 ? "-" : "";
-  const std::uint64_t magnitude = value < 0 ? -static_cast<std::uint64_t>(value) : value;
-  text += std::to_string(magnitude / kFixedOne);
-  std::string decimals = std::to_string(magnitude % kFixedOne + kFixedOne).substr(1);
-  while (!decimals.empty() && decimals.back() == '0') decimals.pop_back();
-  if (!decimals.empty()) text += "," + decimals;
-  return text;
-}
+std::string FormatModelNumber(Fixed4 value) { return FormatDecimal(value, ','); }
 
 bool IsValidElementName(std::string_view name) {
   if (name.size() < 2 || name.size() > 3) return false;

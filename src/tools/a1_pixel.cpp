@@ -11,7 +11,6 @@ enum Step { kX = 1, kY = 2, kName = 3, kZ = 5 };
 
 // After Z the hint carries two blanks before the bracket.
 constexpr std::string_view kNameHintAfterZ = "Для выбора имени нажмите на кнопку  [...]";
-constexpr Fixed4 kLabelOffsetX = 50000;  // 5 pixels right of the point
 
 }  // namespace
 
@@ -82,8 +81,7 @@ void PixelTool::OnEmptyEnter() {
 void PixelTool::OnNameAccepted(const std::string& name) {
   const Fixed4 x = ModelXToPixel(x_);
   const Fixed4 y = frontal_ ? ModelZToPixel(z_) : ModelYToPixel(y_);
-  State().SnapshotPending = true;
-  Model().AddPoint(false, ElementName::FromText(name), x, y, x + kLabelOffsetX, y);
+  AddNewPoint(name, {x, y});
   // Back to X with picking left stopped: from now on a click fills in
   // nothing and a Ctrl+click opens a fresh point tool.
   ClearText();

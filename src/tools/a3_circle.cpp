@@ -56,8 +56,7 @@ void CircleTool::OnNameAccepted(const std::string& name) {
   State().SnapshotPending = true;
   Model().AddCircle(false, ElementName::FromText(name), ElementName::FromText(centreName_), centre_.x,
                     centre_.y, 2 * radius_, centre_.x + kLabelOffsetX, centre_.y, kSolidPen, kPenWidth);
-  Arm(true);
-  GoTo(kCentre);
+  StartOver();
 }
 
 }  // namespace epure

@@ -9,7 +9,6 @@ namespace {
 
 enum Step { kPoint = 1, kLine = 2, kName = 3, kPlace = 4 };
 
-constexpr Fixed4 kLabelOffsetX = 50000;
 constexpr int kSolidPen = 0;
 constexpr int kPenWidth = 1;
 
@@ -52,10 +51,7 @@ void ThroughPointTool::OnEnter(const std::string& text) {
   BeginNaming(kName);
 }
 
-bool ThroughPointTool::NameIsFrontal() const {
-  const int effective = pointPlane_ != kAxisPlane ? pointPlane_ : linePlane_;
-  return effective == kFrontalPlane;
-}
+bool ThroughPointTool::NameIsFrontal() const { return JointPlane(pointPlane_, linePlane_) == kFrontalPlane; }
 
 void ThroughPointTool::OnNameAccepted(const std::string& name) {
   newName_ = name;
@@ -67,8 +63,7 @@ void ThroughPointTool::OnNameAccepted(const std::string& name) {
 
 void ThroughPointTool::OnPosition(int x, int y) {
   Build(x, y);
-  Arm(true);
-  GoTo(kPoint);
+  StartOver();
   View().ShowEdit(true);
   View().FocusEdit();
 }
@@ -91,9 +86,7 @@ void ThroughPointTool::Build(int clickX, int clickY) {
   in.lineCode = linePlane_;
   in.pointCode = pointPlane_;
   const Placed p = Place(in);
-  State().SnapshotPending = true;
-  Model().AddPoint(false, newName, p.x, p.y, p.x + kLabelOffsetX, p.y);
-  if (PointNameFree(Drawing(), newName)) return;
+  if (!AddNewPoint(newName_, {p.x, p.y})) return;
   Model().AddLine(ElementName::FromText(pointName_), newName, false, point_.x, point_.y, p.x, p.y, kSolidPen,
                   kPenWidth);
 }

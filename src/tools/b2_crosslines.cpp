@@ -37,20 +37,14 @@ void CrossLinesTool::OnEnter(const std::string& text) {
 }
 
 bool CrossLinesTool::NameIsFrontal() const {
-  const int plane = first_.plane == kAxisPlane ? second_.plane : first_.plane;
-  return plane == kFrontalPlane;
+  return JointPlane(first_.plane, second_.plane) == kFrontalPlane;
 }
 
 void CrossLinesTool::OnNameAccepted(const std::string& name) {
   ClearText();
-  if (const auto crossing = CrossLines(first_.first, first_.second, second_.first, second_.second)) {
-    const PixelPoint position = crossing->Position();
-    const PixelPoint label = crossing->Label();
-    State().SnapshotPending = true;
-    Model().AddPoint(false, ElementName::FromText(name), position.x, position.y, label.x, label.y);
-  }
-  Arm(true);
-  GoTo(kFirstLine);
+  if (const auto crossing = CrossLines(first_.first, first_.second, second_.first, second_.second))
+    AddNewPoint(name, crossing->Position(), crossing->Label());
+  StartOver();
 }
 
 }  // namespace epure

@@ -9,7 +9,6 @@ namespace {
 
 enum Step { kFirst = 1, kSecond = 2, kLength = 3, kName = 4 };
 
-constexpr Fixed4 kLabelOffsetX = 50000;  // 5 pixels right of the point
 constexpr std::string_view kSecondPrompt = "Укажите вторую точку: ";
 
 }  // namespace
@@ -28,10 +27,7 @@ const std::vector<StepSpec>& SegmentTool::Steps() const {
   return steps;
 }
 
-bool SegmentTool::NameIsFrontal() const {
-  const int plane = firstPlane_ == kAxisPlane ? secondPlane_ : firstPlane_;
-  return plane == kFrontalPlane;
-}
+bool SegmentTool::NameIsFrontal() const { return JointPlane(firstPlane_, secondPlane_) == kFrontalPlane; }
 
 void SegmentTool::OnEnter(const std::string& text) {
   switch (Step()) {
@@ -88,13 +84,9 @@ void SegmentTool::TakeSecond(const std::string& name) {
 
 void SegmentTool::OnNameAccepted(const std::string& name) {
   ClearText();
-  const auto end = SegmentEnd({first_.x, first_.y}, {second_.x, second_.y}, length_);
-  if (end) {
-    State().SnapshotPending = true;
-    Model().AddPoint(false, ElementName::FromText(name), end->x, end->y, end->x + kLabelOffsetX, end->y);
-  }
-  Arm(true);
-  GoTo(kFirst);
+  if (const auto end = SegmentEnd({first_.x, first_.y}, {second_.x, second_.y}, length_))
+    AddNewPoint(name, *end);
+  StartOver();
 }
 
 }  // namespace epure

@@ -51,17 +51,9 @@ void CrossLineCircleTool::OnNameAccepted(const std::string& name) {
   const DrawingRecord drawing = Drawing();
   const auto line = LookUpLine(drawing, lineName_);
   const auto circle = LookUpCircle(drawing, circleName_);
-  if (line && circle) {
-    const std::vector<PixelPoint> points = CrossLineCircle(line->first, line->second, *circle);
-    const std::string names[] = {firstNewName_, name};
-    if (!points.empty()) State().SnapshotPending = true;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const PixelPoint label = LabelBeside(points[i]);
-      Model().AddPoint(false, ElementName::FromText(names[i]), points[i].x, points[i].y, label.x, label.y);
-    }
-  }
-  Arm(true);
-  GoTo(kLine);
+  if (line && circle)
+    AddNewPoints({firstNewName_, name}, CrossLineCircle(line->first, line->second, *circle));
+  StartOver();
 }
 
 }  // namespace epure

@@ -47,17 +47,8 @@ void CrossCirclesTool::OnNameAccepted(const std::string& name) {
   const DrawingRecord drawing = Drawing();
   const auto first = LookUpCircle(drawing, firstCircle_);
   const auto second = LookUpCircle(drawing, secondCircle_);
-  if (first && second) {
-    const std::vector<PixelPoint> points = CrossCircles(*first, *second);
-    const std::string names[] = {firstNewName_, name};
-    if (!points.empty()) State().SnapshotPending = true;
-    for (std::size_t i = 0; i < points.size(); ++i) {
-      const PixelPoint label = LabelBeside(points[i]);
-      Model().AddPoint(false, ElementName::FromText(names[i]), points[i].x, points[i].y, label.x, label.y);
-    }
-  }
-  Arm(true);
-  GoTo(kFirstCircle);
+  if (first && second) AddNewPoints({firstNewName_, name}, CrossCircles(*first, *second));
+  StartOver();
 }
 
 }  // namespace epure

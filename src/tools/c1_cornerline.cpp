@@ -8,7 +8,6 @@ namespace {
 
 enum Step { kPoint = 1, kLine = 2, kAngle = 3, kName = 4 };
 
-constexpr Fixed4 kLabelOffsetX = 50000;  // 5 pixels right of the point
 constexpr int kSolidPen = 0;
 constexpr int kPenWidth = 1;
 constexpr std::string_view kFirstPrompt = "Укажите точку: ";
@@ -42,10 +41,7 @@ const std::vector<StepSpec>& AngleLineTool::Steps() const {
   return steps;
 }
 
-bool AngleLineTool::NameIsFrontal() const {
-  const int plane = pointPlane_ == kAxisPlane ? linePlane_ : pointPlane_;
-  return plane == kFrontalPlane;
-}
+bool AngleLineTool::NameIsFrontal() const { return JointPlane(pointPlane_, linePlane_) == kFrontalPlane; }
 
 void AngleLineTool::OnEnter(const std::string& text) {
   switch (Step()) {
@@ -98,18 +94,12 @@ void AngleLineTool::OnNameAccepted(const std::string& name) {
   ClearText();
   const AngleLineResult built = BuildAngleLine(
       {{end1_.x, end1_.y}, {end2_.x, end2_.y}, linePlane_, {point_.x, point_.y}, angle_, NameIsFrontal()});
-  if (built.outcome == AngleLineOutcome::kPlaced) {
-    const PixelPoint p = built.point;
-    State().SnapshotPending = true;
-    const ElementName stored = ElementName::FromText(name);
-    Model().AddPoint(false, stored, p.x, p.y, p.x + kLabelOffsetX, p.y);
-    if (!PointNameFree(Drawing(), stored)) {
-      Model().AddLine(ElementName::FromText(pointName_), stored, false, point_.x, point_.y, p.x, p.y,
-                      kSolidPen, kPenWidth);
-    }
+  const PixelPoint p = built.point;
+  if (built.outcome == AngleLineOutcome::kPlaced && AddNewPoint(name, p)) {
+    Model().AddLine(ElementName::FromText(pointName_), ElementName::FromText(name), false, point_.x, point_.y,
+                    p.x, p.y, kSolidPen, kPenWidth);
   }
-  Arm(true);
-  GoTo(kPoint);
+  StartOver();
   const std::string refusal = AngleLineRefusal(built.outcome);
   if (!refusal.empty()) View().SetPrompt(refusal + " " + std::string(kFirstPrompt));
 }

@@ -37,7 +37,9 @@ Tool::Tool(const ToolServices& services)
       view_(services.view),
       pickers_(services.pickers) {}
 
-void Tool::OnStart(bool) {
+void Tool::OnStart(bool) { StartOver(); }
+
+void Tool::StartOver() {
   GoTo(1);
   Arm(true);
 }
@@ -143,6 +145,24 @@ void Tool::ShowPicked(const std::string& name) {
   view_.SetText(name);
   State().PickPending = true;
   view_.FocusEdit();
+}
+
+bool Tool::AddNewPoint(const std::string& name, PixelPoint at) {
+  return AddNewPoint(name, at, LabelBeside(at));
+}
+
+bool Tool::AddNewPoint(const std::string& name, PixelPoint at, PixelPoint label) {
+  state_.SnapshotPending = true;
+  return model_.AddPoint(false, ElementName::FromText(name), at.x, at.y, label.x, label.y);
+}
+
+void Tool::AddNewPoints(const std::vector<std::string>& names, const std::vector<PixelPoint>& points) {
+  if (points.empty()) return;
+  state_.SnapshotPending = true;
+  for (std::size_t i = 0; i < points.size() && i < names.size(); ++i) {
+    const PixelPoint label = LabelBeside(points[i]);
+    model_.AddPoint(false, ElementName::FromText(names[i]), points[i].x, points[i].y, label.x, label.y);
+  }
 }
 
 void Tool::NameButton() {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/drawing_model.h"
+#include "tools/geometry/pixel_point.h"
 
 namespace epure {
 
@@ -162,6 +163,8 @@ class Tool {
 
   // Goes to a step and shows its prompt.
   void GoTo(int step);
+  // Back to step 1 with picking armed, for the next command.
+  void StartOver();
   // Goes to a naming step: picking stops, the "..." button and the grey hint show.
   void BeginNaming(int step, std::string_view hint = kNameHint);
   // Sets PickPending and starts or stops the pick timer.
@@ -174,6 +177,15 @@ class Tool {
   std::optional<Fixed4> ReadNumber(const std::string& text);
   // Writes a picked name into the field and hands the next click back.
   void ShowPicked(const std::string& name);
+
+  // A command's new point of the solution at `at`, its name written beside
+  // it (LabelBeside) or at `label`; the undo snapshot is taken before it.
+  // Whether the drawing took it (else the refusals have been shown).
+  bool AddNewPoint(const std::string& name, PixelPoint at);
+  bool AddNewPoint(const std::string& name, PixelPoint at, PixelPoint label);
+  // The new points of one command, named in order by `names`, each with its
+  // name beside it; one undo snapshot before the first the drawing takes.
+  void AddNewPoints(const std::vector<std::string>& names, const std::vector<PixelPoint>& points);
 
  private:
   void EnterName(const std::string& text);

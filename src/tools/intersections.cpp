@@ -9,7 +9,6 @@ namespace {
 using Real = long double;
 
 constexpr Real kOne = kFixedOne;
-constexpr Fixed4 kLabelOffsetX = 50000;  // 5 pixels
 
 Real Square(Real v) { return v * v; }
 
@@ -21,9 +20,7 @@ Real Root(Real v) { return std::sqrt(v < 0 ? Real(0) : v); }
 
 PixelPoint LinesCrossing::Position() const { return {x, RoundFixed(RoundFixed(Real(y) / kOne) * kOne)}; }
 
-PixelPoint LinesCrossing::Label() const { return {x + kLabelOffsetX, y}; }
-
-PixelPoint LabelBeside(PixelPoint point) { return {point.x + kLabelOffsetX, point.y}; }
+PixelPoint LinesCrossing::Label() const { return LabelBeside({x, y}); }
 
 std::optional<LinesCrossing> CrossLines(PixelPoint p1, PixelPoint p2, PixelPoint p3, PixelPoint p4) {
   const Real x1 = p1.x, y1 = p1.y, x2 = p2.x, y2 = p2.y, x3 = p3.x, y3 = p3.y, x4 = p4.x, y4 = p4.y;

@@ -42,7 +42,4 @@ std::vector<PixelPoint> CrossLineCircle(PixelPoint a, PixelPoint b, const Circle
 // direction from the first centre to the second as seen on the drawing.
 std::vector<PixelPoint> CrossCircles(const CircleGeometry& first, const CircleGeometry& second);
 
-// Where a new point's label goes: 5 pixels right of it.
-PixelPoint LabelBeside(PixelPoint point);
-
 }  // namespace epure

@@ -4,18 +4,12 @@
 #include "model/projection.h"
 #include "tools/geometry/link_cross.h"
 #include "tools/picked_elements.h"
-#include "tools/tool_table.h"
+#include "tools/tool_number.h"
 
 namespace epure {
 namespace {
 
 enum Step { kPoint = 1, kElement = 2, kFirstName = 3, kSecondName = 4 };
-
-constexpr Fixed4 kLabelOffsetX = 50000;
-
-void AddCrossing(DrawingModel& model, const std::string& name, Fixed4 x, Fixed4 y) {
-  model.AddPoint(false, ElementName::FromText(name), x, y, x + kLabelOffsetX, y);
-}
 
 }  // namespace
 
@@ -87,8 +81,7 @@ void LinkCrossLineTool::OnEnter(const std::string& text) {
       Errors().ShowError(refusal::kPlanesDiffer);
       return;
     }
-    const int effective = pointPlane_ != kAxisPlane ? pointPlane_ : linePlane;
-    frontal_ = effective == kFrontalPlane;
+    frontal_ = JointPlane(pointPlane_, linePlane) == kFrontalPlane;
   }
   BeginNaming(kFirstName);
   if (vertical_) SetReadOnly(true);
@@ -98,21 +91,15 @@ void LinkCrossLineTool::OnNameAccepted(const std::string& name) {
   SetReadOnly(false);
   ClearText();
   Build(name);
-  Arm(true);
-  GoTo(kPoint);
+  StartOver();
 }
 
 void LinkCrossLineTool::Build(const std::string& name) {
   if (vertical_) {
-    const auto y = VerticalCrossLine(a_.x, a_.y, b_.x, b_.y, point_.x);
-    if (!y) return;
-    State().SnapshotPending = true;
-    AddCrossing(Model(), name, point_.x, *y);
+    if (const auto y = VerticalCrossLine(a_.x, a_.y, b_.x, b_.y, point_.x)) AddNewPoint(name, {point_.x, *y});
   } else {
-    const auto x = HorizontalCrossLine(a_.x, a_.y, b_.x, b_.y, point_.y);
-    if (!x) return;
-    State().SnapshotPending = true;
-    AddCrossing(Model(), name, *x, point_.y);
+    if (const auto x = HorizontalCrossLine(a_.x, a_.y, b_.x, b_.y, point_.y))
+      AddNewPoint(name, {*x, point_.y});
   }
 }
 
@@ -178,25 +165,20 @@ void LinkCrossCircleTool::OnNameAccepted(const std::string& name) {
   SetReadOnly(false);
   ClearText();
   Build(name);
-  Arm(true);
-  GoTo(kPoint);
+  StartOver();
 }
 
 void LinkCrossCircleTool::Build(const std::string& secondName) {
   const CircleCrossing crossing =
       vertical_ ? VerticalCrossCircle(circle_.cx, circle_.cy, circle_.radius, point_.x)
                 : HorizontalCrossCircle(circle_.cx, circle_.cy, circle_.radius, point_.y);
-  if (crossing.count == 0) return;
-  State().SnapshotPending = true;
-  const auto add = [&](const std::string& name, Fixed4 along) {
-    if (vertical_) {
-      AddCrossing(Model(), name, point_.x, along);
-    } else {
-      AddCrossing(Model(), name, along, point_.y);
-    }
+  const auto at = [this](Fixed4 along) {
+    return vertical_ ? PixelPoint{point_.x, along} : PixelPoint{along, point_.y};
   };
-  add(firstName_, crossing.first);
-  if (crossing.count == 2) add(secondName, crossing.second);
+  std::vector<PixelPoint> points;
+  if (crossing.count >= 1) points.push_back(at(crossing.first));
+  if (crossing.count == 2) points.push_back(at(crossing.second));
+  AddNewPoints({firstName_, secondName}, points);
 }
 
 }  // namespace epure

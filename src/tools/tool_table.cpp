@@ -5,16 +5,17 @@
 #include "tools/a1_pixel.h"
 #include "tools/a2_line.h"
 #include "tools/a3_circle.h"
-#include "tools/b2_crosslines.h"
-#include "tools/b3_distance.h"
-#include "tools/b5_crosslincir.h"
-#include "tools/b6_crosscircir.h"
-#include "tools/c3_corner.h"
 #include "tools/a4_paralel.h"
 #include "tools/a5_perpendicular.h"
+#include "tools/b2_crosslines.h"
+#include "tools/b3_distance.h"
 #include "tools/b4_otrezok.h"
+#include "tools/b5_crosslincir.h"
+#include "tools/b6_crosscircir.h"
 #include "tools/c1_cornerline.h"
+#include "tools/c3_corner.h"
 #include "tools/link_cross_tools.h"
+#include "tools/tool_number.h"
 
 namespace epure {
 namespace {

@@ -2,9 +2,9 @@
 // The one table of construction tools. A tool is declared here once, by one
 // row; the tool registry (FindToolEntry), the control-line window factory,
 // the main window's palette buttons, its context menu entries and the
-// palette's description line are all made from these rows. A row without a
-// step machine (make == nullptr) is a tool not built yet: its palette button
-// and menu entry exist and open nothing. docs/DESIGN.md tells how to add one.
+// palette's description line are all made from these rows. A row may have a
+// palette place, a menu entry or both. Rows 6 and 7 have no step machine:
+// they open the link-line menus. docs/DESIGN.md tells how to add a tool.
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -13,31 +13,8 @@
 
 namespace epure {
 
-enum ToolNumber {
-  kPointTool = 1,
-  kLineTool = 2,
-  kCircleTool = 3,
-  kParallelTool = 4,
-  kPerpendicularTool = 5,
-  kCrossLinesTool = 8,
-  kDistanceTool = 9,
-  kLineCircleTool = 11,
-  kCirclesTool = 12,
-  kAngleTool = 14,
-  // The link-line menus: the numbers while a menu is open, and where a
-  // link-line tool returns when it closes. Their rows have no step machine;
-  // the window factory opens the menu, and the menu opens a link-line tool.
-  kVerticalMenu = 6,
-  kHorizontalMenu = 7,
-  kVerticalCrossTool = 61,
-  kVerticalCrossCircleTool = 62,
-  kHorizontalCrossTool = 71,
-  kHorizontalCrossCircleTool = 72,
-  kSegmentTool = 10,
-  kAngleLineTool = 13,
-};
-
-// A large palette button: SpeedButton<button> at a 1-based column and row.
+// A large palette button: SpeedButton<button> at a 1-based column and row;
+// button 0 for a tool with no place on the palette.
 struct ToolPalettePlace {
   int button = 0;
   int column = 0;
@@ -45,7 +22,8 @@ struct ToolPalettePlace {
 };
 
 // The entry in the context menu's "Инструменты" submenu (entries follow the
-// table's order); `separatorAfter` names a separator that follows it.
+// table's order; no entry when `name` is empty); `separatorAfter` names a
+// separator that follows it.
 struct ToolMenuItem {
   std::string_view name;     // object name, e.g. "N2"
   std::string_view caption;  // UTF-8
@@ -54,7 +32,7 @@ struct ToolMenuItem {
 };
 
 struct ToolEntry {
-  int number = 0;          // the ActiveTool value and the palette description number
+  int number = 0;          // the ActiveTool value
   std::string_view title;  // the window title, the tool window's identity
   std::unique_ptr<Tool> (*make)(const ToolServices& services) = nullptr;  // the step machine
   std::string_view icon;  // picture name: palette icons/<icon>.png and the control line's line art
@@ -63,11 +41,11 @@ struct ToolEntry {
   ToolPalettePlace palette;
   ToolMenuItem menu;
   std::string_view hint;         // palette tooltip, UTF-8; '@' breaks the line before the shortcut
-  std::string_view description;  // shown under the palette while the pointer is on the button
+  std::string_view description;  // shown under the palette while the pointer is on its button
   std::string_view helpTopic;    // HELP/<topic>.html
 };
 
-// Every tool, by number 1 to 14.
+// Every tool the palette or the menu opens, numbered 1, 2, 3, ... in order.
 const std::vector<ToolEntry>& ToolTable();
 // The tools the link-line menus open (61, 62, 71, 72): no palette button
 // and no menu entry of their own.

@@ -8,6 +8,8 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <regex>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -21,6 +23,8 @@
 #include "support/demo_store.h"
 #include "support/file_bytes.h"
 #include "support/test_home.h"
+#include "tasks/construction_statements.h"
+#include "tasks/task_source.h"
 
 namespace epure {
 namespace {
@@ -65,17 +69,9 @@ const fs::path kDemoSources = fs::path(EPURE_SOURCE_DIR) / "data" / "tasks";
 
 // The bundled demo store, built once into a temporary folder. The demo lesson has variants: the data path
 // holds variant-1 ... variant-N, each a whole store.
-class BundledStore : public ::testing::Test {
+class BundledStore : public testing::WithDemoStore<> {
  protected:
-  static void SetUpTestSuite() {
-    built_ = new TempDir;
-    testing::BuildDemoStore(DataPath());
-  }
-  static void TearDownTestSuite() {
-    delete built_;
-    built_ = nullptr;
-  }
-  static fs::path DataPath() { return built_->path() / "TASKS"; }
+  static fs::path DataPath() { return DemoStore(); }
   static fs::path Store(int variant = 1) { return DataPath() / ("variant-" + std::to_string(variant)); }
   static int Variants() {
     int count = 0;
@@ -93,9 +89,7 @@ class BundledStore : public ::testing::Test {
   static void CheckAnswersAndConditions(const fs::path& store);
 
   TempDir scratch_;
-  static TempDir* built_;
 };
-TempDir* BundledStore::built_ = nullptr;
 
 TEST_F(BundledStore, PassesTheCheckWithTasksInEverySection) {
   const CliResult result = RunCli({"check", DataPath().string()});
@@ -517,10 +511,11 @@ TEST(Cli, ShowRefusesADrawingWithValuesNoToolWritesNamingTheFile) {
 TEST(Cli, ExplainsItselfAndRefusesUnknownCommands) {
   const CliResult help = RunCli({"--help"});
   EXPECT_EQ(help.status, 0);
-  for (const char* piece : {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z", "run [--counts]",
-                            "show [--counts]", "answer ИМЯ", "solution", "parallel НОВАЯ P A B CX CY",
-                            "vcross-circle НОВАЯ1 НОВАЯ2 P R", "hcross НОВАЯ P A B", "segment НОВАЯ A B ДЛИНА",
-                            "angle-line НОВАЯ P A B УГОЛ", "nothing created"})
+  for (const char* piece :
+       {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z", "run [--counts]",
+        "show [--counts]", "answer ИМЯ", "solution", "parallel НОВАЯ P A B CX CY",
+        "vcross-circle НОВАЯ1 НОВАЯ2 P R", "hcross НОВАЯ P A B", "segment НОВАЯ A B ДЛИНА",
+        "angle-line НОВАЯ P A B УГОЛ", "nothing created"})
     EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
   EXPECT_EQ(RunCli({"frobnicate"}).status, 2);
   EXPECT_EQ(RunCli({"check"}).status, 2);
@@ -593,7 +588,8 @@ TEST(RunSource, RefusalsCarryTheProgramsMessageAndNothingCreatedIsOnlyNoted) {
              "answer 1 1 1\n");
   const CliResult result = RunCli({"run", "--counts", source.string()});
   EXPECT_EQ(result.status, 1) << result.output;
-  EXPECT_NE(result.output.find(source.string() + ":9: nothing created: "), std::string::npos) << result.output;
+  EXPECT_NE(result.output.find(source.string() + ":9: nothing created: "), std::string::npos)
+      << result.output;
   EXPECT_NE(result.output.find(source.string() + ":10: " + ErrorMessage(10) + "\n"), std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find("point M\" 1250000 1360000 1300000 1360000\n"), std::string::npos)
@@ -667,9 +663,11 @@ TEST(RunSource, ShowCountsPrintsADrawingFileTheSameWay) {
   WriteBytes(dir.path() / "a.task", kConstructed);
   const fs::path store = dir.path() / "TASKS";
   ASSERT_EQ(RunCli({"build", (dir.path() / "a.task").string(), store.string()}).status, 0);
-  const CliResult shown = RunCli({"show", "--counts", (store / "DRAW_files" / "Razdel_2" / "B1.vlk").string()});
+  const CliResult shown =
+      RunCli({"show", "--counts", (store / "DRAW_files" / "Razdel_2" / "B1.vlk").string()});
   EXPECT_EQ(shown.status, 0);
-  EXPECT_NE(shown.output.find("point D\" 3350000 2500000 3400000 2500000\n"), std::string::npos) << shown.output;
+  EXPECT_NE(shown.output.find("point D\" 3350000 2500000 3400000 2500000\n"), std::string::npos)
+      << shown.output;
   EXPECT_NE(shown.output.find("line C\" D\" 4050000 1700000 3350000 2500000\n"), std::string::npos)
       << shown.output;
 }
@@ -745,8 +743,8 @@ namespace {
 
 // --- the intersection and measuring statements ---
 
-// Frontal projections: A"B" along row 130, C"D" down column 325, circles R1" (centre E" (265, 110), 40 pixels)
-// and R2" (centre F" (325, 110), 50 pixels).
+// Frontal projections: A"B" along row 130, C"D" down column 325, circles R1" (centre E" (265, 110), 40
+// pixels) and R2" (centre F" (325, 110), 50 pixels).
 constexpr const char* kCrossings =
     "section 3\ntask 1\ncondition Найдите K.\n"
     "point A 150 30 60\npoint B 50 30 60\nline A\" B\"\nline A' B'\n"
@@ -791,8 +789,8 @@ TEST(CrossingStatements, RefusalsAndEmptyCrossingsNameTheirLine) {
              "section 3\ntask 1\ncondition У\n"
              "point A 150 30 60\npoint B 50 30 60\nline A\" B\"\nline A' B'\n"  // lines 4 to 7
              "point E\" 130 70\ncircle R1\" E\" 20\npoint F\" 20 100\ncircle R2\" F\" 20\n"
-             "cross K\" A\" B\" A' B'\n"                  // 12: lines of different planes
-             "cross K\" A\" B\" A\" B\"\n"                // 13: the same line twice
+             "cross K\" A\" B\" A' B'\n"                 // 12: lines of different planes
+             "cross K\" A\" B\" A\" B\"\n"               // 13: the same line twice
              "cross-line-circle 1\" 2\" A\" B\" R2\"\n"  // 14: the line misses R2"
              "cross-circles 3\" 4\" R1\" R2\"\n"         // 15: circles apart
              "distance A\" B'\n"                         // 16: points of different planes
@@ -804,7 +802,8 @@ TEST(CrossingStatements, RefusalsAndEmptyCrossingsNameTheirLine) {
   EXPECT_NE(result.output.find(at + "12: " + ErrorMessage(10) + "\n"), std::string::npos) << result.output;
   EXPECT_NE(result.output.find(at + "13: nothing created: прямые параллельны\n"), std::string::npos)
       << result.output;
-  EXPECT_NE(result.output.find(at + "14: nothing created: прямая не пересекает окружность\n"), std::string::npos)
+  EXPECT_NE(result.output.find(at + "14: nothing created: прямая не пересекает окружность\n"),
+            std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find(at + "15: nothing created: окружности не пересекаются"), std::string::npos)
       << result.output;
@@ -814,11 +813,55 @@ TEST(CrossingStatements, RefusalsAndEmptyCrossingsNameTheirLine) {
   EXPECT_EQ(result.output.find("point K\""), std::string::npos) << result.output;
 }
 
-TEST(CrossingStatements, HelpNamesThem) {
+// The statements of a task source are listed in code only: the keywords the parsers compare (read from their
+// sources, so that a new one cannot be missed) and the construction statements' table. The refusal of an
+// unknown keyword names every one, --help shows each with its usage, and data/tasks/README.md holds the
+// format help word for word.
+TEST(SourceFormat, RefusalHelpAndReadmeNameEveryStatement) {
+  const auto compared = [](const char* source) {
+    const std::string text = ReadBytes(fs::path(EPURE_SOURCE_DIR) / "src" / "tasks" / source);
+    const std::regex keyword(R"re(keyword == "([a-z-]+)")re");
+    std::set<std::string> found;
+    for (std::sregex_iterator it(text.begin(), text.end(), keyword), end; it != end; ++it)
+      found.insert((*it)[1]);
+    return found;
+  };
+  std::set<std::string> parsed = compared("task_source.cpp");
+  ASSERT_EQ(parsed.count("point"), 1u) << "the parser no longer compares `keyword == \"...\"`: read it anew";
   const CliResult help = RunCli({"--help"});
-  for (const char* piece : {"cross НОВАЯ A B C D", "cross-line-circle НОВАЯ1 НОВАЯ2 A B R",
-                            "cross-circles НОВАЯ1 НОВАЯ2 R1 R2", "distance A B", "angle A B C D"})
-    EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
+  const auto shown = [&help](const std::string& start) {
+    return help.output.find("\n  " + start + " ") != std::string::npos ||
+           help.output.find("\n  " + start + "\n") != std::string::npos;
+  };
+  for (const tasks::StatementDef& def : tasks::ConstructionStatements()) {
+    parsed.insert(std::string(def.keyword));
+    EXPECT_TRUE(shown(std::string(def.usage))) << def.usage;
+  }
+
+  std::string refusal;
+  try {
+    tasks::ParseTaskText("unknown.task", "frobnicate\n");
+  } catch (const tasks::SourceError& e) {
+    refusal = e.what();
+  }
+  const std::string expected = "ожидается ";
+  ASSERT_NE(refusal.find(expected), std::string::npos) << refusal;
+  std::string list = refusal.substr(refusal.find(expected) + expected.size());
+  const std::string either = " или ";
+  for (std::size_t at; (at = list.find(either)) != std::string::npos;) list.replace(at, either.size(), ", ");
+  std::set<std::string> named;
+  for (std::size_t from = 0, to; from <= list.size(); from = to + 2) {
+    to = std::min(list.find(", ", from), list.size());
+    named.insert(list.substr(from, to - from));
+  }
+  EXPECT_EQ(named, parsed) << refusal;
+
+  std::set<std::string> all = parsed;
+  for (const std::string& keyword : compared("variants.cpp")) all.insert(keyword);
+  for (const std::string& keyword : all) EXPECT_TRUE(shown(keyword)) << keyword;
+  const std::string readme = ReadBytes(fs::path(EPURE_SOURCE_DIR) / "data" / "tasks" / "README.md");
+  EXPECT_NE(readme.find(std::string("```\n") + tasks::SourceFormatHelp() + "```\n"), std::string::npos)
+      << "data/tasks/README.md must hold SourceFormatHelp() as it is";
 }
 
 }  // namespace

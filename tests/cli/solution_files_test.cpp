@@ -29,18 +29,10 @@ using testing::TempDir;
 fs::path SolutionsOf(const fs::path& store) { return store / "SOLUTION_files" / "Razdel_1"; }
 
 // The demo store built once; each test breaks a copy of its own.
-class SolutionStore : public ::testing::Test {
+class SolutionStore : public testing::WithDemoStore<> {
  protected:
-  static void SetUpTestSuite() {
-    demo_ = new TempDir;
-    testing::BuildDemoStore(demo_->path() / "TASKS");
-  }
-  static void TearDownTestSuite() {
-    delete demo_;
-    demo_ = nullptr;
-  }
   // The demo lesson has variants; the first variant folder is a whole store.
-  static fs::path Demo() { return testing::DemoVariant(demo_->path() / "TASKS", 1); }
+  static fs::path Demo() { return testing::DemoVariant(DemoStore(), 1); }
 
   fs::path Copy() {
     const fs::path copy = own_.path() / "TASKS";
@@ -62,19 +54,20 @@ class SolutionStore : public ::testing::Test {
   }
 
   TempDir own_;
-  static inline TempDir* demo_ = nullptr;
 };
 
 TEST_F(SolutionStore, HoldsTheSolutionOfEachTaskThatHasOneWithItsSteps) {
   EXPECT_FALSE(fs::exists(SolutionsOf(Demo()) / "A1.vlk")) << "A1 has no solution";
-  const auto a6 = ReadTaskSolution(Demo(), 1, 6, ReadDrawingFile(testing::DemoDrawingFile(demo_->path() / "TASKS", 1, 6)));
+  const auto a6 =
+      ReadTaskSolution(Demo(), 1, 6, ReadDrawingFile(testing::DemoDrawingFile(DemoStore(), 1, 6)));
   ASSERT_TRUE(a6.has_value());
   ASSERT_EQ(a6->steps.size(), 2u);
   EXPECT_EQ(a6->steps[0].point.text(), "C\"");
   EXPECT_EQ(a6->steps[0].statement, "отрезок длиной 40 мм от A\" в сторону B\"");
   EXPECT_EQ(a6->steps[1].point.text(), "C'");
   EXPECT_EQ(a6->steps[1].statement, "пересечение линии связи от C\" с прямой A'B'");
-  const auto a7 = ReadTaskSolution(Demo(), 1, 7, ReadDrawingFile(testing::DemoDrawingFile(demo_->path() / "TASKS", 1, 7)));
+  const auto a7 =
+      ReadTaskSolution(Demo(), 1, 7, ReadDrawingFile(testing::DemoDrawingFile(DemoStore(), 1, 7)));
   ASSERT_TRUE(a7.has_value());
   ASSERT_EQ(a7->steps.size(), 3u);
   EXPECT_EQ(a7->steps[0].statement, "прямая через A' под углом 30° к прямой A'B'");

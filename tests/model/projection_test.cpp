@@ -100,6 +100,11 @@ TEST(Planes, Compatible) {
   EXPECT_TRUE(PlanesCompatible(3, 1));
   EXPECT_FALSE(PlanesCompatible(1, 2));
   EXPECT_FALSE(PlanesCompatible(2, 1));
+  EXPECT_EQ(JointPlane(kFrontalPlane, kAxisPlane), kFrontalPlane);
+  EXPECT_EQ(JointPlane(kHorizontalPlane, kHorizontalPlane), kHorizontalPlane);
+  EXPECT_EQ(JointPlane(kAxisPlane, kHorizontalPlane), kHorizontalPlane);
+  EXPECT_EQ(JointPlane(kAxisPlane, kFrontalPlane), kFrontalPlane);
+  EXPECT_EQ(JointPlane(kAxisPlane, kAxisPlane), kAxisPlane);
 }
 
 TEST(LineCoefficientsTest, Cases) {

@@ -15,9 +15,8 @@
 namespace epure::testing {
 
 // Builds the store into `folder`; a failure fails the calling test. The build
-// writes each of its files, and its scratch drawing at every construction,
-// with an fsync: where memory can hold a folder (/dev/shm), it builds there,
-// its scratch drawing too, where an fsync costs nothing, and the store is
+// writes each of its files with an fsync: where memory can hold a folder
+// (/dev/shm), it builds there, where an fsync costs nothing, and the store is
 // copied to `folder`.
 inline void BuildDemoStore(const std::filesystem::path& folder) {
   namespace fs = std::filesystem;
@@ -29,8 +28,7 @@ inline void BuildDemoStore(const std::filesystem::path& folder) {
   const fs::path target = inMemory ? memory / ("epure-demo-" + std::to_string(std::random_device{}()) +
                                                std::to_string(std::random_device{}()))
                                    : folder;
-  const std::string command = (inMemory ? "TMPDIR=" + ShellQuoted(memory.string()) + " " : std::string()) +
-                              ShellQuoted(EPURE_CLI) + " build " +
+  const std::string command = ShellQuoted(EPURE_CLI) + " build " +
                               ShellQuoted(std::string(EPURE_SOURCE_DIR) + "/data/tasks") + " " +
                               ShellQuoted(target.string()) + " >/dev/null";
   const int status = std::system(command.c_str());
@@ -74,5 +72,24 @@ inline std::filesystem::path DemoDrawingFile(const std::filesystem::path& store,
 inline std::filesystem::path DemoAnswerFile(const std::filesystem::path& store, int variant = 1) {
   return DemoVariant(store, variant) / "ANSWER_files" / "answer.dat";
 }
+
+// A fixture whose whole suite shares one demo store, built before its first
+// test: DemoStore() is the data path, with its variant folders.
+template <typename Base = ::testing::Test>
+class WithDemoStore : public Base {
+ protected:
+  static void SetUpTestSuite() {
+    built_ = new TempDir;
+    BuildDemoStore(DemoStore());
+  }
+  static void TearDownTestSuite() {
+    delete built_;
+    built_ = nullptr;
+  }
+  static std::filesystem::path DemoStore() { return built_->path() / "TASKS"; }
+
+ private:
+  static inline TempDir* built_ = nullptr;
+};
 
 }  // namespace epure::testing

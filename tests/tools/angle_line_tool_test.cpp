@@ -21,31 +21,17 @@ class AngleLineToolTest : public ToolTest {
     tool.Start();
   }
 
-  void Pick(int x, int y) {
-    Click(tool, x, y);
-    Type(tool, "\n");
-  }
-
   void Build(int px, int py, const std::string& angle, const std::string& name) {
-    Pick(px, py);
-    Pick(300, 201);  // the line A"B"
+    Pick(tool, px, py);
+    Pick(tool, 300, 201);  // the line A"B"
     Type(tool, angle + "\n");
-    ChooseName(tool, name);
-    Type(tool, "\n");
-  }
-
-  std::optional<PointRec> Point(const std::string& name) {
-    const DrawingRecord d = Drawing();
-    for (int i = 0; i < d.pointCount; ++i) {
-      if (d.points[i].name.str() == name) return d.points[i];
-    }
-    return std::nullopt;
+    Name(tool, name);
   }
 };
 
 TEST_F(AngleLineToolTest, DrawsTheLineFromPToTheNewPoint) {
   EXPECT_EQ(view.prompt, "Укажите точку: ");
-  Pick(201, 99);
+  Pick(tool, 201, 99);
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.prompt, "Укажите прямую: ");
   Click(tool, 300, 201);
@@ -89,8 +75,8 @@ TEST_F(AngleLineToolTest, DrawsTheLineFromPToTheNewPoint) {
 }
 
 TEST_F(AngleLineToolTest, LineOfTheOtherPlaneIsErrorTen) {
-  Pick(200, 300);
-  Pick(300, 201);
+  Pick(tool, 200, 300);
+  Pick(tool, 300, 201);
   EXPECT_EQ(home.errors.codes, std::vector<int>{10});
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.text, "");
@@ -112,25 +98,24 @@ TEST_F(AngleLineToolTest, NoRoomAtTheTopEdgeSaysWhyAndCreatesNothing) {
   home.model.AddLine(ElementName::FromText("A\""), ElementName::FromText("P\""), true, ToFixed(100),
                      ToFixed(200), ToFixed(200), ToFixed(100), 0, 1);
   GivenPoint("T\"", 300, 10);
-  Pick(300, 10);
-  Pick(150, 150);
+  Pick(tool, 300, 10);
+  Pick(tool, 150, 150);
   Type(tool, "45\n");
-  ChooseName(tool, "K\"");
-  Type(tool, "\n");
+  Name(tool, "K\"");
   EXPECT_TRUE(PointNameFree(Drawing(), ElementName::FromText("K\"")));
   EXPECT_EQ(Drawing().lineCount, 2);
   EXPECT_EQ(tool.Step(), 1);
   EXPECT_EQ(view.prompt, "Нет места для новой точки в поле чертежа. Укажите точку: ");
   EXPECT_TRUE(home.errors.codes.empty());
-  Pick(200, 100);  // the next construction starts as usual
+  Pick(tool, 200, 100);  // the next construction starts as usual
   EXPECT_EQ(view.prompt, "Укажите прямую: ");
 }
 
 TEST_F(AngleLineToolTest, OnlyDigitsAndTheCommaInTheAngleStep) {
   EXPECT_FALSE(tool.Typed(U'4'));
-  Pick(200, 100);
+  Pick(tool, 200, 100);
   EXPECT_FALSE(tool.Typed(U'4'));
-  Pick(300, 201);
+  Pick(tool, 300, 201);
   EXPECT_FALSE(tool.Typed(U'-'));
   Type(tool, "37,5");
   EXPECT_EQ(view.text, "37,5");

@@ -21,16 +21,11 @@ class CircleToolTest : public ToolTest {
     home.errors.codes.clear();
     tool.Start();
   }
-
-  void PickCentre(int x, int y) {
-    Click(tool, x, y);
-    Type(tool, "\n");
-  }
 };
 
 TEST_F(CircleToolTest, BuildsTheCircleAndStartsOver) {
   EXPECT_EQ(view.prompt, "Укажите точку - центр окружности: ");
-  PickCentre(201, 99);
+  Pick(tool, 201, 99);
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.prompt, "Введите радиус окружности: ");
   EXPECT_FALSE(home.state.PickPending);
@@ -78,7 +73,7 @@ struct RadiusCase {
 class CircleRadius : public CircleToolTest, public ::testing::WithParamInterface<RadiusCase> {};
 
 TEST_P(CircleRadius, AtMostOneHundredUnits) {
-  PickCentre(200, 100);
+  Pick(tool, 200, 100);
   Type(tool, GetParam().keys);
   const std::string typed = view.text;
   Type(tool, "\n");
@@ -101,14 +96,12 @@ INSTANTIATE_TEST_SUITE_P(Radii, CircleRadius,
                          });
 
 TEST_F(CircleToolTest, TakenNameGivesErrorEightAndTheHintAgain) {
-  PickCentre(200, 100);
+  Pick(tool, 200, 100);
   Type(tool, "10\n");
-  ChooseName(tool, "R1\"");
-  Type(tool, "\n");
-  PickCentre(200, 100);
+  Name(tool, "R1\"");
+  Pick(tool, 200, 100);
   Type(tool, "15\n");
-  ChooseName(tool, "R1\"");
-  Type(tool, "\n");
+  Name(tool, "R1\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{8});
   EXPECT_EQ(tool.Step(), 3);
   EXPECT_EQ(view.text, "Для выбора имени нажмите на кнопку [...]");
@@ -129,7 +122,7 @@ struct CentreCase {
 class CircleCentre : public CircleToolTest, public ::testing::WithParamInterface<CentreCase> {};
 
 TEST_P(CircleCentre, OffersTheIndexOfTheCentresProjection) {
-  PickCentre(GetParam().x, GetParam().y);
+  Pick(tool, GetParam().x, GetParam().y);
   Type(tool, "5\n");
   tool.NameButton();
   EXPECT_EQ(pickers.frontalAsked, std::vector<bool>{GetParam().frontal});
@@ -147,7 +140,7 @@ INSTANTIATE_TEST_SUITE_P(Centres, CircleCentre,
 TEST_F(CircleToolTest, DigitsOnlyInTheRadiusStep) {
   Type(tool, "12");
   EXPECT_EQ(view.text, "");
-  PickCentre(200, 100);
+  Pick(tool, 200, 100);
   Type(tool, "1234.5\b");
   EXPECT_EQ(view.text, "123,");
   Type(tool, "\b\b\b\b10\n");

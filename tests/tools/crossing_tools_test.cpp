@@ -16,32 +16,6 @@ const std::string kHint = "Для выбора имени нажмите на к
 
 class CrossingToolTest : public ToolTest {
  protected:
-  void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
-    if (PointNameFree(Drawing(), ElementName::FromText(a))) GivenPoint(a, ax, ay);
-    if (PointNameFree(Drawing(), ElementName::FromText(b))) GivenPoint(b, bx, by);
-    home.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, ToFixed(ax), ToFixed(ay),
-                       ToFixed(bx), ToFixed(by), 0, 1);
-  }
-  void GivenCircle(const std::string& name, const std::string& centre, int cx, int cy, int radius) {
-    if (PointNameFree(Drawing(), ElementName::FromText(centre))) GivenPoint(centre, cx, cy);
-    home.model.AddCircle(true, ElementName::FromText(name), ElementName::FromText(centre), ToFixed(cx),
-                         ToFixed(cy), ToFixed(radius), ToFixed(cx + 40), ToFixed(cy), 0, 1);
-  }
-  // A click on an element, then Enter.
-  void Pick(Tool& tool, int x, int y) {
-    Click(tool, x, y);
-    Type(tool, "\n");
-  }
-  void Name(Tool& tool, const std::string& name) {
-    ChooseName(tool, name);
-    Type(tool, "\n");
-  }
-  std::optional<PointRec> Point(const std::string& name) {
-    const DrawingRecord d = Drawing();
-    for (int i = 0; i < d.pointCount; ++i)
-      if (d.points[i].name.str() == name) return d.points[i];
-    return std::nullopt;
-  }
   int PointCount() { return Drawing().pointCount; }
 };
 

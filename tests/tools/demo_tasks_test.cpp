@@ -23,7 +23,6 @@ namespace epure {
 namespace {
 
 namespace fs = std::filesystem;
-using testing::BuildDemoStore;
 using testing::DemoAnswerFile;
 using testing::DemoDrawingFile;
 using testing::DemoVariantCount;
@@ -390,26 +389,16 @@ const std::map<std::pair<int, int>, KindSolver>& KindSolvers() {
 // What the student types: at most two decimals.
 Fixed4 Typed(long double value) { return RoundFixed(std::nearbyintl(value * 100) * 100); }
 
-class DemoTasks : public ::testing::Test {
+class DemoTasks : public testing::WithDemoStore<> {
  protected:
-  static void SetUpTestSuite() {
-    store_ = new TempDir;
-    BuildDemoStore(store_->path());
-  }
-  static void TearDownTestSuite() {
-    delete store_;
-    store_ = nullptr;
-  }
-  static fs::path AnswerFile(int variant) { return DemoAnswerFile(store_->path(), variant); }
+  static fs::path AnswerFile(int variant) { return DemoAnswerFile(DemoStore(), variant); }
   static fs::path DrawingOf(int section, int task, int variant) {
-    return DemoDrawingFile(store_->path(), section, task, variant);
+    return DemoDrawingFile(DemoStore(), section, task, variant);
   }
   static fs::path AnswerTextFile(int variant) { return AnswerFile(variant).parent_path() / "answers.txt"; }
-  static int Variants() { return DemoVariantCount(store_->path()); }
+  static int Variants() { return DemoVariantCount(DemoStore()); }
   static void CheckWorkedOutAnswers(int variant);
-  static TempDir* store_;
 };
-TempDir* DemoTasks::store_ = nullptr;
 
 TEST_F(DemoTasks, EveryTaskHasASolutionAndEverySolutionATask) {
   ASSERT_GE(Variants(), 10) << "the demo lesson gives ten workstations ten variants";
@@ -434,7 +423,8 @@ TEST_F(DemoTasks, TheWorkedOutLengthAngleOrPointsPassAndAValuePastTheToleranceFa
   for (const auto& [task, solver] : KindSolvers()) {
     SCOPED_TRACE("section " + std::to_string(task.first) + " task " + std::to_string(task.second));
     TestHome home;
-    home.model.RedrawDrawing(ReadDrawingFile(DrawingOf(task.first, task.second, 1)), {task.first, task.second});
+    home.model.RedrawDrawing(ReadDrawingFile(DrawingOf(task.first, task.second, 1)),
+                             {task.first, task.second});
     ASSERT_TRUE(home.errors.codes.empty()) << "the task drawing itself is refused";
     Drawing drawing(home.model);
     const KindSolution solution = solver(drawing);

@@ -78,8 +78,7 @@ TEST_P(LineNameInTheParallelTool, ThePickedLineIsShownAsTextAndItsEndsAreFound) 
   EXPECT_EQ(view.text, GetParam().Text());
   Type(tool, "\n");
   ASSERT_EQ(tool.Step(), 3) << "the line's ends were not found";
-  ChooseName(tool, "D" + mark);
-  Type(tool, "\n");
+  Name(tool, "D" + mark);
   Click(tool, 400, row + 40);
   const DrawingRecord d = Drawing();
   ASSERT_EQ(d.lineCount, 2);

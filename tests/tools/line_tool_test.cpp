@@ -18,11 +18,6 @@ class LineToolTest : public ToolTest {
     home.errors.codes.clear();
     tool.Start();
   }
-
-  void Pick(int x, int y) {
-    Click(tool, x, y);
-    Type(tool, "\n");
-  }
 };
 
 TEST_F(LineToolTest, ClickOrderNamesAndDirectsTheLine) {
@@ -33,7 +28,7 @@ TEST_F(LineToolTest, ClickOrderNamesAndDirectsTheLine) {
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.prompt, "Укажите вторую точку прямой: ");
   EXPECT_EQ(view.text, "");
-  Pick(198, 152);
+  Pick(tool, 198, 152);
 
   const auto& drawing = Drawing();
   ASSERT_EQ(drawing.lineCount, 1);
@@ -53,31 +48,31 @@ TEST_F(LineToolTest, ClickOrderNamesAndDirectsTheLine) {
   EXPECT_TRUE(home.state.PickPending);  // still waiting for clicks
 
   // The same line the other way round is refused by the drawing; the tool starts over.
-  Pick(200, 150);
-  Pick(100, 100);
+  Pick(tool, 200, 150);
+  Pick(tool, 100, 100);
   EXPECT_EQ(home.errors.codes, std::vector<int>{6});
   EXPECT_EQ(Drawing().lineCount, 1);
   EXPECT_EQ(tool.Step(), 1);
 }
 
 TEST_F(LineToolTest, PointsOfDifferentPlanesGiveErrorTenAndKeepTheFirst) {
-  Pick(100, 100);
-  Pick(150, 300);
+  Pick(tool, 100, 100);
+  Pick(tool, 150, 300);
   EXPECT_EQ(home.errors.codes, std::vector<int>{10});
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.text, "");
   EXPECT_EQ(Drawing().lineCount, 0);
-  Pick(200, 150);
+  Pick(tool, 200, 150);
   ASSERT_EQ(Drawing().lineCount, 1);
   EXPECT_EQ(Drawing().lines[0].name1.str(), "A\"");
   EXPECT_EQ(Drawing().lines[0].name2.str(), "B\"");
 }
 
 TEST_F(LineToolTest, PointOnTheAxisJoinsEitherPlane) {
-  Pick(300, 250);
-  Pick(150, 300);
-  Pick(300, 250);
-  Pick(100, 100);
+  Pick(tool, 300, 250);
+  Pick(tool, 150, 300);
+  Pick(tool, 300, 250);
+  Pick(tool, 100, 100);
   EXPECT_TRUE(home.errors.codes.empty());
   EXPECT_EQ(Drawing().lineCount, 2);
 }

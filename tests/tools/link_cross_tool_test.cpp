@@ -3,10 +3,11 @@
 // nothing for no crossing, one point for a tangent, and a refused second point keeps the first.
 #include "model/elements.h"
 #include "model/projection.h"
+#include "support/case_names.h"
 #include "tool_fixture.h"
 #include "tools/link_cross_tools.h"
+#include "tools/tool_number.h"
 #include "tools/tool_table.h"
-#include "support/case_names.h"
 
 namespace epure::testing {
 namespace {
@@ -24,21 +25,6 @@ class LinkCrossToolTest : public ToolTest {
     home.model.AddCircle(true, ElementName::FromText("R1'"), ElementName::FromText("O'"), ToFixed(200),
                          ToFixed(350), ToFixed(30), ToFixed(240), ToFixed(350), 0, 1);
     home.errors.codes.clear();
-  }
-
-  void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
-    home.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, ToFixed(ax), ToFixed(ay),
-                       ToFixed(bx), ToFixed(by), 0, 1);
-  }
-
-  void Pick(Tool& tool, int x, int y) {
-    Click(tool, x, y);
-    Type(tool, "\n");
-  }
-
-  void Name(Tool& tool, const std::string& name) {
-    ChooseName(tool, name);
-    Type(tool, "\n");
   }
 
   PointRec Last() { return Drawing().points[Drawing().pointCount - 1]; }

@@ -33,10 +33,6 @@ class MeasuringToolTest : public ToolTest {
                      q = FindPoint(Drawing(), ElementName::FromText(b));
     home.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, p.x, p.y, q.x, q.y, 0, 1);
   }
-  void Pick(Tool& tool, int x, int y) {
-    Click(tool, x, y);
-    Type(tool, "\n");
-  }
   void ExpectNothingStored(const DrawingRecord& before) {
     const DrawingRecord& after = Drawing();
     EXPECT_EQ(after.pointCount, before.pointCount);

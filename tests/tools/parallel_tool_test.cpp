@@ -24,22 +24,11 @@ class ThroughPointToolTest : public ToolTest {
     tool.Start();
   }
 
-  void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
-    home.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, ToFixed(ax), ToFixed(ay),
-                       ToFixed(bx), ToFixed(by), 0, 1);
-  }
-
-  void Pick(int x, int y) {
-    Click(tool, x, y);
-    Type(tool, "\n");
-  }
-
   // Point, line and name, up to the click that places the new point.
   void UpToPlace(int px, int py, int lx, int ly, const std::string& name) {
-    Pick(px, py);
-    Pick(lx, ly);
-    ChooseName(tool, name);
-    Type(tool, "\n");
+    Pick(tool, px, py);
+    Pick(tool, lx, ly);
+    Name(tool, name);
   }
 };
 
@@ -48,7 +37,7 @@ using PerpendicularToolTest = ThroughPointToolTest<PerpendicularTool>;
 
 TEST_F(ParallelToolTest, FourStepsCreateThePointThenTheLine) {
   EXPECT_EQ(view.prompt, "Укажите точку: ");
-  Pick(301, 101);
+  Pick(tool, 301, 101);
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.prompt, "Укажите прямую: ");
   Click(tool, 150, 125);
@@ -99,8 +88,8 @@ TEST_F(ParallelToolTest, FourStepsCreateThePointThenTheLine) {
 }
 
 TEST_F(ParallelToolTest, PointAndLineOfDifferentPlanesGiveErrorTen) {
-  Pick(300, 300);
-  Pick(150, 125);
+  Pick(tool, 300, 300);
+  Pick(tool, 150, 125);
   EXPECT_EQ(home.errors.codes, std::vector<int>{10});
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.text, "");
@@ -108,10 +97,9 @@ TEST_F(ParallelToolTest, PointAndLineOfDifferentPlanesGiveErrorTen) {
 }
 
 TEST_F(ParallelToolTest, NameTakenInTheNamingStepKeepsTheStep) {
-  Pick(300, 100);
-  Pick(150, 125);
-  ChooseName(tool, "B\"");
-  Type(tool, "\n");
+  Pick(tool, 300, 100);
+  Pick(tool, 150, 125);
+  Name(tool, "B\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{3});
   EXPECT_EQ(tool.Step(), 3);
   EXPECT_EQ(view.text, "Для выбора имени нажмите на кнопку [...]");
@@ -145,8 +133,8 @@ TEST_F(ParallelToolTest, PointOnTheAxisWithAHorizontalLineOffersTheHorizontalInd
   GivenPoint("M'", 100, 300);
   GivenPoint("N'", 200, 400);
   GivenLine("M'", 100, 300, "N'", 200, 400);
-  Pick(250, 250);
-  Pick(150, 350);
+  Pick(tool, 250, 250);
+  Pick(tool, 150, 350);
   EXPECT_EQ(tool.Step(), 3);
   ChooseName(tool, "P'");
   EXPECT_EQ(pickers.frontalAsked, std::vector<bool>{false});
@@ -179,8 +167,8 @@ TEST_F(PerpendicularToolTest, PerpendicularFallingOutsideTheBandMeetsTheAxis) {
 
 TEST_F(ParallelToolTest, TypedKeysAreDiscardedInEveryStep) {
   EXPECT_FALSE(tool.Typed(U'A'));
-  Pick(300, 100);
-  Pick(150, 125);
+  Pick(tool, 300, 100);
+  Pick(tool, 150, 125);
   EXPECT_FALSE(tool.Typed(U'1'));
   EXPECT_FALSE(tool.EraseAllowed());
 }

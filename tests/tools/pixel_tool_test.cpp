@@ -97,8 +97,7 @@ TEST_F(PixelToolTest, TakenNameReportsErrorThreeAndKeepsTheStep) {
   GivenPoint("A\"", 300, 100);
   tool.Start();
   Type(tool, "10\n\n20\n");
-  ChooseName(tool, "A\"");
-  Type(tool, "\n");
+  Name(tool, "A\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{3});
   EXPECT_EQ(tool.Step(), 3);
   EXPECT_EQ(view.text, "A\"");  // the chosen name stays, still grey
@@ -106,8 +105,7 @@ TEST_F(PixelToolTest, TakenNameReportsErrorThreeAndKeepsTheStep) {
   EXPECT_TRUE(view.buttonVisible);
   EXPECT_EQ(Drawing().pointCount, 1);
 
-  ChooseName(tool, "B\"");
-  Type(tool, "\n");
+  Name(tool, "B\"");
   EXPECT_EQ(Drawing().pointCount, 2);
   EXPECT_EQ(home.errors.codes, std::vector<int>{3});
 }
@@ -146,13 +144,11 @@ TEST_F(PixelToolTest, PickerClosedWithoutChoiceWritesTheEmptyNameOnlyOverTheHint
 TEST_F(PixelToolTest, OneUndoSnapshotPerCommand) {
   tool.Start();
   Type(tool, "10\n20\n");
-  ChooseName(tool, "A'");
-  Type(tool, "\n");
+  Name(tool, "A'");
   EXPECT_EQ(home.model.ReadUndoIndex().count, 1);
   EXPECT_FALSE(home.state.SnapshotPending);
   Type(tool, "30\n20\n");
-  ChooseName(tool, "B'");
-  Type(tool, "\n");
+  Name(tool, "B'");
   EXPECT_EQ(Drawing().pointCount, 2);
   EXPECT_EQ(home.model.ReadUndoIndex().count, 2);
 }
@@ -160,8 +156,7 @@ TEST_F(PixelToolTest, OneUndoSnapshotPerCommand) {
 TEST_F(PixelToolTest, RefusedPointStillReturnsToX) {
   tool.Start();
   Type(tool, "300\n20\n");  // x = 300 lies left of the drawing
-  ChooseName(tool, "A'");
-  Type(tool, "\n");
+  Name(tool, "A'");
   EXPECT_EQ(home.errors.codes, std::vector<int>{2});
   EXPECT_EQ(Drawing().pointCount, 0);
   EXPECT_EQ(tool.Step(), 1);
@@ -218,8 +213,7 @@ TEST_F(PixelToolTest, ClickInStepOneFillsTheWholeX) {
   EXPECT_EQ(view.text, "");
   EXPECT_EQ(view.focusCount, 3);
   Type(tool, "20\n");
-  ChooseName(tool, "A'");
-  Type(tool, "\n");
+  Name(tool, "A'");
   // x = 529 lies right of the drawing: the tool took it, the drawing refuses it.
   EXPECT_EQ(home.errors.codes, std::vector<int>{2});
   EXPECT_EQ(tool.Step(), 1);

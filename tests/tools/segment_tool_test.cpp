@@ -21,24 +21,11 @@ class SegmentToolTest : public ToolTest {
     tool.Start();
   }
 
-  void Pick(int x, int y) {
-    Click(tool, x, y);
-    Type(tool, "\n");
-  }
-
   // A, B and the length, up to the naming step.
   void Lay(int ax, int ay, int bx, int by, const std::string& length) {
-    Pick(ax, ay);
-    Pick(bx, by);
+    Pick(tool, ax, ay);
+    Pick(tool, bx, by);
     Type(tool, length + "\n");
-  }
-
-  std::optional<PointRec> Point(const std::string& name) {
-    const DrawingRecord d = Drawing();
-    for (int i = 0; i < d.pointCount; ++i) {
-      if (d.points[i].name.str() == name) return d.points[i];
-    }
-    return std::nullopt;
   }
 };
 
@@ -49,7 +36,7 @@ TEST_F(SegmentToolTest, LaysTheLengthOffAndStartsOver) {
   Type(tool, "\n");
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.prompt, "Укажите вторую точку: ");
-  Pick(159, 181);
+  Pick(tool, 159, 181);
   EXPECT_EQ(tool.Step(), 3);
   EXPECT_EQ(view.prompt, "Введите длину отрезка: ");
   EXPECT_FALSE(home.state.PickPending);
@@ -87,11 +74,9 @@ TEST_F(SegmentToolTest, LaysTheLengthOffAndStartsOver) {
 
 TEST_F(SegmentToolTest, NegativeLengthGoesBehindAAndZeroStaysOnA) {
   Lay(100, 100, 160, 180, "-25");
-  ChooseName(tool, "K\"");
-  Type(tool, "\n");
+  Name(tool, "K\"");
   Lay(100, 100, 160, 180, "0");
-  ChooseName(tool, "L\"");
-  Type(tool, "\n");
+  Name(tool, "L\"");
   ASSERT_TRUE(Point("K\""));
   EXPECT_EQ(Point("K\"")->x, 700000);
   EXPECT_EQ(Point("K\"")->y, 600000);
@@ -102,8 +87,8 @@ TEST_F(SegmentToolTest, NegativeLengthGoesBehindAAndZeroStaysOnA) {
 
 TEST_F(SegmentToolTest, MinusSignOnlyAtTheStartOfTheLength) {
   EXPECT_FALSE(tool.Typed(U'-'));  // point step
-  Pick(100, 100);
-  Pick(160, 180);
+  Pick(tool, 100, 100);
+  Pick(tool, 160, 180);
   Type(tool, "5-");
   EXPECT_EQ(view.text, "5");
   Type(tool, "<-");
@@ -118,37 +103,36 @@ TEST_F(SegmentToolTest, MinusSignOnlyAtTheStartOfTheLength) {
   Type(tool, "\b50\n");
   EXPECT_EQ(tool.Step(), 4);
   EXPECT_FALSE(tool.Typed(U'-'));  // naming step
-  ChooseName(tool, "K\"");
-  Type(tool, "\n");
+  Name(tool, "K\"");
   ASSERT_TRUE(Point("K\""));
   EXPECT_EQ(Point("K\"")->x, 1600000);  // L = AB lands on B
   EXPECT_EQ(Point("K\"")->y, 1800000);
 }
 
 TEST_F(SegmentToolTest, SamePointTwiceIsErrorThirteen) {
-  Pick(160, 180);
-  Pick(160, 180);
+  Pick(tool, 160, 180);
+  Pick(tool, 160, 180);
   EXPECT_EQ(home.errors.codes, std::vector<int>{13});
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.text, "");
 }
 
 TEST_F(SegmentToolTest, PointsOfTwoPlanesAreErrorTen) {
-  Pick(160, 180);
-  Pick(200, 300);
+  Pick(tool, 160, 180);
+  Pick(tool, 200, 300);
   EXPECT_EQ(home.errors.codes, std::vector<int>{10});
   EXPECT_EQ(tool.Step(), 2);
 }
 
 TEST_F(SegmentToolTest, TwoPointsAtOnePlaceAreRefusedWithTheReason) {
   pickers.candidates = {"F\"", "G\""};
-  Pick(401, 100);
-  Pick(401, 100);
+  Pick(tool, 401, 100);
+  Pick(tool, 401, 100);
   EXPECT_EQ(pickers.candidateCalls, 2);
   EXPECT_EQ(tool.Step(), 2);
   EXPECT_EQ(view.prompt, "Точки F\" и G\" совпадают. Укажите вторую точку: ");
   EXPECT_TRUE(home.errors.codes.empty());
-  Pick(160, 180);
+  Pick(tool, 160, 180);
   EXPECT_EQ(tool.Step(), 3);
   EXPECT_EQ(view.prompt, "Введите длину отрезка: ");
 }
@@ -166,8 +150,7 @@ TEST_F(SegmentToolTest, AxisPointTakesThePlaneOfTheSecond) {
 
 TEST_F(SegmentToolTest, TakenNameIsErrorThreeAndRestoresTheHint) {
   Lay(100, 100, 160, 180, "10");
-  ChooseName(tool, "B\"");
-  Type(tool, "\n");
+  Name(tool, "B\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{3});
   EXPECT_EQ(tool.Step(), 4);
   EXPECT_EQ(view.text, "Для выбора имени нажмите на кнопку [...]");
@@ -175,8 +158,7 @@ TEST_F(SegmentToolTest, TakenNameIsErrorThreeAndRestoresTheHint) {
 
 TEST_F(SegmentToolTest, PointOutsideTheBandIsRefusedAndTheToolStartsOver) {
   Lay(100, 100, 160, 180, "-99");  // 198 pixels behind A" leave the band
-  ChooseName(tool, "K\"");
-  Type(tool, "\n");
+  Name(tool, "K\"");
   EXPECT_EQ(home.errors.codes, std::vector<int>{2});
   EXPECT_FALSE(Point("K\""));
   EXPECT_EQ(tool.Step(), 1);

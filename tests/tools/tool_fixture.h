@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "model/elements.h"
 #include "support/test_home.h"
 #include "tools/a1_pixel.h"
 #include "tools/control_line.h"
@@ -136,10 +137,21 @@ class ToolTest : public ::testing::Test {
     tool.TimerTick();
   }
 
+  // A click on an element, then Enter.
+  void Pick(Tool& tool, int x, int y) {
+    Click(tool, x, y);
+    Type(tool, "\n");
+  }
+
   // Chooses `name` in the indexed picker through the "..." button.
   void ChooseName(Tool& tool, const std::string& name) {
     pickers.newNames.push_back(name);
     tool.NameButton();
+  }
+  // Chooses `name` and accepts it with Enter.
+  void Name(Tool& tool, const std::string& name) {
+    ChooseName(tool, name);
+    Type(tool, "\n");
   }
 
   // A condition point given in whole pixels, as a task drawing would add it.
@@ -147,8 +159,29 @@ class ToolTest : public ::testing::Test {
     home.model.AddPoint(true, ElementName::FromText(name), ToFixed(x), ToFixed(y), ToFixed(x + 5),
                         ToFixed(y));
   }
+  // A condition line; an end point the drawing does not hold yet is given first.
+  void GivenLine(const std::string& a, int ax, int ay, const std::string& b, int bx, int by) {
+    if (PointNameFree(Drawing(), ElementName::FromText(a))) GivenPoint(a, ax, ay);
+    if (PointNameFree(Drawing(), ElementName::FromText(b))) GivenPoint(b, bx, by);
+    home.model.AddLine(ElementName::FromText(a), ElementName::FromText(b), true, ToFixed(ax), ToFixed(ay),
+                       ToFixed(bx), ToFixed(by), 0, 1);
+  }
+  // A condition circle of `radius` pixels, its label 40 pixels right of the centre; the centre is given first
+  // when the drawing does not hold it yet.
+  void GivenCircle(const std::string& name, const std::string& centre, int cx, int cy, int radius) {
+    if (PointNameFree(Drawing(), ElementName::FromText(centre))) GivenPoint(centre, cx, cy);
+    home.model.AddCircle(true, ElementName::FromText(name), ElementName::FromText(centre), ToFixed(cx),
+                         ToFixed(cy), ToFixed(radius), ToFixed(cx + 40), ToFixed(cy), 0, 1);
+  }
 
   DrawingRecord Drawing() const { return home.model.ReadSessionDrawing(); }
+  // The point of that name (as stored), or nothing.
+  std::optional<PointRec> Point(const std::string& name) const {
+    const DrawingRecord d = Drawing();
+    for (int i = 0; i < d.pointCount; ++i)
+      if (d.points[i].name.str() == name) return d.points[i];
+    return std::nullopt;
+  }
 };
 
 }  // namespace epure::testing

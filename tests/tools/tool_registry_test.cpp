@@ -1,11 +1,9 @@
 // Each tool number opens its own step machine under its window title, starting with its first prompt.
-#include "tools/tool_table.h"
-
 #include <set>
 #include <string_view>
-#include <utility>
 
 #include "tool_fixture.h"
+#include "tools/tool_table.h"
 
 namespace epure::testing {
 namespace {
@@ -45,25 +43,30 @@ TEST_F(ToolRegistryTest, NumbersTitlesAndFirstPrompts) {
   EXPECT_EQ(FindToolEntry(0), nullptr);
 }
 
-// The table is the one declaration of a tool: numbers 1 to 14 in order, and no
-// two rows share a window title, a palette button or place, or a menu entry.
+// The table is the one declaration of a tool: numbers 1, 2, 3, ... in order, no two rows share a window
+// title, and every row is reached from the palette or the menu (the main window's tests check that nothing
+// else holds the same button, place, menu name or shortcut). The link-line tools are reached from their menus
+// only.
 TEST(ToolTable, OneRowPerToolWithNothingShared) {
   const auto& rows = ToolTable();
-  ASSERT_EQ(rows.size(), 14u);
-  std::set<std::string_view> titles, menuNames, shortcuts;
-  std::set<int> buttons;
-  std::set<std::pair<int, int>> places;
+  ASSERT_FALSE(rows.empty());
+  std::set<std::string_view> titles;
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const ToolEntry& row = rows[i];
     EXPECT_EQ(row.number, static_cast<int>(i) + 1);
     EXPECT_EQ(FindToolEntry(row.number), &row);
     EXPECT_TRUE(titles.insert(row.title).second) << row.title;
-    EXPECT_TRUE(buttons.insert(row.palette.button).second) << row.title;
-    EXPECT_TRUE(places.insert({row.palette.column, row.palette.row}).second) << row.title;
-    EXPECT_TRUE(menuNames.insert(row.menu.name).second) << row.title;
-    EXPECT_TRUE(shortcuts.insert(row.menu.shortcut).second) << row.title;
-    EXPECT_FALSE(row.icon.empty() || row.hint.empty() || row.description.empty() || row.helpTopic.empty())
-        << row.title;
+    EXPECT_TRUE(row.palette.button != 0 || !row.menu.name.empty()) << row.title;
+    if (row.palette.button != 0) {
+      EXPECT_FALSE(row.hint.empty() || row.description.empty()) << row.title;
+    }
+    EXPECT_FALSE(row.icon.empty() || row.helpTopic.empty()) << row.title;
+  }
+  for (const ToolEntry& row : LinkToolTable()) {
+    EXPECT_EQ(FindToolEntry(row.number), &row);
+    EXPECT_TRUE(titles.insert(row.title).second) << row.title;
+    EXPECT_EQ(row.palette.button, 0) << row.title;
+    EXPECT_TRUE(row.menu.name.empty()) << row.title;
   }
 }
 

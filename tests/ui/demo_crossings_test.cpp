@@ -2,7 +2,7 @@
 // student solves them: the construction gives the answer's frontal projection, the link-line tool carries it
 // down to the horizontal projection, and the solution test accepts the point.
 #include "demo_store_fixture.h"
-#include "tools/tool_table.h"
+#include "tools/tool_number.h"
 
 namespace epure::testing {
 namespace {

@@ -20,7 +20,7 @@ class DemoKindTasks : public DemoStoreWindowTest {
  protected:
   // The task on the screen as the task selection starts it: its section and task in Today.
   void Start(int section, int task) {
-    context.state.DataPath = DemoVariant(store_->path()).u8string();
+    context.state.DataPath = DemoVariant(DemoStore()).u8string();
     context.state.StudentSurname = "Сидоров";
     ASSERT_FALSE(ResetSessionFiles(context.Services(), context.state.DataPath));
     ClearArchive(context.home);

@@ -11,27 +11,18 @@
 #include "session/answers.h"
 #include "session/session_drawing.h"
 #include "support/demo_store.h"
-#include "tools/tool_table.h"
+#include "tools/tool_number.h"
 #include "tools_fixture.h"
 
 namespace epure::testing {
 
-class DemoStoreWindowTest : public ToolWindowTest {
+class DemoStoreWindowTest : public WithDemoStore<ToolWindowTest> {
  protected:
-  static void SetUpTestSuite() {
-    store_ = new TempDir;
-    BuildDemoStore(store_->path());
-  }
-  static void TearDownTestSuite() {
-    delete store_;
-    store_ = nullptr;
-  }
-
   // Task `task` of section `section` on the screen.
   void Load(int section, int task) {
     section_ = section;
     task_ = task;
-    const std::filesystem::path file = DemoDrawingFile(store_->path(), section, task);
+    const std::filesystem::path file = DemoDrawingFile(DemoStore(), section, task);
     RedrawSessionDrawing(context.Services(), ReadDrawingFile(file));
     ASSERT_TRUE(errors.codes.empty());
   }
@@ -119,13 +110,12 @@ class DemoStoreWindowTest : public ToolWindowTest {
     const FoundPoint f = FindPoint(drawing, ElementName::FromText(base + kFrontalMark));
     const FoundPoint h = FindPoint(drawing, ElementName::FromText(base + kHorizontalMark));
     const Fixed4 x = PixelToModelX(f.x), y = PixelToModelY(h.y), z = PixelToModelZ(f.y);
-    if (CheckAnswer(DemoAnswerFile(store_->path()), section_, task_, x, y, z))
+    if (CheckAnswer(DemoAnswerFile(DemoStore()), section_, task_, x, y, z))
       return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure()
            << base << " at " << ToReal(x) << " " << ToReal(y) << " " << ToReal(z) << " is not the answer";
   }
 
-  static inline TempDir* store_ = nullptr;
   int section_ = 0;
   int task_ = 0;
 };

@@ -1,7 +1,7 @@
 // The demo tasks answered by link-line constructions are solved through the tool windows as a student does
 // it — menus, clicks on the drawing, names from the picker — and the point built passes the solution test.
 #include "demo_store_fixture.h"
-#include "tools/tool_table.h"
+#include "tools/tool_number.h"
 
 namespace epure::testing {
 namespace {

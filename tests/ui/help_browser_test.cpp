@@ -15,11 +15,12 @@
 #include <QTimer>
 
 #include "model/errors.h"
+#include "support/case_names.h"
 #include "support/test_home.h"
+#include "tools/tool_table.h"
 #include "ui/app_context.h"
 #include "ui/help/help_view.h"
 #include "ui/windows.h"
-#include "support/case_names.h"
 
 namespace epure {
 namespace {
@@ -87,34 +88,23 @@ TEST(HelpPages, TheErrorsPageQuotesEveryNumberedMessage) {
 
 TEST(HelpPages, TheToolsPageDescribesEveryConstructionTool) {
   const QString tools = Simplified(ReadText(QDir(kBundledHelp).filePath(QStringLiteral("tools.html"))));
-  for (const char* prompt : {"Введите координату Х:",
-                             "Укажите первую точку прямой:",
-                             "Введите радиус окружности:",
-                             "Укажите прямую:",
-                             "Укажите первую прямую:",
-                             "Укажите окружность:",
-                             "Укажите первую окружность:",
-                             "Введите длину отрезка:",
-                             "Введите угол:",
-                             "Ctrl+Q",
-                             "Ctrl+W",
-                             "Ctrl+E",
-                             "Ctrl+R",
-                             "Ctrl+T",
-                             "Ctrl+Y",
-                             "Ctrl+A",
-                             "Ctrl+S",
-                             "Ctrl+D",
-                             "Ctrl+F",
-                             "Ctrl+G",
-                             "Ctrl+H",
-                             "Ctrl+Alt+Z",
-                             "Ctrl+X"})
+  for (const char* prompt :
+       {"Введите координату Х:", "Укажите первую точку прямой:", "Введите радиус окружности:",
+        "Укажите прямую:", "Укажите первую прямую:", "Укажите окружность:", "Укажите первую окружность:",
+        "Введите длину отрезка:", "Введите угол:"})
     EXPECT_TRUE(tools.contains(QString::fromUtf8(prompt))) << prompt;
-  EXPECT_GE(
-      ReadText(QDir(kBundledHelp).filePath(QStringLiteral("tools.html"))).count(QStringLiteral("<img ")), 14)
-      << "a picture for every tool";
+  // Each row of the tool table has its section, headed by its number and its shortcut.
   const QString page = ReadText(QDir(kBundledHelp).filePath(QStringLiteral("tools.html")));
+  for (const ToolEntry& row : ToolTable()) {
+    const QString shortcut = QString::fromUtf8(row.menu.shortcut.data(), int(row.menu.shortcut.size()));
+    const QString heading =
+        QStringLiteral("<h2><a name=\"[^\"]+\"></a>%1\\. [^<]*%2</h2>")
+            .arg(row.number)
+            .arg(shortcut.isEmpty() ? QString() : QRegularExpression::escape("(" + shortcut + ")"));
+    EXPECT_TRUE(page.contains(QRegularExpression(heading))) << row.title << " " << heading.toStdString();
+  }
+  EXPECT_GE(page.count(QStringLiteral("<img ")), static_cast<int>(ToolTable().size()))
+      << "a picture for every tool";
   auto pictures = QRegularExpression(QStringLiteral("<img src=\"([^\"]+)\"")).globalMatch(page);
   while (pictures.hasNext()) {
     const QString picture = pictures.next().captured(1);

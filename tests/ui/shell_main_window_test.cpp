@@ -6,8 +6,13 @@
 #include <QLabel>
 #include <QTest>
 #include <QToolButton>
+#include <algorithm>
+#include <set>
+#include <tuple>
 
+#include "tools/tool_table.h"
 #include "ui/main/main_window.h"
+#include "ui/main/palette_table.h"
 #include "ui/main/readout.h"
 #include "ui/shell_support.h"
 #include "ui/tools/tool_windows.h"
@@ -40,6 +45,57 @@ TEST(TitleTexts, StudentCaptionAndWorkstation) {
   EXPECT_EQ(caption, QStringLiteral(" cт.") + QString(30, QChar(u'Щ')) + QStringLiteral(" гр. №ГР"));
   EXPECT_EQ(WorkstationLabel(QStringLiteral("7")), QStringLiteral("  7"));
   EXPECT_EQ(WorkstationLabel(QStringLiteral("12")), QStringLiteral("12"));
+}
+
+// No two palette buttons share a number or a place, and no two menu entries share a name or a shortcut.
+TEST(PaletteTable, NothingShared) {
+  std::set<int> numbers;
+  std::set<std::tuple<bool, int, int>> places;
+  for (const PaletteButton& b : PaletteButtons()) {
+    EXPECT_TRUE(numbers.insert(b.number).second) << b.number;
+    EXPECT_TRUE(places.insert({b.small, b.column, b.row}).second) << b.number;
+    EXPECT_TRUE(*b.description) << b.number;
+  }
+  std::set<std::string> names, shortcuts;
+  for (const MenuEntry& e : MenuEntries()) {
+    EXPECT_TRUE(names.insert(e.name).second) << e.name;
+    if (*e.shortcut) {
+      EXPECT_TRUE(shortcuts.insert(e.shortcut).second) << e.name;
+    }
+  }
+}
+
+// A tool row with a menu entry and no palette place gets its entry, which opens that tool, and no button; the
+// command buttons keep their numbers and texts whatever the number of tools.
+TEST(PaletteTable, ARowWithAMenuEntryOnlyChangesNoCommand) {
+  std::vector<ToolEntry> rows = ToolTable();
+  const int number = static_cast<int>(rows.size()) + 1;
+  rows.push_back({number,
+                  "EXTRA_FORM",
+                  nullptr,
+                  "extra",
+                  33,
+                  344,
+                  {},
+                  {"N99", "Ещё инструмент", "Ctrl+U", ""},
+                  "",
+                  "Описание ещё одного инструмента.",
+                  "tools"});
+  const std::vector<PaletteButton> buttons = PaletteButtons(rows);
+  ASSERT_EQ(buttons.size(), PaletteButtons().size());
+  for (std::size_t i = 0; i < buttons.size(); ++i) {
+    EXPECT_EQ(buttons[i].number, PaletteButtons()[i].number);
+    EXPECT_EQ(buttons[i].tool, PaletteButtons()[i].tool);
+    EXPECT_STREQ(buttons[i].description, PaletteButtons()[i].description) << buttons[i].number;
+  }
+  const std::vector<MenuEntry> entries = MenuEntries(rows);
+  ASSERT_EQ(entries.size(), MenuEntries().size() + 1);
+  const auto extra = std::find_if(entries.begin(), entries.end(),
+                                  [](const MenuEntry& e) { return std::string(e.name) == "N99"; });
+  ASSERT_NE(extra, entries.end());
+  EXPECT_EQ(extra->command, Command::Tool);
+  EXPECT_EQ(extra->tool, number);
+  EXPECT_TRUE(extra->inToolsMenu);
 }
 
 struct MainWindow : ::testing::Test {
@@ -212,29 +268,48 @@ TEST_F(MainWindow, MenuShortcutsAreTheWindows) {
   }
 }
 
-TEST_F(MainWindow, SegmentAndAngleLineOpenFromTheirButtonsAndKeys) {
-  window->activateWindow();
-  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-  const struct {
-    int button;
-    QKeySequence keys;
-    int tool;
-    const char* title;
-  } cases[] = {{11, QKeySequence("Ctrl+F"), 10, "OTREZOK_FORM"},
-               {14, QKeySequence("Ctrl+Alt+Z"), 13, "CORNERLINE_FORM"}};
-  for (const auto& c : cases) {
-    QTest::mouseClick(window->SpeedButton(c.button), Qt::LeftButton);
-    ASSERT_NE(OpenToolWindowWidget(), nullptr) << c.title;
-    EXPECT_EQ(OpenToolWindowWidget()->windowTitle(), c.title);
-    EXPECT_EQ(State().ActiveTool, c.tool);
+// Every row of the tool table opens its window from its palette button, its menu entry and its shortcut, and
+// its button shows the row's description under the palette.
+TEST_F(MainWindow, EveryToolOpensFromItsButtonAndItsMenuEntry) {
+  const auto activate = [this] {
     CloseToolWindows(home.context);
     window->activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    QTest::keySequence(window.get(), c.keys);
-    ASSERT_NE(OpenToolWindowWidget(), nullptr) << c.title;
-    EXPECT_EQ(OpenToolWindowWidget()->windowTitle(), c.title);
-    CloseToolWindows(home.context);
+    return QTest::qWaitForWindowActive(window.get());
+  };
+  for (const ToolEntry& row : ToolTable()) {
+    const std::string title(row.title);
+    ASSERT_TRUE(row.palette.button != 0 || !row.menu.name.empty()) << title << " cannot be reached";
+    const auto expectOpen = [&](const char* route) {
+      EXPECT_EQ(State().ActiveTool, row.number) << title << " " << route;
+      QWidget* open = row.make ? OpenToolWindowWidget() : OpenLinkMenuWidget();
+      ASSERT_NE(open, nullptr) << title << " " << route;
+      EXPECT_EQ(open->windowTitle().toStdString(), title) << route;
+    };
+    if (row.palette.button != 0) {
+      QToolButton* button = window->SpeedButton(row.palette.button);
+      ASSERT_NE(button, nullptr) << title;
+      QEvent enter(QEvent::Enter);
+      QApplication::sendEvent(button, &enter);
+      EXPECT_EQ(window->Memohelp()->text().toStdString(), std::string(row.description)) << title;
+      ASSERT_TRUE(activate());
+      QTest::mouseClick(button, Qt::LeftButton);
+      expectOpen("button");
+    }
+    if (!row.menu.name.empty()) {
+      QAction* action =
+          window->MenuAction(QString::fromUtf8(row.menu.name.data(), int(row.menu.name.size())));
+      ASSERT_NE(action, nullptr) << title;
+      ASSERT_TRUE(activate());
+      action->trigger();
+      expectOpen("menu");
+      if (!row.menu.shortcut.empty()) {
+        ASSERT_TRUE(activate());
+        QTest::keySequence(window.get(), QKeySequence(QString::fromUtf8(row.menu.shortcut.data())));
+        expectOpen("shortcut");
+      }
+    }
   }
+  CloseToolWindows(home.context);
 }
 
 TEST_F(MainWindow, CalculatorKeyStartsTheCalculator) {

@@ -29,19 +29,10 @@ constexpr int kSection = 1;
 constexpr int kTask = 6;
 constexpr int kIndex = 5;
 
-class VariantWindows : public ::testing::Test {
+class VariantWindows : public WithDemoStore<> {
  protected:
-  static void SetUpTestSuite() {
-    lesson_ = new TempDir;
-    BuildDemoStore(lesson_->path());
-  }
-  static void TearDownTestSuite() {
-    delete lesson_;
-    lesson_ = nullptr;
-  }
-
   VariantWindows() {
-    home.context.state.DataPath = lesson_->path().string();
+    home.context.state.DataPath = DemoStore().string();
     home.context.settings.Write("Clock", "End", "23:59:59");
   }
   ~VariantWindows() override {
@@ -50,13 +41,12 @@ class VariantWindows : public ::testing::Test {
 
   static std::string ConditionOf(int variant) {
     const std::filesystem::path story =
-        DemoVariant(lesson_->path(), variant) / "STORY_files" / "Razdel_1" / "A6.txt";
+        DemoVariant(DemoStore(), variant) / "STORY_files" / "Razdel_1" / "A6.txt";
     const std::string text = Cp1251ToUtf8(ReadBytes(story));
     return text.substr(0, text.find('\r'));
   }
 
   ShellHome home;
-  static inline TempDir* lesson_ = nullptr;
 };
 
 TEST_F(VariantWindows, WorkstationThreeSolvesTheThirdVariant) {
@@ -87,8 +77,8 @@ TEST_F(VariantWindows, WorkstationThreeSolvesTheThirdVariant) {
   EXPECT_EQ(condition.toStdString(), ConditionOf(3));
   EXPECT_NE(ConditionOf(3), ConditionOf(1)) << "the variants of A6 name their own heights";
   const DrawingRecord shown = home.context.model.ReadSessionDrawing();
-  const DrawingRecord third = ReadDrawingFile(DemoDrawingFile(lesson_->path(), kSection, kTask, 3));
-  const DrawingRecord first = ReadDrawingFile(DemoDrawingFile(lesson_->path(), kSection, kTask, 1));
+  const DrawingRecord third = ReadDrawingFile(DemoDrawingFile(DemoStore(), kSection, kTask, 3));
+  const DrawingRecord first = ReadDrawingFile(DemoDrawingFile(DemoStore(), kSection, kTask, 1));
   ASSERT_EQ(shown.pointCount, third.pointCount);
   bool differsFromTheFirst = false;
   for (int i = 0; i < shown.pointCount; ++i) {
@@ -103,7 +93,7 @@ TEST_F(VariantWindows, WorkstationThreeSolvesTheThirdVariant) {
 
 // The thirteenth workstation of a class of ten variants gets the third, as the third workstation does.
 TEST_F(VariantWindows, WorkstationsBeyondTheVariantsStartAgainFromTheFirst) {
-  home.context.settings.WriteInteger("Work", "Computer", 3 + DemoVariantCount(lesson_->path()));
+  home.context.settings.WriteInteger("Work", "Computer", 3 + DemoVariantCount(DemoStore()));
   QPointer<TDRAW_FORM> main = OpenMainWindow(home.context);
   ASSERT_TRUE(main);
   EXPECT_EQ(home.context.state.StoreVariant, 3);
@@ -117,7 +107,7 @@ TEST_F(VariantWindows, WorkstationsBeyondTheVariantsStartAgainFromTheFirst) {
 
 // Without variant folders the condition window has no variant to name.
 TEST_F(VariantWindows, AStoreWithoutVariantsNamesNone) {
-  home.context.state.DataPath = DemoVariant(lesson_->path(), 2).string();
+  home.context.state.DataPath = DemoVariant(DemoStore(), 2).string();
   QPointer<TDRAW_FORM> main = OpenMainWindow(home.context);
   ASSERT_TRUE(main);
   EXPECT_EQ(home.context.state.StoreVariant, 0);
@@ -129,9 +119,9 @@ TEST_F(VariantWindows, FoldersOutOfOrderAreNamedAndTheStoreIsRefused) {
   TempDir copy;
   const std::filesystem::path data = copy.path() / "TASKS";
   std::filesystem::create_directories(data);
-  std::filesystem::copy(DemoVariant(lesson_->path(), 1), data / "variant-1",
+  std::filesystem::copy(DemoVariant(DemoStore(), 1), data / "variant-1",
                         std::filesystem::copy_options::recursive);
-  std::filesystem::copy(DemoVariant(lesson_->path(), 2), data / "variant-3",
+  std::filesystem::copy(DemoVariant(DemoStore(), 2), data / "variant-3",
                         std::filesystem::copy_options::recursive);
   home.context.state.DataPath = data.string();
   QString message;

@@ -11,4 +11,8 @@ struct PixelPoint {
   friend bool operator==(const PixelPoint& a, const PixelPoint& b) { return a.x == b.x && a.y == b.y; }
 };
 
+// Where the tools write a new point's name: 5 pixels right of it, at its height.
+constexpr Fixed4 kLabelBesideOffset = ToFixed(5);
+constexpr PixelPoint LabelBeside(PixelPoint point) { return {point.x + kLabelBesideOffset, point.y}; }
+
 }  // namespace epure

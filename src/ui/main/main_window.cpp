@@ -19,7 +19,7 @@
 #include "session/settings.h"
 #include "session/store_variant.h"
 #include "session/task_store.h"
-#include "tools/tool_table.h"
+#include "tools/tool_number.h"
 #include "ui/app_context.h"
 #include "ui/common/about_window.h"
 #include "ui/common/error_window.h"
@@ -206,9 +206,7 @@ void TDRAW_FORM::BuildPalette() {
   readout_->resize(170, 18);
   readout_->setFont(PixelFont(13, true));
 
-  const std::vector<PaletteButton>& paletteButtons = PaletteButtons();
-  buttons_.assign(paletteButtons.size(), nullptr);
-  for (const PaletteButton& entry : paletteButtons) {
+  for (const PaletteButton& entry : PaletteButtons()) {
     auto* button = new QToolButton(palette_);
     button->setObjectName(QStringLiteral("SpeedButton%1").arg(entry.number));
     button->setAutoRaise(true);
@@ -225,12 +223,11 @@ void TDRAW_FORM::BuildPalette() {
           QRect(QPoint(kLargeColumns[entry.column - 1], kLargeRows[entry.row - 1]), kLargeButton));
       button->setIconSize({40, 40});
     }
-    button->setProperty("description", entry.description);
+    button->setProperty("description", Text(entry.description));
     button->installEventFilter(this);
     connect(button, &QToolButton::clicked, this, [this, number = entry.number] { Run(number); });
-    buttons_[entry.number - 1] = button;
+    buttons_.push_back(button);
   }
-  descriptions_ = PaletteDescriptions();
 }
 
 void TDRAW_FORM::BuildMenu() {
@@ -248,21 +245,16 @@ void TDRAW_FORM::BuildMenu() {
       action->setShortcutContext(Qt::WindowShortcut);
       addAction(action);
     }
-    const int button = entry.button;
-    const Command command = entry.command;
-    connect(action, &QAction::triggered, this, [this, button, command] {
-      if (command == Command::Calculator)
-        StartCalculator();
-      else if (command == Command::About)
-        ShowAbout();
-      else
-        Run(button);
-    });
+    connect(action, &QAction::triggered, this,
+            [this, command = entry.command, tool = entry.tool] { Perform(command, tool); });
   }
 }
 
 QToolButton* TDRAW_FORM::SpeedButton(int number) const {
-  return number >= 1 && number <= static_cast<int>(buttons_.size()) ? buttons_[number - 1] : nullptr;
+  const QString name = QStringLiteral("SpeedButton%1").arg(number);
+  const auto it = std::find_if(buttons_.begin(), buttons_.end(),
+                               [&name](const QToolButton* button) { return button->objectName() == name; });
+  return it != buttons_.end() ? *it : nullptr;
 }
 
 QAction* TDRAW_FORM::MenuAction(const QString& name) const { return popup_->findChild<QAction*>(name); }
@@ -339,13 +331,14 @@ void TDRAW_FORM::RepaintDrawing() {
 }
 
 void TDRAW_FORM::Run(int number) {
-  const PaletteButton* entry = nullptr;
-  for (const PaletteButton& candidate : PaletteButtons())
-    if (candidate.number == number) entry = &candidate;
-  if (!entry) return;
-  switch (entry->command) {
+  for (const PaletteButton& entry : PaletteButtons())
+    if (entry.number == number) return Perform(entry.command, entry.tool);
+}
+
+void TDRAW_FORM::Perform(Command command, int tool) {
+  switch (command) {
     case Command::Tool:
-      OpenTool(entry->tool);
+      OpenTool(tool);
       break;
     case Command::EraseAll:
       CloseToolWindows(context_);
@@ -395,8 +388,11 @@ void TDRAW_FORM::Run(int number) {
       AskExit(context_);
       break;
     case Command::Calculator:
+      StartCalculator();
+      return;
     case Command::About:
-      break;
+      ShowAbout();
+      return;
   }
   image_->update();
 }
@@ -482,8 +478,7 @@ bool TDRAW_FORM::eventFilter(QObject* watched, QEvent* event) {
     readout_->clear();
   if (auto* button = qobject_cast<QToolButton*>(watched)) {
     if (event->type() == QEvent::Enter) {
-      const int number = button->property("description").toInt();
-      bottom_->setText(descriptions_[number - 1]);
+      bottom_->setText(button->property("description").toString());
     } else if (event->type() == QEvent::Leave) {
       bottom_->clear();
     }

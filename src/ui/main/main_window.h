@@ -17,6 +17,7 @@ namespace epure {
 
 struct AppContext;
 class WindowDrag;
+enum class Command;
 
 // Image1: shows the context's drawing image and passes the mouse to the window.
 class DrawingImage : public QWidget {
@@ -64,7 +65,7 @@ class TDRAW_FORM : public QWidget {
 
   void TimerTimer();
   void UndoClick();
-  // What palette button `number` does; the menu entries share it.
+  // What palette button `number` does.
   void Run(int number);
 
  protected:
@@ -80,6 +81,7 @@ class TDRAW_FORM : public QWidget {
   void BuildPalette();
   void BuildMenu();
   void ImagePressed(QPoint position, Qt::KeyboardModifiers modifiers);
+  void Perform(Command command, int tool);
   void OpenTool(int tool);
   void RepaintDrawing();
   void PlaceStudentCaption(const QString& caption);
@@ -98,8 +100,7 @@ class TDRAW_FORM : public QWidget {
   QLabel* bottom_ = nullptr;
   QMenu* popup_ = nullptr;
   WindowDrag* drag_ = nullptr;
-  std::vector<QToolButton*> buttons_;  // by palette number - 1
-  std::vector<QString> descriptions_;  // by description number - 1
+  std::vector<QToolButton*> buttons_;  // the palette's, in the order of PaletteButtons()
   QTimer clock_;
   bool answerFileMissing_ = false;
   bool taskStoreUnusable_ = false;

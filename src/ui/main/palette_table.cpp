@@ -10,43 +10,38 @@ const char* Chars(std::string_view text) { return text.data(); }
 
 }  // namespace
 
+std::vector<PaletteButton> PaletteButtons(const std::vector<ToolEntry>& tools) {
+  std::vector<PaletteButton> all;
+  for (const ToolEntry& tool : tools) {
+    if (tool.palette.button == 0) continue;
+    all.push_back({tool.palette.button, false, tool.palette.column, tool.palette.row, Chars(tool.hint),
+                   Chars(tool.icon), Chars(tool.description), Command::Tool, tool.number});
+  }
+  all.insert(all.end(), kCommandButtons.begin(), kCommandButtons.end());
+  return all;
+}
+
+std::vector<MenuEntry> MenuEntries(const std::vector<ToolEntry>& tools) {
+  std::vector<MenuEntry> all;
+  for (const ToolEntry& tool : tools) {
+    if (tool.menu.name.empty()) continue;
+    all.push_back({Chars(tool.menu.name), Chars(tool.menu.caption), Chars(tool.menu.shortcut), Command::Tool,
+                   tool.number, true});
+    if (!tool.menu.separatorAfter.empty())
+      all.push_back({Chars(tool.menu.separatorAfter), nullptr, "", Command::Tool, 0, true});
+  }
+  all.insert(all.end(), kCommandMenuEntries.begin(), kCommandMenuEntries.end());
+  return all;
+}
+
 const std::vector<PaletteButton>& PaletteButtons() {
-  static const std::vector<PaletteButton> buttons = [] {
-    std::vector<PaletteButton> all;
-    for (const ToolEntry& tool : ToolTable()) {
-      all.push_back({tool.palette.button, false, tool.palette.column, tool.palette.row, Chars(tool.hint),
-                     Chars(tool.icon), tool.number, Command::Tool, tool.number});
-    }
-    all.insert(all.end(), kCommandButtons.begin(), kCommandButtons.end());
-    return all;
-  }();
+  static const std::vector<PaletteButton> buttons = PaletteButtons(ToolTable());
   return buttons;
 }
 
 const std::vector<MenuEntry>& MenuEntries() {
-  static const std::vector<MenuEntry> entries = [] {
-    std::vector<MenuEntry> all;
-    for (const ToolEntry& tool : ToolTable()) {
-      all.push_back({Chars(tool.menu.name), Chars(tool.menu.caption), Chars(tool.menu.shortcut),
-                     tool.palette.button, Command::Tool, true});
-      if (!tool.menu.separatorAfter.empty())
-        all.push_back({Chars(tool.menu.separatorAfter), nullptr, "", 0, Command::Tool, true});
-    }
-    all.insert(all.end(), kCommandMenuEntries.begin(), kCommandMenuEntries.end());
-    return all;
-  }();
+  static const std::vector<MenuEntry> entries = MenuEntries(ToolTable());
   return entries;
-}
-
-std::vector<QString> PaletteDescriptions() {
-  std::vector<QString> texts;
-  for (const ToolEntry& tool : ToolTable()) {
-    const auto at = static_cast<std::size_t>(tool.number - 1);
-    if (texts.size() <= at) texts.resize(at + 1);
-    texts[at] = QString::fromUtf8(tool.description.data(), static_cast<int>(tool.description.size()));
-  }
-  for (const char* text : kCommandDescriptions) texts.push_back(QString::fromUtf8(text));
-  return texts;
 }
 
 }  // namespace epure

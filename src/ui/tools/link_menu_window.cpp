@@ -6,7 +6,7 @@
 #include <QLineEdit>
 
 #include "tools/link_cross_tools.h"
-#include "tools/tool_table.h"
+#include "tools/tool_number.h"
 #include "ui/app_context.h"
 #include "ui/tools/tool_windows.h"
 

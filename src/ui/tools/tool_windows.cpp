@@ -2,6 +2,7 @@
 
 #include <QPointer>
 
+#include "tools/tool_number.h"
 #include "tools/tool_table.h"
 #include "ui/app_context.h"
 #include "ui/tools/control_line_window.h"

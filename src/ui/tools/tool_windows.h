@@ -8,9 +8,9 @@ namespace epure {
 struct AppContext;
 
 // Closes any open tool window (ActiveTool becomes 0), then opens tool
-// `number` (1..14 as the palette numbers them; 6 and 7 open the link-line
-// menus) over the main window's bottom strip. Tools whose row in the tool
-// table has no step machine open nothing. `ctrlClick`: opened by a
+// `number` (the number of its row in the tool table; 6 and 7 open the
+// link-line menus) over the main window's bottom strip. A number with no
+// step machine opens nothing. `ctrlClick`: opened by a
 // Ctrl+click on the drawing, whose place is in PickX, PickY (the point tool
 // starts from it).
 void OpenToolWindow(AppContext& context, int number, bool ctrlClick = false);
