@@ -39,29 +39,29 @@ using testing::Station;
 constexpr int kSegmentSection = 1;
 constexpr int kSegmentTask = 6;
 
-fs::path DemoStore() { return testing::SharedDemoStore(); }
-
-TaskSolution DemoSolution(int section, int task, int variant) {
-  const fs::path store = testing::DemoVariant(DemoStore(), variant);
-  return *ReadTaskSolution(store, section, task,
-                           ReadDrawingFile(testing::DemoDrawingFile(DemoStore(), section, task, variant)));
+TaskSolution DemoSolution(const fs::path& store, int section, int task, int variant) {
+  return *ReadTaskSolution(testing::DemoVariant(store, variant), section, task,
+                           ReadDrawingFile(testing::DemoDrawingFile(store, section, task, variant)));
 }
 
 // A student's drawing of a demo task: its solution with only its first `points` built points.
-DrawingRecord DemoAttempt(int section, int task, int variant, std::size_t points) {
-  DrawingRecord drawing = DemoSolution(section, task, variant).drawing;
+DrawingRecord DemoAttempt(const fs::path& store, int section, int task, int variant, std::size_t points) {
+  DrawingRecord drawing = DemoSolution(store, section, task, variant).drawing;
   const std::size_t built = SolutionBuiltPoints(drawing).size();
   drawing.pointCount = static_cast<std::uint8_t>(drawing.pointCount - (built - points));
   return drawing;
 }
 
-std::string DemoCondition(int section, int task, int variant) {
-  const fs::path story = testing::DemoVariant(DemoStore(), variant) / "STORY_files" /
+std::string DemoCondition(const fs::path& store, int section, int task, int variant) {
+  const fs::path story = testing::DemoVariant(store, variant) / "STORY_files" /
                          ("Razdel_" + std::to_string(section)) /
                          (std::string(1, "ABCDE"[section - 1]) + std::to_string(task) + ".txt");
   const std::string text = Cp1251ToUtf8(ReadBytes(story));
   return text.substr(0, text.find_first_of("\r\n"));
 }
+
+// The report on workstations that worked on the demo lesson, whose store has variants.
+using ReportOnDemoLesson = testing::WithDemoStore<ClassReportTest>;
 
 // The notes of a report page, each paragraph's text.
 std::vector<std::string> Notes(const std::string& page) {
@@ -97,24 +97,26 @@ int PixelsOfColour(const QImage& image, Colour colour) {
   return count;
 }
 
-TEST_F(ClassReportTest, AWrongAttemptShowsItsArchivedDrawingUnderTheSolutionOfItsOwnVariant) {
+TEST_F(ReportOnDemoLesson, AWrongAttemptShowsItsArchivedDrawingUnderTheSolutionOfItsOwnVariant) {
   constexpr int kVariant = 3;
-  ASSERT_NE(DemoCondition(kSegmentSection, kSegmentTask, kVariant),
-            DemoCondition(kSegmentSection, kSegmentTask, 1))
+  ASSERT_NE(DemoCondition(DemoStore(), kSegmentSection, kSegmentTask, kVariant),
+            DemoCondition(DemoStore(), kSegmentSection, kSegmentTask, 1))
       << "the variants of the task should differ";
   Station station(dir.path() / "ws", "3", "ИС-21", "Лебедев");
   station.UseVariant(kVariant);
   station.Attempt(1, 1, true, "10_05_00");
   station.WrongAttempt(kSegmentSection, kSegmentTask, "10_10_00",
-                       DemoAttempt(kSegmentSection, kSegmentTask, kVariant, 1));
+                       DemoAttempt(DemoStore(), kSegmentSection, kSegmentTask, kVariant, 1));
   const auto collected = FolderBytes(station.Home().UserResult());
 
   const auto run = Report({station.Path()}, {"--store", DemoStore().u8string()});
   EXPECT_EQ(run.status, 0) << run.err;
   const std::string page = StudentPage(1);
-  EXPECT_NE(page.find(HtmlText(DemoCondition(kSegmentSection, kSegmentTask, kVariant))), std::string::npos)
+  EXPECT_NE(page.find(HtmlText(DemoCondition(DemoStore(), kSegmentSection, kSegmentTask, kVariant))),
+            std::string::npos)
       << page;
-  EXPECT_EQ(page.find(HtmlText(DemoCondition(kSegmentSection, kSegmentTask, 1))), std::string::npos);
+  EXPECT_EQ(page.find(HtmlText(DemoCondition(DemoStore(), kSegmentSection, kSegmentTask, 1))),
+            std::string::npos);
   EXPECT_NE(page.find("<th>Вариант</th><td>3</td>"), std::string::npos);
 
   EXPECT_NE(page.find("<img src=\"images/1/1_6_10_10_00.jpg\""), std::string::npos) << page;
@@ -125,7 +127,7 @@ TEST_F(ClassReportTest, AWrongAttemptShowsItsArchivedDrawingUnderTheSolutionOfIt
   EXPECT_EQ(overlay.size(), QSize(545, 500));
   EXPECT_GT(PixelsOfColour(overlay, kSolutionOverlayColour), 0) << "no solution drawn over the attempt";
 
-  const TaskSolution solution = DemoSolution(kSegmentSection, kSegmentTask, kVariant);
+  const TaskSolution solution = DemoSolution(DemoStore(), kSegmentSection, kSegmentTask, kVariant);
   ASSERT_EQ(solution.steps.size(), 2u);
   EXPECT_NE(
       page.find("<li class=\"built\">" + HtmlText("построена точка C\" — " + solution.steps[0].statement) +
@@ -143,7 +145,7 @@ struct FirstMissingCase {
   int count;
 };
 
-class MostCommonFirstMissingStep : public ClassReportTest,
+class MostCommonFirstMissingStep : public ReportOnDemoLesson,
                                    public ::testing::WithParamInterface<FirstMissingCase> {};
 
 TEST_P(MostCommonFirstMissingStep, StandsInTheTaskTableOfTheClassPage) {
@@ -158,14 +160,14 @@ TEST_P(MostCommonFirstMissingStep, StandsInTheTaskTableOfTheClassPage) {
                                                  "Студент " + std::to_string(n)));
     stations.back()->UseVariant(variant);
     stations.back()->WrongAttempt(kSegmentSection, kSegmentTask, "10_10_00",
-                                  DemoAttempt(kSegmentSection, kSegmentTask, variant, built[n]));
+                                  DemoAttempt(DemoStore(), kSegmentSection, kSegmentTask, variant, built[n]));
     homes.push_back(stations.back()->Path());
   }
   const auto run = Report(homes, {"--store", DemoStore().u8string()});
   EXPECT_EQ(run.status, 0) << run.err;
   std::string expected = "все точки решения построены";
   if (GetParam().step >= 0) {
-    const TaskSolution solution = DemoSolution(kSegmentSection, kSegmentTask, 1);
+    const TaskSolution solution = DemoSolution(DemoStore(), kSegmentSection, kSegmentTask, 1);
     const std::size_t step = static_cast<std::size_t>(GetParam().step);
     expected = HtmlText("не построена точка " + solution.steps[step].point.text() + " — " +
                         solution.steps[step].statement) +
@@ -217,7 +219,7 @@ TEST_F(ClassReportTest, TheVariantStandsInTheTableAndOnThePagesAndEmptyWithoutOn
   EXPECT_EQ(CsvLines(Csv())[1].back(), ',');
 }
 
-TEST_F(ClassReportTest, VariantsOfATaskThatReadAlikeShareOneLineOfTheTaskTable) {
+TEST_F(ReportOnDemoLesson, VariantsOfATaskThatReadAlikeShareOneLineOfTheTaskTable) {
   // A7 of the demo lesson has no ranges: every variant folder holds the same task. A6 differs by variant.
   std::vector<std::unique_ptr<Station>> stations;
   std::vector<std::string> homes;
@@ -242,7 +244,7 @@ TEST_F(ClassReportTest, VariantsOfATaskThatReadAlikeShareOneLineOfTheTaskTable) 
         << variant;
 }
 
-TEST_F(ClassReportTest, AWorkstationWhoseVariantTheStoreLacksGetsANoteInsteadOfAnotherVariantsTasks) {
+TEST_F(ReportOnDemoLesson, AWorkstationWhoseVariantTheStoreLacksGetsANoteInsteadOfAnotherVariantsTasks) {
   Station beyond(dir.path() / "a", "12", "ИС-21", "Орлов");
   beyond.UseVariant(testing::DemoVariantCount(DemoStore()) + 2);
   beyond.Attempt(kSegmentSection, kSegmentTask, false, "10_05_00");

@@ -40,17 +40,6 @@ inline void BuildDemoStore(const std::filesystem::path& folder) {
   ASSERT_EQ(status, 0) << command;
 }
 
-// The demo store built once for the whole test program, for tests that only
-// read it; the folder goes when the program ends.
-inline const std::filesystem::path& SharedDemoStore() {
-  static const TempDir folder;
-  static const std::filesystem::path store = [] {
-    BuildDemoStore(folder.path() / "TASKS");
-    return folder.path() / "TASKS";
-  }();
-  return store;
-}
-
 // The demo lesson has variants: the store of one lies in store/variant-K.
 inline std::filesystem::path DemoVariant(const std::filesystem::path& store, int variant = 1) {
   return store / ("variant-" + std::to_string(variant));
