@@ -3,7 +3,6 @@
 #include <QBuffer>
 #include <QByteArray>
 #include <QGuiApplication>
-#include <QTemporaryDir>
 #include <stdexcept>
 
 #include "canvas/qimage_canvas.h"
@@ -38,10 +37,6 @@ QImage RenderSolutionOverlay(const DrawingRecord& attempt, const DrawingRecord& 
   // Without it Qt ends the process at the first label.
   if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
     throw std::logic_error("RenderSolutionOverlay needs a QGuiApplication (the offscreen platform will do)");
-  QTemporaryDir scratch;
-  if (!scratch.isValid()) throw FileError("Не удаётся создать временную папку для рисунка решения.");
-  const HomeFolder home(std::filesystem::u8path(scratch.path().toStdString()));
-  home.CreateFolders();
   QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
   QImageCanvas canvas(image);
   SharedState state;
@@ -51,7 +46,9 @@ QImage RenderSolutionOverlay(const DrawingRecord& attempt, const DrawingRecord& 
   state.SolutionColour = look.drawing.solution;
   state.AutomaticMode = !look.taskNumber;
   IgnoredRefusals refusals;
-  DrawingModel model(state, home, canvas, refusals);
+  // The drawing is kept in memory: a picture writes no file but its own.
+  DrawingRecord drawing = EmptyDrawing();
+  DrawingModel model(state, drawing, canvas, refusals);
   model.EmptySessionDrawing();
   model.RedrawDrawing(attempt, task);
   // The solution's elements are checked among themselves only: the attempt
