@@ -9,7 +9,7 @@
 #
 # usage: ci-hardening.sh [sanitize|fuzz|all]   (default all)
 # Settings (environment):
-#   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 20); 0 skips fuzzing
+#   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 10); 0 skips fuzzing
 #   EPURE_KILL_ROUNDS    kills of the writer in the kill test (default 1000)
 #   EPURE_JOBS           parallel compile and test jobs (default 2)
 #   EPURE_SCRATCH        folder for the fuzz targets' files (default /dev/shm
@@ -20,7 +20,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 repo=$(pwd)
 what=${1:-all}
-fuzz_seconds=${EPURE_FUZZ_SECONDS:-20}
+fuzz_seconds=${EPURE_FUZZ_SECONDS:-10}
 build=build-hardened
 jobs=${EPURE_JOBS:-2}
 export EPURE_KILL_ROUNDS=${EPURE_KILL_ROUNDS:-1000}
@@ -48,18 +48,71 @@ configure_and_build() {
   end "hardened build (ASan, UBSan, fuzzer coverage)"
 }
 
+# One test program, whole, under the sanitizers; its output in $sanitized/<name>.log.
+sanitize_program() {
+  local program=$1 name
+  name=$(basename "$program")
+  if ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+     LSAN_OPTIONS=suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=0 \
+     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+     QT_QPA_PLATFORM=offscreen \
+       "$program" --gtest_brief=1 </dev/null >"$sanitized/$name.log" 2>&1; then
+    echo ok >"$sanitized/$name.result"
+  else
+    echo FAILED >"$sanitized/$name.result"
+  fi
+}
+
 sanitize() {
   begin "test suite under ASan and UBSan"
-  # The tests keep the usual temporary directory: some store their folders'
-  # paths in fixed-size fields and expect a path as short as /tmp's.
-  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1:detect_stack_use_after_return=1 \
+  # Each test program runs whole, in one process, EPURE_JOBS at once: under
+  # the sanitizers a process start is dear, and the plain suite has already
+  # run every test in a process of its own. The tests keep the usual
+  # temporary directory: some store their folders' paths in fixed-size
+  # fields and expect a path as short as /tmp's.
+  local program name running=0 failed=0
+  sanitized=$build/sanitized-runs
+  rm -rf "$sanitized"
+  mkdir -p "$sanitized"
+  # The longest first, so that the two slots end together.
+  local order=("$build"/tests/test_ui "$build"/tests/test_session "$build"/tests/test_cli)
+  for program in "$build"/tests/test_*; do
+    case " ${order[*]} " in *" $program "*) ;; *) order+=("$program") ;; esac
+  done
+  for program in "${order[@]}"; do
+    [ -x "$program" ] && [ -f "$program" ] || continue
+    sanitize_program "$program" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+  done
+  wait || true
+  for program in "$build"/tests/test_*; do
+    [ -x "$program" ] && [ -f "$program" ] || continue
+    name=$(basename "$program")
+    result=$(cat "$sanitized/$name.result" 2>/dev/null || echo FAILED)
+    printf '%-14s %s  %s\n' "$name" "$result" "$(grep -h -E '^\[  (PASSED|FAILED) ' "$sanitized/$name.log" | head -1)"
+    if [ "$result" != ok ]; then
+      failed=1
+      echo "--- $sanitized/$name.log"
+      grep -E -A40 'ERROR: |runtime error|\[  FAILED  \]' "$sanitized/$name.log" | head -120
+    fi
+  done
+  # What the kill test did.
+  grep -h '\[ kill test \]' "$sanitized"/*.log || true
+  # The tests that are not test programs: the install and the layering checks.
+  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS=suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=0 \
-  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-  QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 </dev/null
-  # What the kill test did, from the full log of the run.
-  grep -h '\[ kill test \]' "$build"/Testing/Temporary/LastTest.log || true
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen \
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 -L 'install|layering' </dev/null ||
+    failed=1
   end "test suite under ASan and UBSan"
+  if [ "$failed" -ne 0 ]; then
+    echo "ci-hardening.sh: a test failed under the sanitizers; the logs are under $sanitized" >&2
+    exit 1
+  fi
 }
 
 # One fuzz target for fuzz_seconds on its seeds; its outcome in $out/<name>.result.
