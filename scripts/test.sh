@@ -2,7 +2,7 @@
 # Installs what is needed, builds everything, runs every test and builds the
 # Debian package; then the hardening steps (scripts/ci-hardening.sh): the
 # suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and every
-# fuzz target for EPURE_FUZZ_SECONDS (default 60) each. EPURE_HARDENING=0
+# fuzz target for EPURE_FUZZ_SECONDS (default 10) each. EPURE_HARDENING=0
 # skips the hardening steps. Prints the time of each step.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -13,7 +13,9 @@ end() { echo "== $1: $(( $(date +%s) - step_start )) s"; }
 
 scripts/install-deps.sh
 begin "build"
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo </dev/null
+# Release: without debug information the cold build takes a third less time;
+# the package is stripped either way.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Release </dev/null
 cmake --build build-test </dev/null
 end "build"
 begin "test suite"
