@@ -48,6 +48,22 @@ configure_and_build() {
   end "hardened build (ASan, UBSan, fuzzer coverage)"
 }
 
+# Runs `ACTION ITEM` for each ITEM, EPURE_JOBS at once, and waits for all;
+# each action records its own outcome.
+side_by_side() {
+  local action=$1 item running=0
+  shift
+  for item in "$@"; do
+    "$action" "$item" &
+    running=$((running + 1))
+    if [ "$running" -ge "$jobs" ]; then
+      wait -n || true
+      running=$((running - 1))
+    fi
+  done
+  wait || true
+}
+
 # One test program, whole, under the sanitizers; its output in $sanitized/<name>.log.
 sanitize_program() {
   local program=$1 name
@@ -70,7 +86,7 @@ sanitize() {
   # run every test in a process of its own. The tests keep the usual
   # temporary directory: some store their folders' paths in fixed-size
   # fields and expect a path as short as /tmp's.
-  local program name running=0 failed=0
+  local program name failed=0
   sanitized=$build/sanitized-runs
   rm -rf "$sanitized"
   mkdir -p "$sanitized"
@@ -79,16 +95,11 @@ sanitize() {
   for program in "$build"/tests/test_*; do
     case " ${order[*]} " in *" $program "*) ;; *) order+=("$program") ;; esac
   done
+  local programs=()
   for program in "${order[@]}"; do
-    [ -x "$program" ] && [ -f "$program" ] || continue
-    sanitize_program "$program" &
-    running=$((running + 1))
-    if [ "$running" -ge "$jobs" ]; then
-      wait -n || true
-      running=$((running - 1))
-    fi
+    [ -x "$program" ] && [ -f "$program" ] && programs+=("$program")
   done
-  wait || true
+  side_by_side sanitize_program "${programs[@]}"
   for program in "$build"/tests/test_*; do
     [ -x "$program" ] && [ -f "$program" ] || continue
     name=$(basename "$program")
@@ -117,7 +128,8 @@ sanitize() {
 
 # One fuzz target for fuzz_seconds on its seeds; its outcome in $out/<name>.result.
 fuzz_one() {
-  local name=$1 seeds=$2 target log corpus result
+  local seeds=$1 name target log corpus result
+  name=$(basename "$seeds")
   target=$build/fuzz/fuzz_$name
   log=$out/$name.log
   corpus=$out/$name.corpus
@@ -138,21 +150,12 @@ fuzz_one() {
 fuzz() {
   [ "$fuzz_seconds" -gt 0 ] || { echo "== fuzzing skipped (EPURE_FUZZ_SECONDS=0)"; return; }
   begin "fuzzing, $fuzz_seconds s per target, $jobs at a time"
-  local failed=0 name running=0
+  local failed=0 name
   out=$build/fuzz-runs
   rm -rf "$out"
   mkdir -p "$out"
   # The targets run side by side, EPURE_JOBS at once: each is one process.
-  for seeds in fuzz/corpus/*/; do
-    name=$(basename "$seeds")
-    fuzz_one "$name" "$seeds" &
-    running=$((running + 1))
-    if [ "$running" -ge "$jobs" ]; then
-      wait -n || true
-      running=$((running - 1))
-    fi
-  done
-  wait || true
+  side_by_side fuzz_one fuzz/corpus/*/
   printf '%-22s %12s %10s\n' target executions result
   for seeds in fuzz/corpus/*/; do
     name=$(basename "$seeds")
