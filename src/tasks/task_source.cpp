@@ -297,11 +297,14 @@ std::string Place(const std::filesystem::path& file, int line) {
   return line > 0 ? file.string() + ":" + std::to_string(line) : file.string();
 }
 
-TaskSource ParseTaskSource(const std::filesystem::path& file) {
+std::string ReadSourceText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SourceError(file.string() + ": не удаётся открыть файл");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseTaskText(file, text);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+TaskSource ParseTaskSource(const std::filesystem::path& file) {
+  return ParseTaskText(file, ReadSourceText(file));
 }
 
 TaskSource ParseTaskText(const std::filesystem::path& file, std::string_view text) {

@@ -89,6 +89,9 @@ struct TaskSource {
 
 // Throws SourceError naming the file and line of the first fault.
 TaskSource ParseTaskSource(const std::filesystem::path& file);
+
+// The whole text of a source file; throws SourceError naming a file that cannot be opened.
+std::string ReadSourceText(const std::filesystem::path& file);
 TaskSource ParseTaskText(const std::filesystem::path& file, std::string_view text);
 
 // Decimal number with a point or a comma and at most four decimals.

@@ -1,8 +1,6 @@
 #include "tasks/variants.h"
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <optional>
 
 #include "model/projection.h"
@@ -275,10 +273,7 @@ Fixed4 RangeValue(int section, int task, int variant, int place, int attempt, Fi
 }
 
 VariantSource ReadVariantSource(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw SourceError(file.string() + ": не удаётся открыть файл");
-  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParseVariantText(file, text);
+  return ParseVariantText(file, ReadSourceText(file));
 }
 
 VariantSource ParseVariantText(const std::filesystem::path& file, std::string_view text) {
