@@ -6,6 +6,8 @@ packages=(
   build-essential cmake ninja-build pkg-config ccache
   dpkg-dev file
   qt6-base-dev qt6-base-dev-tools libgl-dev
+  # SVG export of a drawing.
+  qt6-svg-dev
   # Qt's own dialog texts in Russian (the colour dialog, message box buttons).
   qt6-translations-l10n
   libjpeg62-turbo-dev

@@ -1,40 +1,27 @@
 #pragma once
-// The model's canvas drawn with a QPainter on a QImage (the 545 x 500
-// drawing image of the main window).
+// The model's canvas drawn with a QPainter on a QImage, and the drawing image
+// painted afresh from the record of the drawing's paint calls.
 #include <QImage>
-#include <QPainter>
 
-#include "model/canvas.h"
+#include "canvas/painter_canvas.h"
+#include "model/canvas_record.h"
 
 namespace epure {
 
-QColor ToQColor(Colour colour);
-Colour FromQColor(const QColor& colour);
-
-class QImageCanvas : public Canvas {
+class QImageCanvas : public PainterCanvas {
  public:
-  explicit QImageCanvas(QImage& image);
+  explicit QImageCanvas(QImage& image) : image_(image) {}
 
-  void SetPen(Colour colour, int width, PenStyle style) override;
-  void SetBrush(Colour colour) override;
-  void SetFontColour(Colour colour) override;
-  void SetFontSize(int points) override;
-  void SetFontHeight(int pixels) override;
-  void Ellipse(int left, int top, int right, int bottom) override;
-  void Arc(int left, int top, int right, int bottom, int startX, int startY, int endX, int endY) override;
-  void Line(int x1, int y1, int x2, int y2) override;
-  void Text(int x, int y, const std::string& text) override;
-  void FillRect(int left, int top, int right, int bottom) override;
-  void Pixel(int x, int y, Colour colour) override;
-
-  QImage& Image() { return image_; }
+ protected:
+  void Paint(const std::function<void(QPainter&)>& draw) override;
 
  private:
   QImage& image_;
-  QPen pen_;
-  QBrush brush_;
-  QFont font_;
-  QColor fontColour_;
 };
+
+// The drawing image (kImageWidth x kImageHeight at a device pixel ratio of
+// 1, that many times more pixels at a larger one) painted from `drawing` on
+// white.
+QImage PaintDrawingImage(const CanvasRecord& drawing, qreal devicePixelRatio = 1);
 
 }  // namespace epure

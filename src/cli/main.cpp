@@ -11,6 +11,7 @@
 
 #include "cli/diagnose_command.h"
 #include "cli/report/class_report.h"
+#include "cli/paper_commands.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "session/store/answer_kinds.h"
@@ -138,6 +139,21 @@ const char* const kUsage = R"(Использование:
           другое число попыток, или попытка (по времени в имени её рисунка)
           сделана вне времени сеанса;
         - сеанс проходил в другой день, чем у большинства рабочих мест.
+  epure-tasks export ЧЕРТЁЖ.vlk ФАЙЛ.svg|ФАЙЛ.pdf [--scale 1:1|1:2|2:1] [--mono]
+      Чертёж на бумаге в натуральную величину: 1 мм модели — 1 мм листа при
+      масштабе 1:1. Берётся занятая часть чертежа с полем вокруг, с осями,
+      подписями, цветами условия и решения (с --mono — чёрным, условие толстой
+      линией, остальное тонкой), на наименьшем из листов A4 и A3 (книжном, затем
+      альбомном), который её вмещает; в углу — масштаб («М 1:1»). Чертёж, который
+      не помещается на A3 в заданном масштабе, не пишется: сообщение называет
+      масштаб, в котором он помещается. Чертёж, который не читается, или файл,
+      который не удаётся записать, — сообщение с именем файла, код 1; файл
+      пишется целиком или не пишется вовсе.
+  epure-tasks sheets ПАПКА_ЗАДАЧ ФАЙЛ.pdf
+      Листы занятия для контрольной или домашней работы: по странице на задачу
+      (в хранилище с вариантами — на задачу каждого варианта, с заголовком
+      «Вариант k»): раздел, задача, условие со значениями варианта и чертёж
+      задачи в натуральную величину (1:1, если лист A3 его вмещает, иначе 1:2).
   epure-tasks --help
       Эта справка.
 
@@ -429,6 +445,8 @@ int main(int argc, char** argv) {
       return args.size() == 3 ? Build(args[1], args[2]) : Usage("build: нужны ИСХОДНИКИ и ПАПКА_ЗАДАЧ");
     if (command == "report") return Report(args);
     if (command == "diagnose") return Diagnose(args);
+    if (command == "export") return epure::cli::ExportCommand(args, std::cout, std::cerr);
+    if (command == "sheets") return epure::cli::SheetsCommand(args, std::cout, std::cerr);
     if (command == "check") {
       if (args.size() == 2) return Check(args[1], nullptr);
       if (args.size() == 3) {

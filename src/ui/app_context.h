@@ -1,12 +1,12 @@
 #pragma once
 // Everything one run of the program shares: the shared state, the home
-// folder, the settings file, the drawing image with its canvas, the drawing
-// model and the sinks that show errors and help. Reachable from one place.
-#include <QImage>
+// folder, the settings file, the record of the drawing's paint calls (the
+// canvas the model paints on, shown by painting it again), the drawing model
+// and the sinks that show errors and help. Reachable from one place.
 #include <functional>
 #include <memory>
 
-#include "canvas/qimage_canvas.h"
+#include "model/canvas_record.h"
 #include "model/drawing_model.h"
 #include "model/home.h"
 #include "model/shared_state.h"
@@ -27,8 +27,7 @@ struct AppContext {
   SharedState state;
   HomeFolder home;
   IniSettings settings;
-  QImage image;
-  QImageCanvas canvas;
+  CanvasRecord canvas;
   ErrorSink& errors;
   HelpSink& help;
   DrawingModel model;
@@ -37,7 +36,7 @@ struct AppContext {
   QString arguments;                    // the command-line arguments joined with blanks
   std::shared_ptr<const TimeSource> time = std::make_shared<SystemTimeSource>();  // the time of day
   std::function<void(bool)> setClockRunning = [](bool) {};  // starts or stops the main window's clock
-  std::function<void()> repaintDrawing = [] {};             // shows `image` again after the model drew on it
+  std::function<void()> repaintDrawing = [] {};  // shows the drawing again after the model drew on it
   // The operating system, provided by the program's start (tests record the calls).
   std::function<void(bool)> setTaskBarShown = [](bool) {};
   std::function<bool()> startCalculator = [] { return false; };  // whether a calculator started

@@ -273,7 +273,7 @@ class KindSolutionTest : public ::testing::Test {
 
   SessionHome t;
   StoreBuilder store;
-  QImage image{kImageWidth, kImageHeight, QImage::Format_RGB32};
+  CanvasRecord image;
   const QTime ten{10, 0, 0};
 };
 

@@ -62,7 +62,7 @@ class RoadArchive : public ::testing::Test {
 
   SessionHome t;
   StoreBuilder store;
-  QImage image{kImageWidth, kImageHeight, QImage::Format_RGB32};
+  CanvasRecord image;
   const QTime nine{9, 5, 0};
 };
 

@@ -19,6 +19,7 @@
 #include <QToolButton>
 #include <utility>
 
+#include "canvas/qimage_canvas.h"
 #include "session/run/session_corrections.h"
 #include "session/run/session_drawing.h"
 #include "support/case_names.h"
@@ -259,10 +260,11 @@ TEST_F(CorrectionWindows, LabelMoverStepsWithArrowsAndDigitsAndRebuildsOnEsc) {
   EXPECT_EQ(Session().points[3].labelY, y);
   EXPECT_EQ(context.model.ReadUndoIndex().count, 0);
   // Esc closes and redraws the whole drawing: the line is painted again.
-  context.image.fill(Qt::white);
+  context.canvas.SetBrush(colours::kWhite);
+  context.canvas.FillRect(0, 0, kImageWidth, kImageHeight);
   QTest::keyClick(&mover, Qt::Key_Escape);
   EXPECT_FALSE(mover.isVisible());
-  EXPECT_EQ(context.image.pixelColor(150, 125), QColor(Qt::blue));
+  EXPECT_EQ(PaintDrawingImage(context.canvas).pixelColor(150, 125), QColor(Qt::blue));
 }
 
 TEST_F(CorrectionWindows, LabelCommandStepsAsideWhileTheMoverIsOpenAndStaysOpen) {
@@ -362,7 +364,7 @@ TEST_F(CorrectionWindows, ColoursDefaultApplyAndTheDialogRemembersItsColour) {
   EXPECT_EQ(home.Setting("Color", "Uslovie"), "clBlack");
   EXPECT_EQ(home.Setting("Color", "Reshenie"), "clBlue");
   // Redrawn at once in the new colours.
-  EXPECT_EQ(context.image.pixelColor(540, 5), QColor(255, 255, 0));
+  EXPECT_EQ(PaintDrawingImage(context.canvas).pixelColor(540, 5), QColor(255, 255, 0));
   EXPECT_EQ(context.state.AxisColour, Colour::FromRgb(0x12, 0x34, 0x56));
   window.Strip()->HelpButton()->click();
   EXPECT_EQ(home.help.topics, std::vector<std::string>{"Option"});

@@ -168,7 +168,7 @@ TEST_F(ToolWindowTest, PointByTypingAndNamingThroughThePicker) {
   EXPECT_FALSE(button->isVisible());
   EXPECT_EQ(Prompt(Window())->text(), "Введите координату Х: ");
   // The picture changed on the image the main window shows, and it is shown again.
-  EXPECT_EQ(context.image.pixelColor(324, 147), QColor(0, 0, 255));
+  EXPECT_EQ(PaintDrawingImage(context.canvas).pixelColor(324, 147), QColor(0, 0, 255));
   EXPECT_GT(repaints, 0);
 }
 

@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <functional>
 
+#include "canvas/qimage_canvas.h"
 #include "support/test_home.h"
 #include "ui/app_context.h"
 #include "ui/tools/tool_windows.h"

@@ -28,19 +28,19 @@ std::optional<KindAnswer> CurrentTaskKindAnswer(const SessionServices& services)
                         current.task);
 }
 
-SolutionTestOutcome RunValueTest(const SessionServices& services, const QImage& image, Fixed4 typed,
+SolutionTestOutcome RunValueTest(const SessionServices& services, const CanvasRecord& painted, Fixed4 typed,
                                  const QTime& now) {
-  return RecordSolutionTest(services, image, now, [&](int section, int task) {
+  return RecordSolutionTest(services, painted, now, [&](int section, int task) {
     return CheckValueAnswer(AnswerToJudge(services, section, task, false), typed);
   });
 }
 
-SolutionTestOutcome RunPointsTest(const SessionServices& services, const QImage& image,
+SolutionTestOutcome RunPointsTest(const SessionServices& services, const CanvasRecord& painted,
                                   const std::vector<std::string>& bases, const QTime& now) {
   const DrawingRecord drawing = services.model.ReadSessionDrawing();
   std::vector<ModelPoint> chosen;
   for (const std::string& base : bases) chosen.push_back(CandidatePoint(drawing, base));
-  return RecordSolutionTest(services, image, now, [&](int section, int task) {
+  return RecordSolutionTest(services, painted, now, [&](int section, int task) {
     return CheckPointsAnswer(AnswerToJudge(services, section, task, true), chosen);
   });
 }

@@ -2,7 +2,6 @@
 // The solution test of a task whose answer is a length, an angle or several
 // points (session/store/answer_kinds.h). The attempt is recorded exactly as for a
 // point: result record, picture, archive of a wrong drawing, LastAnswerRight.
-#include <QImage>
 #include <QTime>
 #include <optional>
 #include <string>
@@ -20,11 +19,11 @@ namespace epure {
 std::optional<KindAnswer> CurrentTaskKindAnswer(const SessionServices& services);
 
 // A typed length or angle, as a count of units or degrees.
-SolutionTestOutcome RunValueTest(const SessionServices& services, const QImage& image, Fixed4 typed,
+SolutionTestOutcome RunValueTest(const SessionServices& services, const CanvasRecord& painted, Fixed4 typed,
                                  const QTime& now);
 
 // The ticked candidates, by base name (stored bytes), each read off its two projections.
-SolutionTestOutcome RunPointsTest(const SessionServices& services, const QImage& image,
+SolutionTestOutcome RunPointsTest(const SessionServices& services, const CanvasRecord& painted,
                                   const std::vector<std::string>& bases, const QTime& now);
 
 }  // namespace epure

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <system_error>
 
+#include "canvas/qimage_canvas.h"
 #include "model/colour.h"
 #include "model/cp1251.h"
 #include "model/projection.h"
@@ -56,19 +57,20 @@ std::string SolutionImageName(int section, int task, const QTime& now) {
          ".jpg";
 }
 
-std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section,
-                                        int task, const QTime& now) {
+std::filesystem::path SaveSolutionImage(const SessionServices& services, const CanvasRecord& painted,
+                                        int section, int task, const QTime& now) {
   const std::filesystem::path file = services.home.ImagesDir() / SolutionImageName(section, task, now);
   Canvas& canvas = services.canvas;
   canvas.SetFontSize(kImageTextFontSize);
   canvas.SetFontColour(ReadConditionColour(services.settings));
   canvas.Text(kImageTextX, kImageTimeY, TimeText(now));
   canvas.Text(kImageTextX, kImageSurnameY, services.state.StudentSurname);
-  EncodeJpeg(image, file, kImageJpegQuality);
+  EncodeJpeg(PaintDrawingImage(painted), file, kImageJpegQuality);
   return file;
 }
 
-SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const QImage& image, const QTime& now,
+SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const CanvasRecord& painted,
+                                       const QTime& now,
                                        const std::function<bool(int section, int task)>& judge) {
   SharedState& state = services.state;
   const HomeFolder& home = services.home;
@@ -86,7 +88,7 @@ SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const QI
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  const std::filesystem::path picture = SaveSolutionImage(services, image, section, task, now);
+  const std::filesystem::path picture = SaveSolutionImage(services, painted, section, task, now);
   record.imagePath = StoredImagePath(home.Root(), picture);
   record.right = outcome.right;
   if (outcome.right) {
@@ -107,17 +109,17 @@ SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const QI
   return outcome;
 }
 
-SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image,
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const CanvasRecord& painted,
                                     const std::string& base, const QTime& now) {
   // The base is a stored name (code page 1251), as the candidate list gives it.
   const ModelPoint point = CandidatePoint(services.model.ReadSessionDrawing(), base);
-  return RecordSolutionTest(services, image, now, [&](int section, int task) {
+  return RecordSolutionTest(services, painted, now, [&](int section, int task) {
     return CheckAnswer(AnswerFilePath(TaskStoreFolder(services.state)), section, task, point.x, point.y,
                        point.z);
   });
 }
 
-void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now) {
+void RecordAbandonedTask(const SessionServices& services, const CanvasRecord& painted, const QTime& now) {
   if (!services.state.AutomaticMode) return;
   const CurrentTask current = ReadCurrentTask(services.settings);
   const int section = current.section;
@@ -126,7 +128,7 @@ void RecordAbandonedTask(const SessionServices& services, const QImage& image, c
   ResultRecord record;
   record.section = static_cast<std::uint8_t>(section);
   record.task = static_cast<std::uint8_t>(task);
-  const std::filesystem::path picture = SaveSolutionImage(services, image, section, task, now);
+  const std::filesystem::path picture = SaveSolutionImage(services, painted, section, task, now);
   record.imagePath = StoredImagePath(services.home.Root(), picture);
   AppendKeepingPictureOnlyWithRecord(results, record, picture);
   RecordAbandonedAttempt(services.settings, LastAttemptNumber(services.home));

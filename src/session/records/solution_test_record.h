@@ -3,12 +3,12 @@
 // student's surname written onto the drawing, saved as a JPEG in
 // USER_RESULT/IMAGES; and the solution test and the abandoning of a task
 // that record such attempts in the results file.
-#include <QImage>
 #include <QTime>
 #include <filesystem>
 #include <functional>
 #include <string>
 
+#include "model/canvas_record.h"
 #include "session/session_services.h"
 
 namespace epure {
@@ -26,10 +26,10 @@ std::string ColonsToUnderscores(std::string text);
 std::string SolutionImageName(int section, int task, const QTime& now);
 
 // Writes `now` and StudentSurname on the drawing through the model's canvas
-// (in the condition colour), then saves `image` (the drawing image the canvas
-// paints on) as a JPEG and returns its path.
-std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section, int task,
-                                        const QTime& now);
+// (in the condition colour), then saves the image painted from `painted` (the
+// record that canvas keeps) as a JPEG and returns its path.
+std::filesystem::path SaveSolutionImage(const SessionServices& services, const CanvasRecord& painted,
+                                        int section, int task, const QTime& now);
 
 struct SolutionTestOutcome {
   bool right = false;
@@ -42,19 +42,20 @@ struct SolutionTestOutcome {
 // (a judge that throws leaves nothing behind); then the picture is saved, a
 // wrong drawing archived, the result appended and LastAnswerRight set. The
 // attempt is recorded even when the archive copy fails; the outcome then says why.
-SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const QImage& image, const QTime& now,
+SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const CanvasRecord& painted,
+                                       const QTime& now,
                                        const std::function<bool(int section, int task)>& judge);
 
 // Runs the solution test for the point of base name `base` (code page 1251
 // bytes, as stored in the drawing): judges it, saves the picture, archives a
 // wrong drawing, appends the result and sets LastAnswerRight. The attempt is
 // recorded even when the archive copy fails; the outcome then says why.
-SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
-                                    const QTime& now);
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const CanvasRecord& painted,
+                                    const std::string& base, const QTime& now);
 
 // Abandoning a task: in automatic mode the attempt counts, so its picture is
 // saved and a wrong result recorded; in list mode nothing is recorded.
-void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now);
+void RecordAbandonedTask(const SessionServices& services, const CanvasRecord& painted, const QTime& now);
 
 // Clears the drawing image for the next task: background fill, outline in
 // `outline`, then the axes.

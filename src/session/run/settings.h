@@ -102,6 +102,9 @@ void WriteShowHint(SettingsStore& settings, int value);
 // Whether the teacher lets a wrong verdict name the first step of the
 // teacher's solution the attempt lacks (Test/Explain = 1; off when absent).
 bool ReadExplainMistakes(const SettingsStore& settings);
+// Whether the student may save the drawing as a PDF from the main window's
+// menu (Test/Export = 1; off when absent).
+bool ReadDrawingExportAllowed(const SettingsStore& settings);
 
 // The task on the drawing: Today/Razdel, Today/Task, Today/Num, in that order.
 void WriteCurrentTask(SettingsStore& settings, int section, int task, int index);

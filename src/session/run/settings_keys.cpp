@@ -28,6 +28,10 @@ bool ReadExplainMistakes(const SettingsStore& settings) {
   return settings.ReadInteger("Test", "Explain", 0) == 1;
 }
 
+bool ReadDrawingExportAllowed(const SettingsStore& settings) {
+  return settings.ReadInteger("Test", "Export", 0) == 1;
+}
+
 CurrentTask ReadCurrentTask(const SettingsStore& settings) {
   return {settings.ReadInteger(kTodaySection, "Razdel", 0), settings.ReadInteger(kTodaySection, "Task", 0),
           settings.ReadInteger(kTodaySection, "Num", 0)};

@@ -30,6 +30,7 @@ TFON_FORM::TFON_FORM(AppContext& context)
   if (std::filesystem::exists(file, missing)) {
     try {
       picture_ = DecodeJpeg(file);
+      hasPicture_ = true;
     } catch (const FileError& error) {
       ShowFailureBox(QString::fromStdString(error.what()));
     }
@@ -45,11 +46,19 @@ TFON_FORM::~TFON_FORM() {
 }
 
 void TFON_FORM::paintEvent(QPaintEvent*) {
+  if (hasPicture_ && picture_.isNull()) {
+    try {
+      picture_ = DecodeJpeg(context_.home.Background());
+    } catch (const FileError&) {
+      hasPicture_ = false;  // reported when the window was made; black from now on
+    }
+  }
   QPainter painter(this);
   if (picture_.isNull())
     painter.fillRect(rect(), Qt::black);
   else
     painter.drawImage(rect(), picture_);
+  picture_ = QImage();
 }
 
 void TFON_FORM::showEvent(QShowEvent*) {

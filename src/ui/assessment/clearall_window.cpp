@@ -50,7 +50,7 @@ TCLEARALL_FORM::TCLEARALL_FORM(AppContext& context, QWidget* parent)
 
 void TCLEARALL_FORM::YesClick() {
   try {
-    RecordAbandonedTask(context_.Services(), context_.image, context_.time->Now());
+    RecordAbandonedTask(context_.Services(), context_.canvas, context_.time->Now());
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);

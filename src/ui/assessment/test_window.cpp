@@ -128,12 +128,12 @@ SolutionTestOutcome TTEST_FORM::Judge() {
   const SessionServices services = context_.Services();
   const QTime now = context_.time->Now();
   if (number_)
-    return RunValueTest(services, context_.image, *ParseDecimalComma(number_->text().toStdString()), now);
-  if (!answer_) return RunSolutionTest(services, context_.image, bases_[list_->currentRow()], now);
+    return RunValueTest(services, context_.canvas, *ParseDecimalComma(number_->text().toStdString()), now);
+  if (!answer_) return RunSolutionTest(services, context_.canvas, bases_[list_->currentRow()], now);
   std::vector<std::string> ticked;
   for (int row = 0; row < list_->count(); ++row)
     if (list_->item(row)->checkState() == Qt::Checked) ticked.push_back(bases_[row]);
-  return RunPointsTest(services, context_.image, ticked, now);
+  return RunPointsTest(services, context_.canvas, ticked, now);
 }
 
 void TTEST_FORM::DoneClick() {

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -13,6 +14,8 @@
 #include <QToolButton>
 #include <stdexcept>
 
+#include "canvas/paper_export.h"
+#include "canvas/qimage_canvas.h"
 #include "session/records/archive.h"
 #include "session/run/session_clock.h"
 #include "session/run/session_drawing.h"
@@ -54,6 +57,10 @@ const QString kMissingAnswers = QStringLiteral(
 
 QString Text(const char* text) { return QString::fromUtf8(text); }
 
+const QString kSavePdfTitle = QStringLiteral("Сохранить эпюр в PDF");
+const QString kSavePdfFilter = QStringLiteral("PDF (*.pdf)");
+constexpr const char* kSavePdfName = "epure.pdf";
+
 const QString kNoCalculator =
     QStringLiteral("На этом компьютере не найдена программа-калькулятор. Обратитесь к преподавателю.");
 constexpr QRect kTitlePlace{37, 5, 449, 16};
@@ -85,7 +92,8 @@ void ResetScreenCursor() {
   while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
 }
 
-DrawingImage::DrawingImage(const QImage& image, QWidget* parent) : QWidget(parent), image_(image) {
+DrawingImage::DrawingImage(const CanvasRecord& drawing, QWidget* parent)
+    : QWidget(parent), drawing_(drawing) {
   setObjectName(QStringLiteral("Image1"));
   setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -93,7 +101,7 @@ DrawingImage::DrawingImage(const QImage& image, QWidget* parent) : QWidget(paren
 
 void DrawingImage::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  painter.drawImage(0, 0, image_);
+  painter.drawImage(0, 0, PaintDrawingImage(drawing_, devicePixelRatioF()));
 }
 
 void DrawingImage::mousePressEvent(QMouseEvent* event) {
@@ -125,7 +133,7 @@ TDRAW_FORM::TDRAW_FORM(AppContext& context, QWidget* parent)
   frame_ = new QWidget(this);
   frame_->setObjectName(QStringLiteral("XPPanel2"));
   frame_->setGeometry(201, 25, 552, 505);
-  image_ = new DrawingImage(context_.image, frame_);
+  image_ = new DrawingImage(context_.canvas, frame_);
   image_->setGeometry(3, 2, kImageWidth, kImageHeight);
   connect(image_, &DrawingImage::pressed, this, &TDRAW_FORM::ImagePressed);
   connect(image_, &DrawingImage::moved, this,
@@ -240,6 +248,8 @@ void TDRAW_FORM::BuildMenu() {
     QAction* action = entry.caption ? menu->addAction(Text(entry.caption)) : menu->addSeparator();
     action->setObjectName(QString::fromLatin1(entry.name));
     if (!entry.caption) continue;
+    if (entry.command == Command::SaveDrawingPdf)
+      action->setVisible(ReadDrawingExportAllowed(context_.settings));
     if (*entry.shortcut) {
       action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
       action->setShortcutContext(Qt::WindowShortcut);
@@ -248,6 +258,20 @@ void TDRAW_FORM::BuildMenu() {
     connect(action, &QAction::triggered, this,
             [this, command = entry.command, tool = entry.tool] { Perform(command, tool); });
   }
+}
+
+void TDRAW_FORM::SaveDrawingPdf() {
+  QString file = QFileDialog::getSaveFileName(
+      this, kSavePdfTitle, QString::fromStdString((context_.home.Root() / kSavePdfName).u8string()),
+      kSavePdfFilter, nullptr, QFileDialog::DontUseNativeDialog);
+  if (file.isEmpty()) return;
+  if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QLatin1String(".pdf");
+  try {
+    ExportDrawing(context_.model.ReadSessionDrawing(), std::filesystem::u8path(file.toStdString()), {});
+  } catch (const std::exception& failure) {
+    ShowFailureBox(QString::fromUtf8(failure.what()));
+  }
+  ResetScreenCursor();
 }
 
 QToolButton* TDRAW_FORM::SpeedButton(int number) const {
@@ -393,6 +417,9 @@ void TDRAW_FORM::Perform(Command command, int tool) {
       return;
     case Command::About:
       ShowAbout();
+      return;
+    case Command::SaveDrawingPdf:
+      SaveDrawingPdf();
       return;
   }
   image_->update();

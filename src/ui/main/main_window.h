@@ -3,11 +3,12 @@
 // of tools and service windows, the title strip with the time left, and the
 // coordinate read-out; it captures clicks for the tools, runs the session
 // clock once a second, and its closing ends the program.
-#include <QImage>
 #include <QLabel>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
+
+#include "model/canvas_record.h"
 
 class QAction;
 class QMenu;
@@ -19,11 +20,13 @@ struct AppContext;
 class WindowDrag;
 enum class Command;
 
-// Image1: shows the context's drawing image and passes the mouse to the window.
+// Image1: paints the drawing from the record of its paint calls at the
+// screen's device pixel ratio and passes the mouse, in drawing pixels, to the
+// window.
 class DrawingImage : public QWidget {
   Q_OBJECT
  public:
-  DrawingImage(const QImage& image, QWidget* parent);
+  DrawingImage(const CanvasRecord& drawing, QWidget* parent);
 
  signals:
   void pressed(QPoint position, Qt::KeyboardModifiers modifiers);
@@ -35,7 +38,7 @@ class DrawingImage : public QWidget {
   void mouseMoveEvent(QMouseEvent* event) override;
 
  private:
-  const QImage& image_;
+  const CanvasRecord& drawing_;
 };
 
 class TDRAW_FORM : public QWidget {
@@ -86,6 +89,7 @@ class TDRAW_FORM : public QWidget {
   void RepaintDrawing();
   void PlaceStudentCaption(const QString& caption);
   void StartCalculator();
+  void SaveDrawingPdf();
 
   AppContext& context_;
   QWidget* titleStrip_ = nullptr;

@@ -26,13 +26,14 @@ enum class Command {
   Exit,
   Calculator,
   About,
+  SaveDrawingPdf,  // the drawing at true scale in a PDF file; only where the settings allow it
 };
 
 struct PaletteButton {
   int number;  // SpeedButton<number>
   bool small;
-  int column;  // 1-based
-  int row;     // 1-based
+  int column;        // 1-based
+  int row;           // 1-based
   const char* hint;  // UTF-8
   const char* icon;
   const char* description;  // UTF-8, shown under the palette while the pointer is on the button
@@ -75,7 +76,7 @@ struct MenuEntry {
   bool inToolsMenu;
 };
 
-inline constexpr std::array<MenuEntry, 17> kCommandMenuEntries{{
+inline constexpr std::array<MenuEntry, 18> kCommandMenuEntries{{
     {"N16", "Информация об элементах чертежа", "Ctrl+C", Command::Information, 0, false},
     {"N17", "Внести исправления в чертёж", "Ctrl+V", Command::Corrections, 0, false},
     {"N18", "Стереть всё", "Ctrl+B", Command::EraseAll, 0, false},
@@ -86,6 +87,7 @@ inline constexpr std::array<MenuEntry, 17> kCommandMenuEntries{{
     {"N20", "Решённые задачи", "F4", Command::Results, 0, false},
     {"N30", "Совет", "F5", Command::Hints, 0, false},
     {"N34", "Настройки", "", Command::ColourSettings, 0, false},
+    {"NSaveDrawingPdf", "Сохранить эпюр в PDF…", "", Command::SaveDrawingPdf, 0, false},
     {"N31", "Калькулятор", "F10", Command::Calculator, 0, false},
     {"N25", nullptr, "", Command::Tool, 0, false},
     {"N33", "Отменить действие", "Ctrl+Z", Command::Undo, 0, false},
