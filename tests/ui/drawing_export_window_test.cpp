@@ -3,6 +3,7 @@
 
 #include <QAction>
 #include <QFileDialog>
+#include <QLineEdit>
 
 #include "support/file_bytes.h"
 #include "ui/main/main_window.h"
@@ -38,7 +39,9 @@ TEST_F(DrawingExportMenu, WritesThePdfTheStudentNames) {
   EXPECT_EQ(Entry()->text(), QStringLiteral("Сохранить эпюр в PDF…"));
   const std::filesystem::path file = home.dir.path() / "мой эпюр.pdf";
   WhenModal<QFileDialog>([&](QFileDialog* dialog) {
-    dialog->selectFile(QString::fromStdString(file.u8string()));
+    // Typed into the name field, as a student does (it has the focus, so selectFile would not change it).
+    dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+        ->setText(QString::fromStdString(file.u8string()));
     static_cast<QDialog*>(dialog)->accept();
   });
   Entry()->trigger();
