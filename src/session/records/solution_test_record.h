@@ -28,13 +28,14 @@ std::string SolutionImageName(int section, int task, const QTime& now);
 // Writes `now` and StudentSurname on the drawing through the model's canvas
 // (in the condition colour), then saves `image` (the drawing image the canvas
 // paints on) as a JPEG and returns its path.
-std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section, int task,
-                                        const QTime& now);
+std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section,
+                                        int task, const QTime& now);
 
 struct SolutionTestOutcome {
   bool right = false;
-  std::string archiveFailure;  // why a wrong drawing could not be archived; empty when it was
-  std::string archiveRepair;   // how a damaged archive index was rebuilt before archiving; empty when sound
+  std::string archiveFailure;   // why a wrong drawing could not be archived; empty when it was
+  std::string archiveRepair;    // how a damaged archive index was rebuilt before archiving; empty when sound
+  std::string resultsSetAside;  // how a damaged results file was set aside before recording; empty when sound
 };
 
 // The attempt of a solution test, whatever the kind of answer: `judge`
@@ -49,12 +50,14 @@ SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const QI
 // bytes, as stored in the drawing): judges it, saves the picture, archives a
 // wrong drawing, appends the result and sets LastAnswerRight. The attempt is
 // recorded even when the archive copy fails; the outcome then says why.
-SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
-                                    const QTime& now);
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image,
+                                    const std::string& base, const QTime& now);
 
 // Abandoning a task: in automatic mode the attempt counts, so its picture is
 // saved and a wrong result recorded; in list mode nothing is recorded.
-void RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now);
+// Returns how a damaged results file was set aside first (empty when sound).
+// Both recordings throw DiskFullError, saying that nothing was recorded, when the disk is full.
+std::string RecordAbandonedTask(const SessionServices& services, const QImage& image, const QTime& now);
 
 // Clears the drawing image for the next task: background fill, outline in
 // `outline`, then the axes.
