@@ -85,6 +85,7 @@ class TDRAW_FORM : public QWidget {
   void OpenTool(int tool);
   void RepaintDrawing();
   void PlaceStudentCaption(const QString& caption);
+  void PlaceWorkstationNumber(const QString& number);
   void StartCalculator();
 
   AppContext& context_;
