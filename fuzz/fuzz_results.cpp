@@ -1,6 +1,9 @@
-// The results file: both readers, the counts and the grade the results window shows.
+// The results file: both readers, the counts and the grade the results window shows, and a damaged
+// file set aside, after which the file must read whole.
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <filesystem>
 
 #include "fuzz_support.h"
 #include "model/file_error.h"
@@ -28,5 +31,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const int total = static_cast<int>(records.size());
   for (const int required : {0, 1, 6, 20}) ComputeGrade(total, CountRight(records), required);
+
+  const QDateTime at(QDate(2026, 12, 18), QTime(9, 15, 0));
+  const bool setAside = !SetDamagedResultsAside(file, at).empty();
+  if (setAside != readable.damaged || ReadResults(file).size() != records.size()) std::abort();
+  if (setAside) std::filesystem::remove(DamagedResultsCopy(file, at));
   return 0;
 }

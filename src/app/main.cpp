@@ -13,6 +13,7 @@
 #include "model/home.h"
 #include "model/temporary_files.h"
 #include "session/path_check.h"
+#include "session/run/session_lock.h"
 #include "tasks/first_start.h"
 #include "ui/app/background_window.h"
 #include "ui/app_context.h"
@@ -108,6 +109,11 @@ int main(int argc, char** argv) {
   const HomeChoice home = FindHome();
   AppContext context(home.root, errors, help);
   help.Attach(&context);
+  // A second program on the home of a running session ends before it touches a file.
+  if (SessionRunsOn(context.home)) {
+    ShowFailureBox(QString::fromStdString(SessionRunsMessage(context.home)));
+    return 1;
+  }
   if (home.perUser) {
     // Without the demo store the start window asks for a task folder, so the program still starts.
     try {
@@ -120,6 +126,11 @@ int main(int argc, char** argv) {
     context.home.CreateFolders();
   } catch (const std::exception& error) {
     ShowFailureBox(QString::fromStdString(error.what()));
+    return 1;
+  }
+  SessionLock lock(context.home);
+  if (!lock.Take()) {
+    ShowFailureBox(QString::fromStdString(SessionRunsMessage(context.home)));
     return 1;
   }
   // What a crash between writing a temporary and renaming it left behind.

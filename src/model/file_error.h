@@ -12,6 +12,12 @@ class FileError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A write that failed because the disk (or the user's share of it) is full.
+class DiskFullError : public FileError {
+ public:
+  using FileError::FileError;
+};
+
 // A file that exists but whose content breaks its format.
 class FileFormatError : public FileError {
  public:

@@ -44,6 +44,14 @@ bool WriteAll(int fd, const std::uint8_t* data, std::size_t size) {
   return true;
 }
 
+// Writes, flushes and closes `fd`: the errno of the first failure, 0 when all went well.
+int WriteFlushClose(int fd, const std::uint8_t* data, std::size_t size) {
+  int error = 0;
+  if (!WriteAll(fd, data, size) || ::fsync(fd) != 0) error = errno;
+  if (::close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 // The folder's entries reach the disk: a renamed or new file is then found
 // after a power cut. A folder that cannot be opened is left to the system.
 void SyncFolder(const fs::path& file) {
@@ -52,6 +60,13 @@ void SyncFolder(const fs::path& file) {
   if (fd < 0) return;
   ::fsync(fd);
   ::close(fd);
+}
+
+// Why writing `file` failed, from the errno of the failed call: a full disk is named.
+[[noreturn]] void ThrowWriteFailure(const fs::path& file, int error) {
+  if (error == ENOSPC || error == EDQUOT)
+    throw DiskFullError("Ошибка записи файла " + PathText(file) + ": диск заполнен, места для файла нет.");
+  throw FileError("Ошибка записи файла " + PathText(file) + ".");
 }
 
 }  // namespace
@@ -67,12 +82,11 @@ void ReplaceFile(const fs::path& file, const std::uint8_t* data, std::size_t siz
   const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) throw FileError("Не удалось записать файл " + PathText(file) + ": папка недоступна.");
   // The content is on the disk before the rename makes it the file's.
-  bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written) {
+  const int error = WriteFlushClose(fd, data, size);
+  if (error != 0) {
     std::error_code ignored;
     fs::remove(temp, ignored);
-    throw FileError("Ошибка записи файла " + PathText(file) + ".");
+    ThrowWriteFailure(file, error);
   }
   std::error_code ec;
   fs::rename(temp, file, ec);
@@ -87,9 +101,8 @@ void ReplaceFile(const fs::path& file, const std::uint8_t* data, std::size_t siz
 void AppendToFile(const fs::path& file, const std::uint8_t* data, std::size_t size) {
   const int fd = ::open(file.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
   if (fd < 0) throw FileError("Не удалось открыть файл " + PathText(file) + " для дописывания.");
-  bool written = WriteAll(fd, data, size) && ::fsync(fd) == 0;
-  written = ::close(fd) == 0 && written;
-  if (!written) throw FileError("Ошибка записи файла " + PathText(file) + ".");
+  const int error = WriteFlushClose(fd, data, size);
+  if (error != 0) ThrowWriteFailure(file, error);
   SyncFolder(file);
 }
 

@@ -124,15 +124,6 @@ INSTANTIATE_TEST_SUITE_P(
                  [](Station& s, const fs::path&) { fs::remove(s.Home().Settings()); }},
         SkipCase{"NoResults", "нет файла результатов",
                  [](Station& s, const fs::path&) { fs::remove(s.Home().Results()); }},
-        SkipCase{
-            "DamagedResults", "файл результатов повреждён",
-            [](Station& s, const fs::path&) { std::ofstream(s.Home().Results(), std::ios::app) << "xx"; }},
-        SkipCase{"ResultRecordNoWriterMakes", "файл результатов повреждён",
-                 [](Station& s, const fs::path&) {
-                   const ResultBytes garbage = EncodeResult({165, 77, false, ""});
-                   std::ofstream(s.Home().Results(), std::ios::binary | std::ios::app)
-                       .write(reinterpret_cast<const char*>(garbage.data()), garbage.size());
-                 }},
         SkipCase{"NeverRegistered", "регистрация не проходила",
                  [](Station& s, const fs::path&) { s.Settings().Write("Report", "Date", ""); }},
         SkipCase{"ResultsOfAnotherSession", "записано попыток 5, в файле результатов 1",
@@ -142,6 +133,60 @@ INSTANTIATE_TEST_SUITE_P(
         SkipCase{"AnotherDay", "сеанс другого дня (2026-12-08), у класса 2026-12-15",
                  [](Station& s, const fs::path&) { s.Settings().Write("Report", "Date", "2026-12-08"); }}),
     [](const ::testing::TestParamInfo<SkipCase>& info) { return std::string(info.param.name); });
+
+struct DamageCase {
+  const char* name;
+  const char* said;  // a part of the warning the report gives
+  void (*spoil)(Station& station);
+};
+
+class DamagedResultsWorkstation : public ClassReportTest, public ::testing::WithParamInterface<DamageCase> {};
+
+// A damaged results file keeps the workstation in the report with the attempts before the damage, and the
+// damage is named.
+TEST_P(DamagedResultsWorkstation, KeepsItsWholeAttemptsAndNamesTheDamage) {
+  Station station(dir.path() / "ws4", "4", "ИС-21", "Сидоров");
+  station.Attempt(1, 1, true, "10_06_00");
+  station.Attempt(1, 2, false, "10_07_00");
+  GetParam().spoil(station);
+
+  const auto run = Report({station.Path()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_NE(run.err.find(GetParam().said), std::string::npos) << run.err;
+  const std::vector<std::string> csv = CsvLines(Csv());
+  ASSERT_EQ(csv.size(), 2u);
+  EXPECT_EQ(csv[1].rfind("4,ИС-21,Сидоров,2026-12-15,10:00:00,,0,2,1,", 0), 0u) << csv[1];
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DamagedResultsWorkstation,
+    ::testing::Values(DamageCase{"CutRecord", "файл результатов повреждён с записи № 3",
+                                 [](Station& s) {
+                                   std::ofstream(s.Home().Results(), std::ios::app) << "xx";
+                                 }},
+                      DamageCase{"RecordNoWriterMakes", "файл результатов повреждён с записи № 3",
+                                 [](Station& s) {
+                                   const ResultBytes garbage = EncodeResult({165, 77, false, ""});
+                                   std::ofstream(s.Home().Results(), std::ios::binary | std::ios::app)
+                                       .write(reinterpret_cast<const char*>(garbage.data()), garbage.size());
+                                 }},
+                      DamageCase{"SetAsideInTheSession", "result.dat.damaged-20261215-100800",
+                                 [](Station& s) {
+                                   std::ofstream(s.Home().Results(), std::ios::app) << "xx";
+                                   SetDamagedResultsAside(s.Home().Results(),
+                                                          QDateTime(QDate(2026, 12, 15), QTime(10, 8, 0)));
+                                 }}),
+    [](const ::testing::TestParamInfo<DamageCase>& info) { return std::string(info.param.name); });
+
+// A damaged copy an earlier session set aside is no news for this one.
+TEST_F(ClassReportTest, ADamagedCopyOfAnEarlierSessionIsNotNamed) {
+  Station station(dir.path() / "ws5", "5", "ИС-21", "Орлов");
+  station.Attempt(1, 1, true, "10_06_00");
+  testing::WriteBytes(station.Home().UserResult() / "result.dat.damaged-20261208-100800", "xx");
+  const auto run = Report({station.Path()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("damaged"), std::string::npos) << run.err;
+}
 
 TEST_F(ClassReportTest, ASessionRunningPastMidnightKeepsItsAttempts) {
   Station late(dir.path() / "late", "4", "ИС-21", "Ночной");

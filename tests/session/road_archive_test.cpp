@@ -13,6 +13,7 @@
 #include "session/records/results.h"
 #include "session/records/session_report.h"
 #include "session/records/solution_test_record.h"
+#include "session/run/settings.h"
 #include "session/store/answers.h"
 #include "session/store/task_store.h"
 #include "support/case_names.h"
@@ -264,10 +265,9 @@ TEST_F(RoadArchive, FailedTestLeavesNeitherPictureNorRecord) {
   StartChosenTask(t.Services(), 7);
   AddAnswerPoint("A", 20, 15, 30);
   EXPECT_THROW(RunSolutionTest(t.Services(), image, "A", nine), FileError);  // no answer file
-  store.SetAnswers({});
-  std::ofstream(t.home.Results(), std::ios::binary) << "short";
-  EXPECT_THROW(RunSolutionTest(t.Services(), image, "A", nine), FileFormatError);
+  // A damaged results file no longer stops a test: DamagedResultsAreSetAsideOnceAndLaterAttemptsRecorded.
   EXPECT_EQ(JpegCount(t.home), 0);
+  EXPECT_TRUE(ReadResults(t.home.Results()).empty());
   EXPECT_TRUE(ReadArchiveIndex(t.home).empty());
 }
 
@@ -333,6 +333,84 @@ TEST_F(RoadArchive, CorrectedTaskAnsweredRightIsTheOneMarkedSolved) {
   AddAnswerPoint("B", 20, 15, 30);
   ASSERT_TRUE(RunSolutionTest(t.Services(), image, "B", nine).right);
   EXPECT_EQ(t.state.SolvedTasks, "03/");
+}
+
+// Error 12 refuses a solved task from the list; the correction route must not get round it.
+TEST_F(RoadArchive, ATaskSolvedRightCannotBeReopenedFromTheArchive) {
+  store.SetAnswers({{2, 3, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.Services(), 3);
+  AddAnswerPoint("A", 20, 15, 32);
+  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine).right);
+  ASSERT_TRUE(ReopenArchivedSolution(t.Services(), 0));
+  AddAnswerPoint("B", 20, 15, 30);
+  ASSERT_TRUE(RunSolutionTest(t.Services(), image, "B", nine).right);
+
+  StartChosenTask(t.Services(), 5);
+  const std::string drawing = FileBytes(t.home.SessionDrawing());
+  t.errors.codes.clear();
+  EXPECT_FALSE(ReopenArchivedSolution(t.Services(), 0));
+  EXPECT_EQ(t.errors.codes, std::vector<int>{refusal::kTaskAlreadySolved});
+  EXPECT_EQ(t.state.ChosenTaskIndex, 5);
+  EXPECT_EQ(ReadCurrentTask(t.settings).task, 5);
+  EXPECT_EQ(FileBytes(t.home.SessionDrawing()), drawing);
+  EXPECT_EQ(t.state.SolvedTasks, "03/");
+  const std::vector<ResultRecord> results = ReadResults(t.home.Results());
+  EXPECT_EQ(CountRight(results), 1);
+}
+
+// A damaged results file is set aside once; the session goes on from its whole records and records every
+// later attempt with its picture.
+TEST_F(RoadArchive, DamagedResultsAreSetAsideOnceAndLaterAttemptsRecorded) {
+  store.SetAnswers({{2, 3, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.Services(), 3);
+  AddAnswerPoint("A", 20, 15, 32);
+  ASSERT_FALSE(RunSolutionTest(t.Services(), image, "A", nine).right);
+  std::ofstream(t.home.Results(), std::ios::binary | std::ios::app) << std::string(30, '\xA5');
+  const std::string damaged = FileBytes(t.home.Results());
+
+  const SolutionTestOutcome first = RunSolutionTest(t.Services(), image, "A", QTime(9, 6, 0));
+  EXPECT_NE(first.resultsSetAside.find("повреждён"), std::string::npos) << first.resultsSetAside;
+  const std::filesystem::path copy =
+      DamagedResultsCopy(t.home.Results(), QDateTime(QDate::currentDate(), QTime(9, 6, 0)));
+  EXPECT_NE(first.resultsSetAside.find(copy.filename().u8string()), std::string::npos)
+      << first.resultsSetAside;
+  EXPECT_EQ(FileBytes(copy), damaged);
+
+  AddAnswerPoint("B", 20, 15, 30);
+  const SolutionTestOutcome second = RunSolutionTest(t.Services(), image, "B", QTime(9, 7, 0));
+  EXPECT_TRUE(second.resultsSetAside.empty()) << second.resultsSetAside;
+  EXPECT_TRUE(second.right);
+  const std::vector<ResultRecord> results = ReadResults(t.home.Results());
+  ASSERT_EQ(results.size(), 3u);
+  EXPECT_TRUE(results[2].right);
+  EXPECT_EQ(JpegCount(t.home), 3);
+}
+
+// A full disk: the message names the file and the cause, says the attempt was not recorded and whom to call,
+// and nothing of the attempt is left half made.
+TEST_F(RoadArchive, AFullDiskSaysTheAttemptWasNotRecorded) {
+  store.SetAnswers({{2, 7, ToFixed(20), ToFixed(15), ToFixed(30)}});
+  StartChosenTask(t.Services(), 7);
+  AddAnswerPoint("A", 20, 15, 30);
+  // The picture's temporary leads to a device that is always full.
+  std::filesystem::path temporary = t.home.ImagesDir() / SolutionImageName(2, 7, nine);
+  temporary += ".tmp";
+  std::error_code linked;
+  std::filesystem::create_symlink("/dev/full", temporary, linked);
+  if (linked) GTEST_SKIP() << "no /dev/full here";
+  try {
+    RunSolutionTest(t.Services(), image, "A", nine);
+    FAIL() << "the attempt was recorded on a full disk";
+  } catch (const DiskFullError& full) {
+    const std::string message = full.what();
+    EXPECT_NE(message.find(SolutionImageName(2, 7, nine)), std::string::npos) << message;
+    EXPECT_NE(message.find("диск заполнен"), std::string::npos) << message;
+    EXPECT_NE(message.find("Попытка не записана"), std::string::npos) << message;
+    EXPECT_NE(message.find("преподавател"), std::string::npos) << message;
+  }
+  EXPECT_TRUE(ReadResults(t.home.Results()).empty());
+  EXPECT_EQ(JpegCount(t.home), 0);
+  EXPECT_TRUE(t.state.SolvedTasks.empty());
 }
 
 TEST_F(RoadArchive, GivingUpAndCorrectingAreNotedForTheClassReport) {

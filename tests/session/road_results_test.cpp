@@ -79,8 +79,23 @@ TEST(RoadResults, TruncatedOrMissingFileIsAnErrorNamingIt) {
   } catch (const FileFormatError& e) {
     EXPECT_NE(std::string(e.what()).find("result.dat"), std::string::npos);
   }
-  EXPECT_THROW(AppendResult(file, {1, 1, true, ""}), FileFormatError);
-  EXPECT_EQ(std::filesystem::file_size(file), 107u);
+  // Appending sets the cut file aside and goes on after its whole record.
+  AppendResult(file, {1, 2, true, ""});
+  EXPECT_EQ(ReadResults(file).size(), 2u);
+}
+
+// Two damages set aside within one second keep both damaged files.
+TEST(RoadResults, ASecondDamageInTheSameSecondKeepsTheFirstCopy) {
+  TempDir dir;
+  const auto file = dir.path() / "result.dat";
+  const QDateTime at(QDate(2026, 12, 18), QTime(9, 15, 0));
+  testing::WriteBytes(file, "first");
+  EXPECT_FALSE(SetDamagedResultsAside(file, at).empty());
+  testing::WriteBytes(file, "second");
+  EXPECT_NE(SetDamagedResultsAside(file, at).find("result.dat.damaged-20261218-091500-2"), std::string::npos);
+  EXPECT_EQ(testing::ReadBytes(DamagedResultsCopy(file, at)), "first");
+  EXPECT_EQ(testing::ReadBytes(dir.path() / "result.dat.damaged-20261218-091500-2"), "second");
+  EXPECT_EQ(std::filesystem::file_size(file), 0u);
 }
 
 std::string ResultBytesOf(const ResultRecord& record) {
@@ -130,10 +145,19 @@ TEST_P(ResultsFile, IsReadUpToItsFirstRecordNoWriterMakes) {
     } catch (const FileFormatError& e) {
       EXPECT_NE(std::string(e.what()).find("result.dat"), std::string::npos) << e.what();
     }
-    EXPECT_THROW(AppendResult(file, {1, 1, true, ""}), FileFormatError);
     const std::string message = DamagedResultsMessage(file, readable.records.size());
     EXPECT_NE(message.find("повреждён"), std::string::npos);
     EXPECT_NE(message.find(": " + std::to_string(GetParam().readable) + "."), std::string::npos) << message;
+
+    // The next attempt keeps the damaged file aside, says so once, and is recorded after the whole records.
+    const QDateTime at(QDate(2026, 12, 18), QTime(9, 15, 0));
+    ResultAppender appender(file, at);
+    EXPECT_NE(appender.SetAside().find("result.dat.damaged-20261218-091500"), std::string::npos)
+        << appender.SetAside();
+    appender.Append({1, 1, true, ""});
+    EXPECT_EQ(testing::ReadBytes(dir.path() / "result.dat.damaged-20261218-091500"), GetParam().bytes);
+    EXPECT_EQ(ReadResults(file).size(), GetParam().readable + 1);
+    EXPECT_TRUE(ResultAppender(file, at).SetAside().empty());
   } else {
     EXPECT_EQ(ReadResults(file).size(), GetParam().readable);
   }

@@ -132,10 +132,16 @@ TEST_F(SessionReportTest, RequiredTasksAreWrittenOnlyWhenTheyChange) {
   EXPECT_EQ(Value("Tasks"), "7");
 }
 
-TEST_F(SessionReportTest, EndFailsClearlyWithABrokenResultsFile) {
+// A damaged results file still ends the session, with the attempts before the damage, as the results
+// window shows them; a missing one fails clearly.
+TEST_F(SessionReportTest, EndCountsTheWholeRecordsOfABrokenResultsFile) {
   RecordSessionStart(settings, QDate(2026, 12, 15), false, {});
-  std::ofstream(home.Results(), std::ios::binary) << "short";
-  EXPECT_THROW(RecordSessionEnd(settings, home, 6, QTime(10, 5, 0)), FileError);
+  Attempts({true, false});
+  std::ofstream(home.Results(), std::ios::binary | std::ios::app) << "short";
+  RecordSessionEnd(settings, home, 6, QTime(10, 5, 0));
+  EXPECT_EQ(Value("Attempts"), "2");
+  std::filesystem::remove(home.Results());
+  EXPECT_THROW(RecordSessionEnd(settings, home, 6, QTime(10, 6, 0)), FileError);
 }
 
 TEST_F(SessionReportTest, ATestIsACorrectionOnlyOnTheReopenedDrawingOfItsTask) {

@@ -277,6 +277,21 @@ TEST_F(RoadWindows, WrongAnswerThatCouldNotBeArchivedPromisesNoCorrection) {
   EXPECT_EQ(ReadResults(context.home.Results()).size(), 1u);
 }
 
+// A listed task whose condition cannot be read (the task index damaged under the window) leaves the
+// condition box empty: no error text stands where a task's condition belongs.
+TEST_F(RoadWindows, AnUnreadableConditionLeavesTheBoxEmpty) {
+  context.state.RequiredTaskCount = 6;
+  TForm4 selection(context);
+  selection.show();
+  ASSERT_EQ(selection.ConditionBox()->toPlainText(), "Найти точку A");
+  std::filesystem::resize_file(context.home.TaskIndex(), 100);
+  QListWidget* list = selection.TaskList();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+  EXPECT_EQ(list->currentRow(), 1);
+  EXPECT_TRUE(selection.ConditionBox()->toPlainText().isEmpty())
+      << selection.ConditionBox()->toPlainText().toStdString();
+}
+
 // The task index removed under the selection window: the failed start says so, the index is built again
 // from the store, and the next "Решать" starts the chosen task.
 TEST_F(RoadWindows, TaskIndexRemovedUnderTheSelectionIsBuiltAgain) {

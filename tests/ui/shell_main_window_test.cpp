@@ -3,14 +3,19 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QElapsedTimer>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QScreen>
 #include <QTest>
 #include <QToolButton>
 #include <algorithm>
 #include <set>
 #include <tuple>
 
+#include "support/fake_time.h"
 #include "tools/tool_table.h"
+#include "ui/common/window_drag.h"
 #include "ui/main/main_window.h"
 #include "ui/main/palette_table.h"
 #include "ui/main/readout.h"
@@ -230,13 +235,14 @@ TEST_F(MainWindow, TitleStripDragsOnlyWithNoToolOpen) {
   };
   const QPoint start = window->pos();
   State().ActiveTool = 3;
-  drag(Qt::LeftButton, {300, 10}, {340, 30});
+  // Leftwards and down: the screen of the test keeps the whole strip in sight there.
+  drag(Qt::LeftButton, {300, 10}, {260, 30});
   EXPECT_EQ(window->pos(), start);
   State().ActiveTool = 0;
-  drag(Qt::RightButton, {300, 10}, {340, 30});
+  drag(Qt::RightButton, {300, 10}, {260, 30});
   EXPECT_EQ(window->pos(), start);
-  drag(Qt::LeftButton, {300, 10}, {340, 30});
-  EXPECT_EQ(window->pos(), start + QPoint(40, 20));
+  drag(Qt::LeftButton, {300, 10}, {260, 30});
+  EXPECT_EQ(window->pos(), start + QPoint(-40, 20));
 }
 
 TEST_F(MainWindow, EscClosesTheToolWindows) {
@@ -405,6 +411,103 @@ TEST_F(MainWindow, ClockRunsUntilTheSessionIsOver) {
   window->TimerTimer();
   EXPECT_FALSE(window->Timer1().isActive());
   EXPECT_TRUE(State().TimeOver);
+}
+
+// The five-minute warning window opens from the clock, yet the clock goes on ticking under it and ends the
+// session on time while it is still open.
+TEST_F(MainWindow, TheSessionEndsOnTimeWhileTheWarningWindowIsOpen) {
+  auto clock = std::make_shared<testing::FakeTime>();
+  clock->now = QTime(10, 40, 0);
+  home.context.time = clock;
+  home.context.settings.Write("Clock", "Begin", "10:00:00");
+  home.context.settings.Write("Clock", "End", "10:45:00");
+  State().SessionEnd = "10:45:00";
+  State().FiveMinuteWarningPending = true;
+
+  ModalDriver driver;
+  bool overWhileOpen = false;
+  QElapsedTimer open;
+  driver.actions["TMENUTIME_FORM"] = [&](QWidget* modal) {
+    if (!open.isValid()) open.start();
+    // The student leaves the window open past the end.
+    clock->now = QTime(10, 45, 1);
+    overWhileOpen = State().TimeOver;
+    if (overWhileOpen || open.elapsed() > 3000) static_cast<QDialog*>(modal)->done(QDialog::Rejected);
+  };
+  driver.actions["TMENU_FORM"] = [](QWidget* modal) {
+    static_cast<QDialog*>(modal)->done(QDialog::Rejected);
+  };
+  window->Timer1().start(10);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return State().TimeOver && !QApplication::activeModalWidget(); }, 5000));
+  EXPECT_TRUE(overWhileOpen);
+  EXPECT_FALSE(State().FiveMinuteWarningPending);
+  EXPECT_FALSE(window->Timer1().isActive());
+  EXPECT_NE(std::find(driver.seen.begin(), driver.seen.end(), "TMENU_FORM"), driver.seen.end());
+}
+
+// A workstation number of up to five characters is shown whole, left of the heading, which keeps its place.
+TEST(WorkstationNumber, ShowsWholeUpToFiveCharacters) {
+  for (const char* number : {"7", "12", "123", "12345"}) {
+    SCOPED_TRACE(number);
+    ShellHome home;
+    home.MakeDataPath();
+    home.context.settings.Write("Work", "Computer", number);
+    TDRAW_FORM window(home.context);
+    const QLabel* label = window.Label2();
+    EXPECT_EQ(label->text().trimmed(), QString::fromUtf8(number));
+    EXPECT_LE(label->fontMetrics().horizontalAdvance(label->text()), label->contentsRect().width());
+    EXPECT_LT(label->geometry().right(), window.XPLabel1()->geometry().left());
+    EXPECT_EQ(window.XPLabel1()->geometry(), QRect(37, 5, 449, 16));
+    EXPECT_GE(label->font().pixelSize(), 9);
+  }
+}
+
+// Dragged by its title strip in any direction, the main window keeps the whole strip on the screen.
+TEST_F(MainWindow, DraggingKeepsTheTitleStripOnTheScreen) {
+  const QRect screen = window->screen()->geometry();
+  QWidget* strip = window->XPLabel1();
+  const auto drag = [&](QPoint by) {
+    const QPoint from = strip->mapToGlobal(QPoint(5, 5));
+    const QPoint local(5, 5);
+    QMouseEvent press(QEvent::MouseButtonPress, local, local, from, Qt::LeftButton, Qt::LeftButton, {});
+    QApplication::sendEvent(strip, &press);
+    QMouseEvent move(QEvent::MouseMove, local + by, local + by, from + by, Qt::NoButton, Qt::LeftButton, {});
+    QApplication::sendEvent(strip, &move);
+    QMouseEvent release(QEvent::MouseButtonRelease, local + by, local + by, from + by, Qt::LeftButton, {},
+                        {});
+    QApplication::sendEvent(strip, &release);
+  };
+  const QPoint directions[] = {{3000, 0}, {-3000, 0}, {0, 3000}, {0, -3000}, {2500, 2500}, {-2500, -2500}};
+  for (const QPoint by : directions) {
+    window->move(screen.topLeft() + QPoint(20, 20));
+    drag(by);
+    const QRect stripOnScreen(window->pos(),
+                              QSize(window->width(), window->Panel2()->geometry().bottom() + 1));
+    EXPECT_TRUE(screen.contains(stripOnScreen))
+        << by.x() << "," << by.y() << ": " << window->pos().x() << "," << window->pos().y();
+  }
+  // A small drag inside the screen goes where the pointer goes.
+  window->move(screen.topLeft() + QPoint(20, 20));
+  drag({7, 9});
+  EXPECT_EQ(window->pos(), screen.topLeft() + QPoint(27, 29));
+}
+
+TEST(KeepStripOnScreen, PlacesTheStripWhollyOnTheScreen) {
+  struct Case {
+    const char* name;
+    QPoint wanted;
+    QPoint kept;
+  };
+  const QRect strip(0, 0, 752, 26);
+  const QRect screen(0, 0, 1280, 1024);
+  const Case cases[] = {
+      {"inside", {100, 200}, {100, 200}}, {"offRight", {900, 10}, {528, 10}},
+      {"offLeft", {-40, 10}, {0, 10}},    {"offBottom", {10, 1010}, {10, 998}},
+      {"offTop", {10, -5}, {10, 0}},      {"offCorner", {2000, 2000}, {528, 998}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(KeepStripOnScreen(c.wanted, strip, screen), c.kept) << c.name;
+  // Wider than the screen: its left edge stays on it.
+  EXPECT_EQ(KeepStripOnScreen({-100, 0}, strip, QRect(0, 0, 640, 480)), QPoint(0, 0));
 }
 
 }  // namespace

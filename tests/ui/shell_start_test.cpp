@@ -3,6 +3,7 @@
 // the teacher applies.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -155,6 +156,51 @@ TEST_F(Registration, NumbersThatAreNotIntegersAreRefusedAndTheWindowStays) {
     EXPECT_EQ(home.Setting("Clock", "End"), "<absent>");
     EXPECT_EQ(home.Setting("Work", "Computer"), "<absent>");
     EXPECT_FALSE(home.context.state.FiveMinuteWarningPending);
+  }
+}
+
+// A refused number, surname or group is named in a message; the field to put right then has the focus and
+// nothing is written.
+TEST_F(Registration, ARefusedFieldIsNamedAndKeepsTheFocus) {
+  enum Field { kComputer, kGroup, kSurname };
+  struct Case {
+    const char* name;
+    const char* computer;
+    const char* group;
+    const char* surname;
+    Field refused;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"NotAnInteger", "ab", "ИС-21", "Иванов", kComputer, "«ab» не является целым числом."},
+      {"SurnameOutsideCp1251", "3", "ИС-21", "Kőszegi", kSurname, "«ő»"},
+      {"GroupOutsideCp1251", "3", "Ő-1", "Иванов", kGroup, "«Ő»"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Fill(c.computer, "45", c.group, c.surname);
+    start->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(start.get()));
+    start->SurnameField()->setFocus();
+    ModalDriver driver;
+    QString message;
+    driver.actions["QMessageBox"] = [&](QWidget* w) {
+      message = w->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+      static_cast<QDialog*>(w)->done(0);
+    };
+    QTest::keyClick(start->SurnameField(), Qt::Key_Return);
+    EXPECT_EQ(driver.seen, std::vector<QString>{"QMessageBox"});
+    EXPECT_TRUE(message.contains(QString::fromUtf8(c.said))) << message.toStdString();
+    QWidget* field = c.refused == kComputer ? static_cast<QWidget*>(start->ComputerField())
+                     : c.refused == kGroup  ? static_cast<QWidget*>(start->GroupField())
+                                            : static_cast<QWidget*>(start->SurnameField());
+    // The field the window gives the focus to when it is active again.
+    QWidget* focused = start->focusWidget();
+    EXPECT_TRUE(focused == field || field->isAncestorOf(focused))
+        << (focused ? focused->metaObject()->className() : "none");
+    EXPECT_FALSE(start->SessionBegun());
+    EXPECT_EQ(home.Setting("User", "Name"), "<absent>");
+    EXPECT_EQ(home.Setting("Work", "Computer"), "<absent>");
   }
 }
 

@@ -45,6 +45,21 @@ std::optional<int> PictureTime(const std::string& name) {
   return ParseTimeOfDay(parts[2] + ":" + parts[3] + ":" + parts[4]);
 }
 
+// The names of the damaged results files set aside beside `resultsFile` on the session's `date`
+// ("2026-12-15"), in order; those of earlier sessions are left out.
+std::vector<std::string> DamagedResultsCopies(const fs::path& resultsFile, std::string date) {
+  date.erase(std::remove(date.begin(), date.end(), '-'), date.end());
+  const std::string prefix = resultsFile.filename().u8string() + kDamagedResultsMark + date;
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (const fs::directory_entry& entry : fs::directory_iterator(resultsFile.parent_path(), ec)) {
+    const std::string name = entry.path().filename().u8string();
+    if (name.rfind(prefix, 0) == 0 && name.size() > prefix.size()) names.push_back(name);
+  }
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
 WorkstationReading Skip(std::string reason) { return {std::nullopt, std::move(reason)}; }
 
 // The session's notes on its attempts. A note that names no record, or
@@ -91,19 +106,21 @@ WorkstationReading ReadWorkstation(const fs::path& folder) {
   if (!fs::is_regular_file(settingsFile, ec)) return Skip("нет файла настроек USER_RESULT/velkar.ini");
   if (!fs::is_regular_file(resultsFile, ec)) return Skip("нет файла результатов USER_RESULT/result.dat");
 
-  std::vector<ResultRecord> records;
+  // A damaged file keeps the attempts before the damage: they are reported, and the damage named.
+  ReadableResults readable;
   try {
-    records = ReadResults(resultsFile);
+    readable = ReadWholeResults(resultsFile);
   } catch (const FileError& error) {
-    return Skip(std::string("файл результатов повреждён: ") + error.what());
+    return Skip(std::string("файл результатов не читается: ") + error.what());
   }
+  const std::vector<ResultRecord>& records = readable.records;
   const IniSettings settings(settingsFile);
   const SessionReport session = ReadSessionReport(settings);
   const Student student = ReadStudent(settings);
   const std::string& surname = student.surname;
   if (surname.empty() || session.date.empty() || session.begin.empty())
     return Skip("в настройках нет записи о начале сеанса: регистрация не проходила");
-  if (session.attempts && *session.attempts != static_cast<int>(records.size()))
+  if (session.attempts && !readable.damaged && *session.attempts != static_cast<int>(records.size()))
     return Skip("результаты не от сеанса из настроек: при его завершении записано попыток " +
                 std::to_string(*session.attempts) + ", в файле результатов " +
                 std::to_string(records.size()));
@@ -126,6 +143,12 @@ WorkstationReading ReadWorkstation(const fs::path& folder) {
     station.warnings.push_back("в настройках записан вариант " + std::to_string(*session.variant) +
                                ", которого не бывает: вариант не показан");
   }
+  if (readable.damaged)
+    station.warnings.push_back("файл результатов повреждён с записи № " + std::to_string(records.size() + 1) +
+                               ": показаны попытки до неё (" + std::to_string(records.size()) + ")");
+  for (const std::string& copy : DamagedResultsCopies(resultsFile, session.date))
+    station.warnings.push_back("в сеансе файл результатов был повреждён: повреждённый файл сохранён как «" +
+                               copy + "», показаны попытки, записанные программой");
   station.tasks = session.tasks.value_or(0);
   const SessionFigures figures = FiguresOf(records, station.tasks);
   station.right = figures.right;

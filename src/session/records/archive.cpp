@@ -241,9 +241,8 @@ int FindTaskIndex(const HomeFolder& home, int section, int task) {
   return found;
 }
 
-void ReopenArchivedSolution(const SessionServices& services, int recordNumber) {
+bool ReopenArchivedSolution(const SessionServices& services, int recordNumber) {
   const HomeFolder& home = services.home;
-  services.model.ResetUndoStore();
   const std::vector<ArchiveRecord> records = ReadArchiveIndex(home);
   if (recordNumber < 0 || recordNumber >= static_cast<int>(records.size())) {
     throw FileFormatError("В указателе архива «" + ShownName(home.ArchiveIndex()) + "» нет записи " +
@@ -256,12 +255,18 @@ void ReopenArchivedSolution(const SessionServices& services, int recordNumber) {
     throw FileError("Не найден сохранённый чертёж решения «" + ShownName(archived) + "».");
   }
   const int index = FindTaskIndex(home, record.section, record.task);
+  if (IndexListed(services.state.SolvedTasks, index)) {
+    services.errors.ShowError(refusal::kTaskAlreadySolved);
+    return false;
+  }
+  services.model.ResetUndoStore();
   WriteCurrentTask(services.settings, record.section, record.task, index);
   // A corrected task counts as the one started: a right answer now marks it solved.
   services.state.ChosenTaskIndex = index;
   CopyReplacing(archived, home.SessionDrawing());
   RebuildSessionDrawing(services);
   RecordArchivedDrawingReopened(services.settings, record.section, record.task);
+  return true;
 }
 
 std::vector<std::string> ArchiveListLines(const HomeFolder& home) {

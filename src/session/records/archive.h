@@ -77,8 +77,11 @@ std::string ArchiveSolution(const HomeFolder& home, int section, int task, int s
 int FindTaskIndex(const HomeFolder& home, int section, int task);
 
 // Makes archive record `recordNumber` the session drawing again, writes
-// Today for its task, makes it the chosen task and redraws it.
-void ReopenArchivedSolution(const SessionServices& services, int recordNumber);
+// Today for its task, makes it the chosen task and redraws it, and answers
+// true. A task already solved right in this run is not reopened: a right
+// answer would be counted again. Error 12 is shown, nothing changes, and the
+// answer is false.
+bool ReopenArchivedSolution(const SessionServices& services, int recordNumber);
 
 // One line per archive record: "1. Раздел: 2   Задача: 7".
 std::vector<std::string> ArchiveListLines(const std::vector<ArchiveRecord>& records);

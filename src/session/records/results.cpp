@@ -5,6 +5,7 @@
 
 #include "model/cp1251.h"
 #include "model/file_error.h"
+#include "model/file_io.h"
 #include "session/record_text.h"
 
 namespace epure {
@@ -82,19 +83,47 @@ std::string DamagedResultsMessage(const std::filesystem::path& file, std::size_t
          " неполная или испорчена. Показаны только записи до неё: " + std::to_string(whole) + ".";
 }
 
-ResultAppender::ResultAppender(const std::filesystem::path& file) : file_(file) {
-  ReadResults(file_);
-  out_.open(file_, std::ios::binary | std::ios::app);
-  if (!out_) throw FileError("Не удаётся открыть файл «" + ShownName(file_) + "» для записи результата.");
+std::filesystem::path DamagedResultsCopy(const std::filesystem::path& file, const QDateTime& at) {
+  std::filesystem::path copy = file;
+  copy += kDamagedResultsMark + at.toString(QStringLiteral("yyyyMMdd-HHmmss")).toStdString();
+  return copy;
+}
+
+std::string SetDamagedResultsAside(const std::filesystem::path& file, const QDateTime& at) {
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(file);
+  ScannedResults scanned = ScanResults(bytes);
+  if (scanned.fault.empty() && bytes.size() % kRecordSize == 0) return {};
+
+  const std::filesystem::path first = DamagedResultsCopy(file, at);
+  std::filesystem::path copy = first;
+  std::error_code ec;
+  for (int n = 2; std::filesystem::exists(copy, ec); ++n) {
+    copy = first;
+    copy += "-" + std::to_string(n);
+  }
+  CopyFileOver(file, copy);
+  const std::size_t whole = scanned.records.size();
+  ReplaceRecordFile(file, std::vector<std::uint8_t>(bytes.begin(), bytes.begin() + whole * kRecordSize));
+  const std::string what =
+      scanned.fault.empty() ? "обрезана" : "не могла быть сделана программой (" + scanned.fault + ")";
+  return "Файл результатов «" + ShownName(file) + "» был повреждён: его запись № " +
+         std::to_string(whole + 1) + " " + what + ". Повреждённый файл сохранён рядом как «" +
+         copy.filename().u8string() +
+         "», в файле результатов оставлены записи до повреждения: " + std::to_string(whole) +
+         ". Эта и следующие попытки записываются. Сообщите об этом преподавателю.";
+}
+
+ResultAppender::ResultAppender(const std::filesystem::path& file, const QDateTime& at) : file_(file) {
+  setAside_ = SetDamagedResultsAside(file_, at);
+  std::ofstream out(file_, std::ios::binary | std::ios::app);
+  if (!out) throw FileError("Не удаётся открыть файл «" + ShownName(file_) + "» для записи результата.");
 }
 
 void ResultAppender::Append(const ResultRecord& record) {
   const ResultBytes bytes = EncodeResult(record);
   if (const std::string fault = ResultRecordFault(bytes.data()); !fault.empty())
     throw FileError("Попытка не записана в файл «" + ShownName(file_) + "»: " + fault + ".");
-  out_.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-  out_.close();
-  if (!out_) throw FileError("Не удаётся дописать запись в файл «" + ShownName(file_) + "».");
+  AppendToFile(file_, bytes.data(), bytes.size());
 }
 
 void AppendResult(const std::filesystem::path& file, const ResultRecord& record) {

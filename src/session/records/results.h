@@ -1,6 +1,7 @@
 #pragma once
 // The results file USER_RESULT/result.dat: one 104-byte record per attempt
 // of the session, and the grade computed from it.
+#include <QDateTime>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -59,23 +60,41 @@ ReadableResults ReadWholeResults(const std::filesystem::path& file);
 // What the windows say about a damaged results file of which `whole` records could be read.
 std::string DamagedResultsMessage(const std::filesystem::path& file, std::size_t whole);
 
+// What follows the file's name in the name of its damaged copy.
+constexpr char kDamagedResultsMark[] = ".damaged-";
+// The name a damaged results file is kept under beside itself:
+// "result.dat.damaged-20261218-091500" for one damaged at 9:15:00 that day.
+std::filesystem::path DamagedResultsCopy(const std::filesystem::path& file, const QDateTime& at);
+
+// A damaged results file is copied aside (DamagedResultsCopy, at `at`; a
+// copy of that name already there is kept and a number added) and keeps
+// only its whole records before the damage, so that the session goes on
+// recording. Returns what the student is told, once; empty when the file is
+// sound. Throws FileError when the file is missing or cannot be read or
+// written.
+std::string SetDamagedResultsAside(const std::filesystem::path& file, const QDateTime& at);
+
 // The results file opened for appending one attempt. Opening it first, before
 // the attempt's picture is made, means that a file that cannot take the
-// record stops the attempt before anything is left behind. Opening throws as
-// ReadResults does and when the file cannot be written.
+// record stops the attempt before anything is left behind. A damaged file is
+// set aside first (SetDamagedResultsAside). Opening throws when the file is
+// missing or cannot be written.
 class ResultAppender {
  public:
-  explicit ResultAppender(const std::filesystem::path& file);
+  explicit ResultAppender(const std::filesystem::path& file,
+                          const QDateTime& at = QDateTime::currentDateTime());
   // Throws FileError when the write fails, and writes nothing when the record
   // has a fault: the file would be damaged from it on.
   void Append(const ResultRecord& record);
+  // What opening said about a damaged file it set aside; empty when it was sound.
+  const std::string& SetAside() const { return setAside_; }
 
  private:
   std::filesystem::path file_;
-  std::ofstream out_;
+  std::string setAside_;
 };
 
-// Appends one record after the last; throws as ResultAppender does.
+// Appends one record after the last, setting a damaged file aside first; throws as ResultAppender does.
 void AppendResult(const std::filesystem::path& file, const ResultRecord& record);
 
 // The image path as a result record keeps it: the full path when it fits in

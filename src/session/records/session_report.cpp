@@ -93,7 +93,7 @@ SessionFigures FiguresOf(const std::vector<ResultRecord>& records, int required)
 }
 
 void RecordSessionEnd(SettingsStore& settings, const HomeFolder& home, int required, const QTime& now) {
-  RecordSessionEnd(settings, FiguresOf(ReadResults(home.Results()), required), required, now);
+  RecordSessionEnd(settings, FiguresOf(ReadWholeResults(home.Results()).records, required), required, now);
 }
 
 void RecordSessionEnd(SettingsStore& settings, const SessionFigures& figures, int required,

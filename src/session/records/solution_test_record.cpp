@@ -8,6 +8,7 @@
 #include "canvas/qimage_canvas.h"
 #include "model/colour.h"
 #include "model/cp1251.h"
+#include "model/file_error.h"
 #include "model/projection.h"
 #include "session/record_text.h"
 #include "session/records/archive.h"
@@ -24,6 +25,23 @@ namespace epure {
 namespace {
 
 std::string TimeText(const QTime& now) { return TimeOfDayText(now.msecsSinceStartOfDay() / 1000); }
+
+// The results file of this moment's attempt, a damaged one set aside first.
+ResultAppender OpenResults(const HomeFolder& home, const QTime& now) {
+  return ResultAppender(home.Results(), QDateTime(QDate::currentDate(), now));
+}
+
+// A full disk stops the attempt before its record: the student is told that
+// nothing was recorded and who can help.
+template <typename Attempt>
+auto RecordingAttempt(Attempt attempt) {
+  try {
+    return attempt();
+  } catch (const DiskFullError& full) {
+    throw DiskFullError(std::string(full.what()) +
+                        " Попытка не записана: решение осталось на экране. Обратитесь к преподавателю.");
+  }
+}
 
 // A picture whose record could not be written is removed again: no picture
 // without a record.
@@ -72,41 +90,44 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const C
 SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const CanvasRecord& painted,
                                        const QTime& now,
                                        const std::function<bool(int section, int task)>& judge) {
-  SharedState& state = services.state;
-  const HomeFolder& home = services.home;
-  const CurrentTask current = ReadCurrentTask(services.settings);
-  const int section = current.section;
-  const int task = current.task;
+  return RecordingAttempt([&] {
+    SharedState& state = services.state;
+    const HomeFolder& home = services.home;
+    const CurrentTask current = ReadCurrentTask(services.settings);
+    const int section = current.section;
+    const int task = current.task;
 
-  // The results file is opened for appending and the answer read before
-  // anything is made, so a failed test leaves no picture or archive without
-  // a record.
-  ResultAppender results(home.Results());
-  SolutionTestOutcome outcome;
-  outcome.right = judge(section, task);
+    // The results file is opened for appending and the answer read before
+    // anything is made, so a failed test leaves no picture or archive without
+    // a record.
+    ResultAppender results = OpenResults(home, now);
+    SolutionTestOutcome outcome;
+    outcome.resultsSetAside = results.SetAside();
+    outcome.right = judge(section, task);
 
-  ResultRecord record;
-  record.section = static_cast<std::uint8_t>(section);
-  record.task = static_cast<std::uint8_t>(task);
-  const std::filesystem::path picture = SaveSolutionImage(services, painted, section, task, now);
-  record.imagePath = StoredImagePath(home.Root(), picture);
-  record.right = outcome.right;
-  if (outcome.right) {
-    if (!state.AutomaticMode) {
-      const std::string index = std::to_string(state.ChosenTaskIndex);
-      state.SolvedTasks += (index.size() < 2 ? "0" + index : index) + "/";
+    ResultRecord record;
+    record.section = static_cast<std::uint8_t>(section);
+    record.task = static_cast<std::uint8_t>(task);
+    const std::filesystem::path picture = SaveSolutionImage(services, painted, section, task, now);
+    record.imagePath = StoredImagePath(home.Root(), picture);
+    record.right = outcome.right;
+    if (outcome.right) {
+      if (!state.AutomaticMode) {
+        const std::string index = std::to_string(state.ChosenTaskIndex);
+        state.SolvedTasks += (index.size() < 2 ? "0" + index : index) + "/";
+      }
+    } else {
+      try {
+        outcome.archiveRepair = ArchiveSolution(home, section, task, 0);
+      } catch (const std::runtime_error& failure) {
+        outcome.archiveFailure = failure.what();
+      }
     }
-  } else {
-    try {
-      outcome.archiveRepair = ArchiveSolution(home, section, task, 0);
-    } catch (const std::runtime_error& failure) {
-      outcome.archiveFailure = failure.what();
-    }
-  }
-  AppendKeepingPictureOnlyWithRecord(results, record, picture);
-  RecordTestedAttempt(services.settings, LastAttemptNumber(home), section, task);
-  state.LastAnswerRight = outcome.right;
-  return outcome;
+    AppendKeepingPictureOnlyWithRecord(results, record, picture);
+    RecordTestedAttempt(services.settings, LastAttemptNumber(home), section, task);
+    state.LastAnswerRight = outcome.right;
+    return outcome;
+  });
 }
 
 SolutionTestOutcome RunSolutionTest(const SessionServices& services, const CanvasRecord& painted,
@@ -119,19 +140,22 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const Canva
   });
 }
 
-void RecordAbandonedTask(const SessionServices& services, const CanvasRecord& painted, const QTime& now) {
-  if (!services.state.AutomaticMode) return;
-  const CurrentTask current = ReadCurrentTask(services.settings);
-  const int section = current.section;
-  const int task = current.task;
-  ResultAppender results(services.home.Results());
-  ResultRecord record;
-  record.section = static_cast<std::uint8_t>(section);
-  record.task = static_cast<std::uint8_t>(task);
-  const std::filesystem::path picture = SaveSolutionImage(services, painted, section, task, now);
-  record.imagePath = StoredImagePath(services.home.Root(), picture);
-  AppendKeepingPictureOnlyWithRecord(results, record, picture);
-  RecordAbandonedAttempt(services.settings, LastAttemptNumber(services.home));
+std::string RecordAbandonedTask(const SessionServices& services, const CanvasRecord& painted, const QTime& now) {
+  if (!services.state.AutomaticMode) return {};
+  return RecordingAttempt([&] {
+    const CurrentTask current = ReadCurrentTask(services.settings);
+    const int section = current.section;
+    const int task = current.task;
+    ResultAppender results = OpenResults(services.home, now);
+    ResultRecord record;
+    record.section = static_cast<std::uint8_t>(section);
+    record.task = static_cast<std::uint8_t>(task);
+    const std::filesystem::path picture = SaveSolutionImage(services, painted, section, task, now);
+    record.imagePath = StoredImagePath(services.home.Root(), picture);
+    AppendKeepingPictureOnlyWithRecord(results, record, picture);
+    RecordAbandonedAttempt(services.settings, LastAttemptNumber(services.home));
+    return results.SetAside();
+  });
 }
 
 void ClearDrawingArea(const SessionServices& services, Colour outline) {

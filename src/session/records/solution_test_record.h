@@ -33,8 +33,9 @@ std::filesystem::path SaveSolutionImage(const SessionServices& services, const C
 
 struct SolutionTestOutcome {
   bool right = false;
-  std::string archiveFailure;  // why a wrong drawing could not be archived; empty when it was
-  std::string archiveRepair;   // how a damaged archive index was rebuilt before archiving; empty when sound
+  std::string archiveFailure;   // why a wrong drawing could not be archived; empty when it was
+  std::string archiveRepair;    // how a damaged archive index was rebuilt before archiving; empty when sound
+  std::string resultsSetAside;  // how a damaged results file was set aside before recording; empty when sound
 };
 
 // The attempt of a solution test, whatever the kind of answer: `judge`
@@ -55,7 +56,9 @@ SolutionTestOutcome RunSolutionTest(const SessionServices& services, const Canva
 
 // Abandoning a task: in automatic mode the attempt counts, so its picture is
 // saved and a wrong result recorded; in list mode nothing is recorded.
-void RecordAbandonedTask(const SessionServices& services, const CanvasRecord& painted, const QTime& now);
+// Returns how a damaged results file was set aside first (empty when sound).
+// Both recordings throw DiskFullError, saying that nothing was recorded, when the disk is full.
+std::string RecordAbandonedTask(const SessionServices& services, const CanvasRecord& painted, const QTime& now);
 
 // Clears the drawing image for the next task: background fill, outline in
 // `outline`, then the axes.

@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "model/cp1251.h"
 #include "model/file_error.h"
 #include "session/run/settings.h"
 
@@ -71,6 +72,14 @@ std::string TimeOfDayText(int seconds) {
       .arg(seconds / 60 % 60, 2, 10, QChar('0'))
       .arg(seconds % 60, 2, 10, QChar('0'))
       .toStdString();
+}
+
+std::string RegistrationTextProblem(const std::string& field, const QString& text) {
+  const std::string character = FirstCharacterOutsideCp1251(text.toStdString());
+  if (character.empty()) return {};
+  return "Поле «" + field + "»: знака «" + character +
+         "» нет в кодировке Windows-1251, в которой программа хранит фамилию и группу, поэтому они были бы "
+         "записаны с другим знаком. Наберите текст русскими или латинскими буквами без надстрочных знаков.";
 }
 
 void StartSessionClock(SettingsStore& settings, const TimeSource& time, const QString& minutesText,

@@ -34,6 +34,12 @@ std::optional<int> ParseTimeOfDay(const std::string& text);
 // A time of day or a span below one day as "h:mm:ss", e.g. "9:05:00".
 std::string TimeOfDayText(int seconds);
 
+// Why a surname or group (`field` names it: "Фамилия", "Группа") cannot be
+// registered: the settings file and the pictures keep them in code page 1251,
+// and a character outside it would be stored as another one, naming another
+// person. Empty when it can.
+std::string RegistrationTextProblem(const std::string& field, const QString& text);
+
 // Writes Clock/Begin, Clock/End, User/Name and User/Group. Throws
 // ConversionError when the minutes are not an integer or the session would
 // not end within a day (nothing is written then).

@@ -345,7 +345,7 @@ StartResult StartChosenTask(const SessionServices& services, int choice, std::mt
 }
 
 std::string SectionAttemptFlags(const HomeFolder& home) {
-  const std::vector<ResultRecord> results = ReadResults(home.Results());
+  const std::vector<ResultRecord> results = ReadWholeResults(home.Results()).records;
   std::string flags;
   for (int section = 1; section <= kSectionCount; ++section) {
     flags += CountAttempts(results, section) >= kSectionAttemptLimit ? '1' : '0';
@@ -354,7 +354,7 @@ std::string SectionAttemptFlags(const HomeFolder& home) {
 }
 
 bool IsSectionComplete(const HomeFolder& home, int required, int section) {
-  return CountRightResults(ReadResults(home.Results()), section) >= required;
+  return CountRightResults(ReadWholeResults(home.Results()).records, section) >= required;
 }
 
 SectionChoice EvaluateSections(const HomeFolder& home, const SharedState& state) {

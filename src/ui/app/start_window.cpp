@@ -11,6 +11,7 @@
 
 #include "session/records/archive.h"
 #include "session/records/session_report.h"
+#include "session/run/session_clock.h"
 #include "session/run/settings.h"
 #include "ui/app/setup_windows.h"
 #include "ui/app_context.h"
@@ -72,14 +73,30 @@ QLabel* NavyText(const QString& text, const QFont& font, QWidget* parent) {
   return label;
 }
 
-std::optional<int> ToInteger(const QString& text) {
+// The message, then the field to put right, its text selected.
+void Refuse(const QString& message, QLineEdit* field) {
+  ShowFailureBox(message);
+  field->setFocus();
+  field->selectAll();
+}
+
+std::optional<int> ToInteger(QComboBox* field) {
+  const QString text = field->currentText();
   bool ok = false;
   const int value = text.trimmed().toInt(&ok);
   if (!ok) {
-    ShowFailureBox(QStringLiteral("«%1» не является целым числом.").arg(text));
+    Refuse(QStringLiteral("«%1» не является целым числом.").arg(text), field->lineEdit());
     return std::nullopt;
   }
   return value;
+}
+
+// Whether the field's text can be stored; else it is refused with a message.
+bool Storable(const std::string& name, QLineEdit* field) {
+  const std::string problem = RegistrationTextProblem(name, field->text());
+  if (problem.empty()) return true;
+  Refuse(QString::fromStdString(problem), field);
+  return false;
 }
 
 }  // namespace
@@ -218,10 +235,11 @@ void TForm3::BeginSession() {
   if (computerText.isEmpty() || minutesText.isEmpty() || group.isEmpty() || surname.isEmpty()) return;
   // Both numbers are checked before anything is changed, so a typing slip
   // leaves the archive and the settings as they were.
-  const std::optional<int> computer = ToInteger(computerText);
+  const std::optional<int> computer = ToInteger(computer_);
   if (!computer) return;
-  const std::optional<int> minutes = ToInteger(minutesText);
+  const std::optional<int> minutes = ToInteger(minutes_);
   if (!minutes) return;
+  if (!Storable("Группа", group_) || !Storable("Фамилия", surname_)) return;
 
   SharedState& state = context_.state;
   state.FiveMinuteWarningPending = true;

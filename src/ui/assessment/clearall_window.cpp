@@ -6,6 +6,7 @@
 
 #include "session/records/solution_test_record.h"
 #include "ui/app_context.h"
+#include "ui/common/error_window.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
 #include "ui/windows.h"
@@ -49,14 +50,16 @@ TCLEARALL_FORM::TCLEARALL_FORM(AppContext& context, QWidget* parent)
 }
 
 void TCLEARALL_FORM::YesClick() {
+  std::string resultsSetAside;
   try {
-    RecordAbandonedTask(context_.Services(), context_.canvas, context_.time->Now());
+    resultsSetAside = RecordAbandonedTask(context_.Services(), context_.canvas, context_.time->Now());
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);
     return;
   }
   hide();
+  if (!resultsSetAside.empty()) ShowFailureBox(QString::fromStdString(resultsSetAside));
   ClearDrawingArea(context_.Services(), context_.state.BackgroundColour);
   context_.repaintDrawing();
   ShowTaskSelection(context_);

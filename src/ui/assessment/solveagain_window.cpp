@@ -56,7 +56,8 @@ void TSOLVEAGAIN_FORM::RepairClick() {
   const int row = list_->currentRow();
   if (row < 0 || !list_->currentItem()->isSelected()) return;
   try {
-    ReopenArchivedSolution(context_.Services(), row);
+    // A task solved right already is refused with its message; the student chooses another.
+    if (!ReopenArchivedSolution(context_.Services(), row)) return;
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);

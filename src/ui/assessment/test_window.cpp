@@ -152,6 +152,7 @@ void TTEST_FORM::DoneClick() {
   }
   context_.repaintDrawing();
   hide();
+  if (!outcome.resultsSetAside.empty()) ShowFailureBox(QString::fromStdString(outcome.resultsSetAside));
   if (!outcome.archiveRepair.empty()) ShowFailureBox(QString::fromStdString(outcome.archiveRepair));
   if (!outcome.archiveFailure.empty())
     ShowFailureBox(QString::fromStdString(outcome.archiveFailure) + kAttemptRecordedAnyway);

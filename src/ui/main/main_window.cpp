@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFileDialog>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMessageBox>
@@ -12,6 +13,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
+#include <algorithm>
 #include <stdexcept>
 
 #include "canvas/paper_export.h"
@@ -64,6 +66,9 @@ constexpr const char* kSavePdfName = "epure.pdf";
 const QString kNoCalculator =
     QStringLiteral("На этом компьютере не найдена программа-калькулятор. Обратитесь к преподавателю.");
 constexpr QRect kTitlePlace{37, 5, 449, 16};
+constexpr QRect kWorkstationPlace{2, 2, 23, 24};
+constexpr int kWorkstationPixelSize = 21;
+constexpr int kSmallestWorkstationPixelSize = 9;
 constexpr QRect kTimeLeftPlace{493, 5, 50, 16};
 constexpr int kStudentCaptionLeft = 552;
 constexpr int kStripLabelHeight = 16;
@@ -173,9 +178,9 @@ void TDRAW_FORM::BuildTitleStrip() {
 
   workstation_ = new QLabel(titleStrip_);
   workstation_->setObjectName(QStringLiteral("Label2"));
-  workstation_->setGeometry(2, 2, 23, 24);
+  workstation_->setGeometry(kWorkstationPlace);
   Fill(workstation_, Qt::white);
-  workstation_->setFont(PixelFont(21, true));
+  workstation_->setFont(PixelFont(kWorkstationPixelSize, true));
   QPalette navy = workstation_->palette();
   navy.setColor(QPalette::WindowText, kNavyColour);
   workstation_->setPalette(navy);
@@ -187,6 +192,7 @@ void TDRAW_FORM::BuildTitleStrip() {
   drag_ = new WindowDrag(this, [this] { return context_.state.ActiveTool == 0; });
   for (QWidget* handle : {titleStrip_, static_cast<QWidget*>(title_), static_cast<QWidget*>(timeLeft_)})
     drag_->AddHandle(handle);
+  drag_->KeepOnScreen(titleStrip_);
   titleStrip_->installEventFilter(this);
 }
 
@@ -323,13 +329,29 @@ void TDRAW_FORM::FormCreate() {
       taskStoreUnusable_ = true;
     }
   }
-  workstation_->setText(WorkstationLabel(QString::fromStdString(ReadWorkstationNumber(context_.settings))));
+  PlaceWorkstationNumber(WorkstationLabel(QString::fromStdString(ReadWorkstationNumber(context_.settings))));
   state.ExtensionAvailable = true;
   for (QToolButton* button : buttons_) button->setToolTip(button->toolTip().replace('@', '\n'));
   PlaceStudentCaption(StudentCaption(QString::fromStdString(state.StudentSurname),
                                      QString::fromStdString(state.StudentGroup)));
   state.SessionEnd = ReadClockEnd(context_.settings).value_or("Нет");
   clock_.start();
+}
+
+// Up to two digits fit the label's own place. A longer number widens it up
+// to the heading, whose place is kept, and takes a smaller type when it
+// would still not fit: every digit stays readable.
+void TDRAW_FORM::PlaceWorkstationNumber(const QString& number) {
+  const int room = kTitlePlace.left() - kStripMargin - kWorkstationPlace.left();
+  QFont font = workstation_->font();
+  font.setPixelSize(kWorkstationPixelSize);
+  while (QFontMetrics(font).horizontalAdvance(number) > room &&
+         font.pixelSize() > kSmallestWorkstationPixelSize)
+    font.setPixelSize(font.pixelSize() - 1);
+  workstation_->setFont(font);
+  const int width = std::clamp(QFontMetrics(font).horizontalAdvance(number), kWorkstationPlace.width(), room);
+  workstation_->setGeometry(QRect(kWorkstationPlace.topLeft(), QSize(width, kWorkstationPlace.height())));
+  workstation_->setText(number);
 }
 
 // The heading and the time keep their places; the caption takes the rest of
@@ -466,8 +488,12 @@ void TDRAW_FORM::TimerTimer() {
     QPalette red = timeLeft_->palette();
     red.setColor(QPalette::WindowText, Qt::red);
     timeLeft_->setPalette(red);
-    ShowTimeWindow(context_);
-    ResetScreenCursor();
+    // Shown from the event loop, not from this tick: while the window is open
+    // the clock goes on ticking and ends the session on time.
+    QTimer::singleShot(0, this, [this] {
+      ShowTimeWindow(context_);
+      ResetScreenCursor();
+    });
   }
   if (tick.sessionOver) {
     clock_.stop();

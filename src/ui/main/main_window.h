@@ -88,6 +88,7 @@ class TDRAW_FORM : public QWidget {
   void OpenTool(int tool);
   void RepaintDrawing();
   void PlaceStudentCaption(const QString& caption);
+  void PlaceWorkstationNumber(const QString& number);
   void StartCalculator();
   void SaveDrawingPdf();
 

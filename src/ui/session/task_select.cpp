@@ -50,7 +50,7 @@ QPushButton* NewButton(const QString& text, const QString& hint, QWidget* parent
 
 bool HasResults(const HomeFolder& home) {
   try {
-    return !ReadResults(home.Results()).empty();
+    return !ReadWholeResults(home.Results()).records.empty();
   } catch (const std::runtime_error&) {
     return false;
   }
@@ -236,11 +236,12 @@ void TForm4::FillTaskList() {
 
 void TForm4::ShowListedCondition(int index) {
   conditionBox_->clear();
+  // A condition that cannot be read leaves the box empty: what is wrong is
+  // said, and put right, when the task is started ("Решать").
   try {
     conditionBox_->setPlainText(
         QString::fromStdString(ConditionOfTask(context_.home, TaskStoreFolder(context_.state), index)));
-  } catch (const std::runtime_error& failure) {
-    conditionBox_->setPlainText(QString::fromUtf8(failure.what()));
+  } catch (const std::runtime_error&) {
   }
 }
 
