@@ -10,12 +10,8 @@
 #include "model/given_part.h"
 #include "model/solution_diagnosis.h"
 #include "session/path_case.h"
-<<<<<<< HEAD
-#include "session/store/teacher_solution.h"
 #include "session/store/store_variant.h"
-=======
 #include "session/store/teacher_solution.h"
->>>>>>> main
 #include "tasks/task_store_layout.h"
 
 namespace epure::cli {
