@@ -1,5 +1,6 @@
 #include "canvas/qimage_canvas.h"
 
+#include <QFontMetrics>
 #include <QtMath>
 
 namespace epure {
@@ -101,6 +102,12 @@ void QImageCanvas::Text(int x, int y, const std::string& text) {
   painter.setBackground(brush_);
   painter.drawText(QRect(x, y, image_.width(), image_.height()),
                    Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip, QString::fromStdString(text));
+}
+
+QRect QImageCanvas::TextBox(int x, int y, const std::string& text) const {
+  return QFontMetrics(font_).boundingRect(QRect(x, y, image_.width(), image_.height()),
+                                          Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                                          QString::fromStdString(text));
 }
 
 void QImageCanvas::FillRect(int left, int top, int right, int bottom) {

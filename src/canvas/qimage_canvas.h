@@ -27,6 +27,9 @@ class QImageCanvas : public Canvas {
   void FillRect(int left, int top, int right, int bottom) override;
   void Pixel(int x, int y, Colour colour) override;
 
+  // Where Text(x, y, text) paints, in the current font.
+  QRect TextBox(int x, int y, const std::string& text) const;
+
   QImage& Image() { return image_; }
 
  private:

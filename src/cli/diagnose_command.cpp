@@ -48,8 +48,8 @@ fs::path FolderOf(const fs::path& dataPath, int variant) {
 
 }  // namespace
 
-int DiagnoseDrawing(const fs::path& dataPath, int section, int task, const fs::path& drawing, std::ostream& out,
-                    std::ostream& err) {
+int DiagnoseDrawing(const fs::path& dataPath, int section, int task, const fs::path& drawing,
+                    std::ostream& out, std::ostream& err) {
   constexpr int kFailed = 1;
   const std::string stem = tasks::TaskFileStem(section, task);
   try {
@@ -65,7 +65,8 @@ int DiagnoseDrawing(const fs::path& dataPath, int section, int task, const fs::p
     }
     if (folders.empty()) {
       err << "epure-tasks: нет задачи " << stem << ": нет файла "
-          << PathText(ResolvePathIgnoringCase(tasks::DrawFile(FolderOf(dataPath, variants.front()), section, task)))
+          << PathText(ResolvePathIgnoringCase(
+                 tasks::DrawFile(FolderOf(dataPath, variants.front()), section, task)))
           << inVariants << '\n';
       return kFailed;
     }
@@ -87,7 +88,8 @@ int DiagnoseDrawing(const fs::path& dataPath, int section, int task, const fs::p
           << inVariants << '\n';
       return kFailed;
     }
-    const std::optional<TaskSolution> solution = ReadTaskSolution(match->folder, section, task, match->taskDrawing);
+    const std::optional<TaskSolution> solution =
+        ReadTaskSolution(match->folder, section, task, match->taskDrawing);
     if (!solution) return noSolution(match->folder);
     if (match->variant > 0) out << "вариант " << match->variant << ": " << PathText(match->folder) << '\n';
     const AttemptDiagnosis diagnosis = DiagnoseAttempt(solution->drawing, solution->steps, attempt);

@@ -35,23 +35,42 @@ struct DiagnoseCase {
 };
 
 const DiagnoseCase kDiagnoseCases[] = {
-    {"the deployed folder finds the drawing's variant", {1, 6, 0}, {1, 6, 3}, 0,
-     {"вариант 3: «", "variant-3»\nпостроена точка C\"", "не построена точка C'"}, ""},
-    {"a variant folder is a store of its own", {1, 6, 3}, {1, 6, 3}, 0,
-     {"построена точка C\"", "не построена точка C'"}, ""},
-    {"another task's drawing is refused in every variant", {4, 4, 0}, {2, 6, 1}, 1, {},
+    {"the deployed folder finds the drawing's variant",
+     {1, 6, 0},
+     {1, 6, 3},
+     0,
+     {"вариант 3: «", "variant-3»\nпостроена точка C\"", "не построена точка C'"},
+     ""},
+    {"a variant folder is a store of its own",
+     {1, 6, 3},
+     {1, 6, 3},
+     0,
+     {"построена точка C\"", "не построена точка C'"},
+     ""},
+    {"another task's drawing is refused in every variant",
+     {4, 4, 0},
+     {2, 6, 1},
+     1,
+     {},
      "не чертёж задачи D4: его условие не совпадает с условием задачи ни в одном варианте (проверены "
      "варианты: variant-1, variant-2"},
-    {"another variant's drawing is refused", {1, 6, 2}, {1, 6, 3}, 1, {},
+    {"another variant's drawing is refused",
+     {1, 6, 2},
+     {1, 6, 3},
+     1,
+     {},
      "не чертёж задачи A6: его условие не совпадает с условием задачи\n"},
 };
 
 class DiagnoseCall : public testing::WithDemoStore<::testing::TestWithParam<DiagnoseCase>> {
  protected:
-  fs::path Folder(int variant) { return variant > 0 ? testing::DemoVariant(DemoStore(), variant) : DemoStore(); }
+  fs::path Folder(int variant) {
+    return variant > 0 ? testing::DemoVariant(DemoStore(), variant) : DemoStore();
+  }
 
   fs::path Attempt(const TaskOfVariant& of) {
-    const fs::path solution = Folder(of.variant) / "SOLUTION_files" / ("Razdel_" + std::to_string(of.section)) /
+    const fs::path solution = Folder(of.variant) / "SOLUTION_files" /
+                              ("Razdel_" + std::to_string(of.section)) /
                               (std::string(1, "ABCDE"[of.section - 1]) + std::to_string(of.task) + ".vlk");
     DrawingRecord attempt = ReadDrawingFile(solution);
     attempt.pointCount = static_cast<std::uint8_t>(attempt.pointCount - 1);

@@ -66,11 +66,12 @@ SolutionComparison Compare(Workstation& station, std::size_t number, const TaskI
   // The solution's given part is the task drawing's (ReadTaskSolution checks it).
   if (!HoldsGivenPart(*comparison.drawing, task.solution->drawing)) {
     comparison.drawing.reset();
-    comparison.note = "Чертёж в архиве рабочего места (USER_RESULT/ARCHIVE/" + name +
-                      ") — не чертёж этой задачи: его условие не совпадает с условием задачи" +
-                      (station.storeVariant.value_or(0) > 0 ? " варианта " + std::to_string(*station.storeVariant)
-                                                             : std::string()) +
-                      ". Сравнение с решением не показано.";
+    comparison.note =
+        "Чертёж в архиве рабочего места (USER_RESULT/ARCHIVE/" + name +
+        ") — не чертёж этой задачи: его условие не совпадает с условием задачи" +
+        (station.storeVariant.value_or(0) > 0 ? " варианта " + std::to_string(*station.storeVariant)
+                                              : std::string()) +
+        ". Сравнение с решением не показано.";
     station.warnings.push_back("чертёж попытки " + std::to_string(number + 1) + " в архиве (" + name +
                                ") — не чертёж её задачи");
     return comparison;

@@ -28,13 +28,15 @@ std::string SolutionImageName(int section, int task, const QTime& now);
 // Writes `now` and StudentSurname on the drawing through the model's canvas
 // (in the condition colour), then saves `image` (the drawing image the canvas
 // paints on) as a JPEG and returns its path.
-std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section, int task,
-                                        const QTime& now);
+std::filesystem::path SaveSolutionImage(const SessionServices& services, const QImage& image, int section,
+                                        int task, const QTime& now);
 
 struct SolutionTestOutcome {
   bool right = false;
   std::string archiveFailure;  // why a wrong drawing could not be archived; empty when it was
   std::string archiveRepair;   // how a damaged archive index was rebuilt before archiving; empty when sound
+  std::string
+      answeredFailure;  // why what was answered could not be recorded beside the results; empty when it was
 };
 
 // The attempt of a solution test, whatever the kind of answer: `judge`
@@ -49,8 +51,8 @@ SolutionTestOutcome RecordSolutionTest(const SessionServices& services, const QI
 // bytes, as stored in the drawing): judges it, saves the picture, archives a
 // wrong drawing, appends the result and sets LastAnswerRight. The attempt is
 // recorded even when the archive copy fails; the outcome then says why.
-SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image, const std::string& base,
-                                    const QTime& now);
+SolutionTestOutcome RunSolutionTest(const SessionServices& services, const QImage& image,
+                                    const std::string& base, const QTime& now);
 
 // Abandoning a task: in automatic mode the attempt counts, so its picture is
 // saved and a wrong result recorded; in list mode nothing is recorded.
