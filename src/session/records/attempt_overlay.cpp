@@ -35,6 +35,8 @@ void AddSolutionElements(DrawingModel& model, const DrawingRecord& solution) {
 
 // How far from its anchor a moved label is tried, in pixels, nearest first.
 constexpr int kLabelDistances[] = {3, 8, 14, 22, 32};
+// Labels closer than this read as one word ("C'1'").
+constexpr int kLabelGap = 2;
 
 int Pixel(Fixed4 count) { return RoundToPixel(count); }
 
@@ -73,7 +75,7 @@ class LabelPlacer {
  private:
   bool Free(const QRect& box) const {
     for (const QRect& taken : taken_)
-      if (taken.intersects(box)) return false;
+      if (taken.intersects(box.adjusted(-kLabelGap, -kLabelGap, kLabelGap, kLabelGap))) return false;
     return true;
   }
   void Take(const QRect& box) { taken_.push_back(box); }
