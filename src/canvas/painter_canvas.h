@@ -38,6 +38,7 @@ class PainterCanvas : public Canvas {
   // The pen and the colour of text and single pixels a drawing colour gets; paper may choose others.
   virtual QPen MakePen(Colour colour, int width, PenStyle style) const;
   virtual QColor InkColour(Colour colour) const { return ToQColor(colour); }
+  const QFont& Font() const { return font_; }
 
  private:
   QPainter* painter_ = nullptr;

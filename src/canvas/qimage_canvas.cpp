@@ -1,5 +1,7 @@
 #include "canvas/qimage_canvas.h"
 
+#include <QFontMetrics>
+
 #include <QtMath>
 
 namespace epure {
@@ -7,6 +9,12 @@ namespace epure {
 void QImageCanvas::Paint(const std::function<void(QPainter&)>& draw) {
   QPainter painter(&image_);
   draw(painter);
+}
+
+QRect QImageCanvas::TextBox(int x, int y, const std::string& text) const {
+  return QFontMetrics(Font()).boundingRect(QRect(x, y, image_.width(), image_.height()),
+                                           Qt::AlignLeft | Qt::AlignTop | Qt::TextDontClip,
+                                           QString::fromStdString(text));
 }
 
 QImage PaintDrawingImage(const CanvasRecord& drawing, qreal devicePixelRatio) {

@@ -12,6 +12,9 @@ class QImageCanvas : public PainterCanvas {
  public:
   explicit QImageCanvas(QImage& image) : image_(image) {}
 
+  // Where Text(x, y, text) paints, in the current font.
+  QRect TextBox(int x, int y, const std::string& text) const;
+
  protected:
   void Paint(const std::function<void(QPainter&)>& draw) override;
 

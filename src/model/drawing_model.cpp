@@ -4,13 +4,13 @@
 
 #include "model/circle_clip.h"
 #include "model/drawing_limits.h"
+#include "model/label_font.h"
 #include "model/projection.h"
 
 namespace epure {
 namespace {
 
 constexpr Fixed4 kMarkRadius = ToFixed(3);
-constexpr int kLabelFontSize = 6;
 constexpr const char* kDrawingInMemory = "чертёж в памяти";
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "model/file_error.h"
+#include "session/store/answer_kind_list.h"
 #include "tasks/answer_kinds.h"
 #include "tasks/task_source.h"
 #include "tasks/task_store_layout.h"
@@ -21,6 +22,48 @@ std::string Shown(const KindAnswer& answer) {
   return line.substr(line.find(' ') + 1);  // without "answer"
 }
 
+// The list of non-point tasks against answers.txt: a listed task without a
+// line (lost, or damaged past its task number) will not be tested, and a line
+// the list does not name is one the store was not built with.
+void CheckKindList(const std::filesystem::path& dataPath, const KindAnswerFile& text,
+                   const std::set<std::pair<int, int>>& tasks, AnswerTextCheck& check) {
+  const std::filesystem::path listFile = KindListPath(dataPath.u8string());
+  std::optional<KindList> listed;
+  try {
+    listed = ReadKindList(listFile);
+  } catch (const FileError& error) {
+    check.problems.push_back({listFile, error.what()});
+    return;
+  }
+  if (!listed) return;
+  const StoreKindAnswers answers{text, listed};
+  for (const ListedKind& kind : listed->tasks) {
+    const std::string name = Describe(kind.section, kind.task);
+    if (!tasks.count({kind.section, kind.task}))
+      check.problems.push_back({listFile, "задача " + name + ", которой нет"});
+    if (kind.kind != AnswerKind::kPoints) check.valueTasks.insert({kind.section, kind.task});
+    std::optional<KindAnswer> answer;
+    try {
+      answer = FindTaskAnswer(text, kind.section, kind.task);
+    } catch (const FileFormatError&) {
+      continue;  // its damaged line is named above
+    }
+    if (!answer)
+      check.problems.push_back({text.file, "нет строки с ответом к задаче " + name + " (в " +
+                                               listFile.filename().string() +
+                                               " её ответ — не точка): задача не будет проверяться"});
+    else if (answer->kind != kind.kind)
+      check.problems.push_back({text.file, "ответ к задаче " + name + " другого вида, чем в " +
+                                               listFile.filename().string() + ": соберите хранилище заново"});
+  }
+  for (const KindAnswer& answer : text.answers)
+    if (!ListedKindOf(answers, answer.section, answer.task))
+      check.problems.push_back({text.file, "строка с ответом к задаче " +
+                                               Describe(answer.section, answer.task) + ", которой нет в " +
+                                               listFile.filename().string() +
+                                               " (там её ответ — точка): соберите хранилище заново"});
+}
+
 }  // namespace
 
 AnswerTextCheck CheckAnswerText(const std::filesystem::path& dataPath,
@@ -35,6 +78,7 @@ AnswerTextCheck CheckAnswerText(const std::filesystem::path& dataPath,
     check.problems.push_back({file, error.what()});
     return check;
   }
+  CheckKindList(dataPath, text, tasks, check);
   for (const AnswerLineProblem& problem : text.problems)
     check.problems.push_back({file, "строка " + std::to_string(problem.line) + ": " + problem.message +
                                         (problem.task ? "; задача не будет проверяться" : "")});

@@ -9,6 +9,7 @@
 #include "model/errors.h"
 #include "model/file_error.h"
 #include "model/projection.h"
+#include "session/store/answer_kind_list.h"
 #include "session/store/answers.h"
 #include "tasks/answer_kinds.h"
 #include "tasks/construction_statements.h"
@@ -331,7 +332,9 @@ void WriteStore(const std::vector<TaskSource>& tasks, const std::vector<TaskRun>
   std::filesystem::create_directories(answerFile.parent_path());
   WriteAnswers(answerFile, answers);
   // A store of point answers alone stays as it always was.
-  if (!textAnswers.empty()) WriteAnswerText(answerFile.parent_path() / "answers.txt", textAnswers);
+  if (textAnswers.empty()) return;
+  WriteAnswerText(answerFile.parent_path() / "answers.txt", textAnswers);
+  WriteKindList(answerFile.parent_path() / "answer_kinds.txt", textAnswers);
 }
 
 }  // namespace epure::tasks

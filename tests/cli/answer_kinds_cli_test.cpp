@@ -75,6 +75,9 @@ TEST_F(KindStore, BuildWritesTheKindsBesideAnUnchangedAnswerFileAndTheCheckPasse
             "1 2 length 116.619\n"
             "1 3 angle 30.9638\n"
             "1 4 points 60 10 10 30 20 40\n");
+  EXPECT_EQ(ReadBytes(AnswerText().parent_path() / "answer_kinds.txt"),
+            "1 1 length\n1 2 length\n1 3 angle\n1 4 points\n")
+      << "the list that makes a lost line of answers.txt noticed";
   const std::vector<AnswerRecord> records = ReadAnswers(AnswerDat());
   ASSERT_EQ(records.size(), 8u);
   for (int i = 0; i < 3; ++i)
@@ -176,7 +179,35 @@ void SetAnswerRecordX(const fs::path& answerDat, int task, Fixed4 x) {
   WriteAnswers(answerDat, records);
 }
 
+// answers.txt without its line that starts with `start`, or with `replacement` in its place.
+void ReplaceAnswerLine(const fs::path& file, const std::string& start, const std::string& replacement = "") {
+  const std::string text = ReadBytes(file);
+  const std::size_t at = text.find(start);
+  ASSERT_NE(at, std::string::npos) << start;
+  const std::size_t end = text.find('\n', at) + 1;
+  WriteBytes(file, text.substr(0, at) + replacement + text.substr(end));
+}
+
 const KindStoreFault kKindStoreFaults[] = {
+    {"LineMissing", [](const fs::path& t, const fs::path&) { ReplaceAnswerLine(t, "1 2 length"); },
+     "answers.txt",
+     "нет строки с ответом к задаче A2 (в answer_kinds.txt её ответ — не точка): задача не будет "
+     "проверяться"},
+    {"LineDamagedPastItsTask",
+     [](const fs::path& t, const fs::path&) { ReplaceAnswerLine(t, "1 3 angle", "1 x angle 30\n"); },
+     "answers.txt", "нет строки с ответом к задаче A3 (в answer_kinds.txt её ответ — не точка)"},
+    {"LineDamaged",
+     [](const fs::path& t, const fs::path&) { ReplaceAnswerLine(t, "1 2 length", "1 2 length 5x\n"); },
+     "answers.txt",
+     "строка 2: «5x» не число (с точкой и не более чем четырьмя знаками после неё); задача не будет "
+     "проверяться"},
+    {"LineExtra", [](const fs::path& t, const fs::path&) { AppendAnswerLine(t, "2 1 length 7"); },
+     "answers.txt", "строка с ответом к задаче B1, которой нет в answer_kinds.txt (там её ответ — точка)"},
+    {"KindListDamaged",
+     [](const fs::path& t, const fs::path&) {
+       WriteBytes(t.parent_path() / "answer_kinds.txt", "1 2 size\n");
+     },
+     "answer_kinds.txt", "строка 1: вид ответа не length, angle или points"},
     {"UnreadableLine", [](const fs::path& t, const fs::path&) { AppendAnswerLine(t, "1 2 angle big"); },
      "answers.txt", "строка 5: «big» не число"},
     {"LineOfNoTask", [](const fs::path& t, const fs::path&) { AppendAnswerLine(t, "not a line"); },

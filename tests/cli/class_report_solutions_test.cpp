@@ -396,6 +396,14 @@ INSTANTIATE_TEST_SUITE_P(
         BadComparisonCase{
             "DamagedArchivedDrawing", [](ReportOnSampleSolution& t) { fs::resize_file(t.Archived(), 5799); },
             "Чертёж этой попытки в архиве не читается: ", 0, "чертёж попытки 1 в архиве не читается: "},
+        BadComparisonCase{"ArchivedDrawingOfAnotherTask",
+                          [](ReportOnSampleSolution& t) {
+                            DrawingRecord other = ReadDrawingFile(t.Archived());
+                            other.points[0].x += 20 * kFixedOne;
+                            WriteDrawingFile(t.Archived(), other);
+                          },
+                          "— не чертёж этой задачи: его условие не совпадает с условием задачи", 0,
+                          "чертёж попытки 1 в архиве (1_1.vlk) — не чертёж её задачи"},
         BadComparisonCase{"ArchivedDrawingALinkOutside",
                           [](ReportOnSampleSolution& t) {
                             const fs::path outside = t.Scratch() / "elsewhere.vlk";

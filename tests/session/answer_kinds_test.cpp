@@ -10,6 +10,7 @@
 #include "fixtures/road/store_builder.h"
 #include "model/file_error.h"
 #include "model/projection.h"
+#include "session/records/answered.h"
 #include "session/records/archive.h"
 #include "session/records/kind_answer_test.h"
 #include "session/records/results.h"
@@ -323,6 +324,20 @@ TEST_F(KindSolutionTest, ChosenPointsAreReadOffTheirProjections) {
   EXPECT_TRUE(results[1].right);
 }
 
+TEST_F(KindSolutionTest, WhatWasAnsweredIsRecordedBesideTheResultsWithTheAttemptsNumber) {
+  Start(0);
+  RunValueTest(t.Services(), image, 1060000, ten, "106");
+  Start(2);
+  AddBothProjections("C", kSecond);
+  AddBothProjections("D", kFirst);
+  RunPointsTest(t.Services(), image, {"D", "C"}, ten);
+  ASSERT_EQ(ReadResults(t.home.Results()).size(), 2u);
+  const auto answered = ReadAnswered(AnsweredFile(t.home.UserResult()));
+  ASSERT_EQ(answered.size(), 2u);
+  EXPECT_EQ(EncodeAnsweredLine(answered[0]) + EncodeAnsweredLine(answered[1]),
+            "1 1 1 length 106\n2 1 3 points D C\n");
+}
+
 TEST_F(KindSolutionTest, AnUnreadableLineStopsTheTestBeforeAnythingIsMade) {
   store.SetAnswerText("1 1 length many\n");
   Start(0);
@@ -331,6 +346,7 @@ TEST_F(KindSolutionTest, AnUnreadableLineStopsTheTestBeforeAnythingIsMade) {
   EXPECT_TRUE(ReadResults(t.home.Results()).empty());
   EXPECT_EQ(Pictures(), 0);
   EXPECT_TRUE(ReadArchiveIndex(t.home).empty());
+  EXPECT_TRUE(ReadAnswered(AnsweredFile(t.home.UserResult())).empty());
 }
 
 TEST_F(KindSolutionTest, ALineThatWentAwayIsNotJudgedFromNothing) {

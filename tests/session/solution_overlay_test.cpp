@@ -2,8 +2,11 @@
 // drawn over it in the overlay colour, painted by the drawing model itself.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "canvas/qimage_canvas.h"
 #include "model/file_error.h"
+#include "model/label_font.h"
 #include "session/records/attempt_overlay.h"
 #include "support/solution_fixture.h"
 #include "support/test_home.h"
@@ -67,6 +70,42 @@ TEST_F(Overlay, IsWrittenAsAPng) {
   EXPECT_EQ(back.pixelColor(250, 375), image.pixelColor(250, 375));
   EXPECT_EQ(back.convertToFormat(QImage::Format_RGB32), image);
   EXPECT_THROW(WritePngFile(dir.path() / "no such folder" / "a.png", image), FileError);
+}
+
+// Every label box the overlay paints: the attempt's, then the solution's built points, as placed.
+TEST(OverlayLabels, TheSolutionsLabelsCoverNoneOfTheStudentsNorEachOther) {
+  QImage scratch(kImageWidth, kImageHeight, QImage::Format_RGB32);
+  QImageCanvas canvas(scratch);
+  const LabelMeasure measure = [&canvas](int x, int y, const std::string& text) {
+    canvas.SetFontSize(kLabelFontSize);
+    return canvas.TextBox(x, y, text);
+  };
+  // The student built the solution's points under other names, each labelled where the solution's label is,
+  // and 2' a little off, its label half over the solution's.
+  PointRec twoStudent = MakePoint("D'", 251, 376);
+  const DrawingRecord attempt = AttemptOnSampleTask(
+      {MakePoint("C\"", 300, 75), MakePoint("C'", 300, 350), twoStudent, MakePoint("E'", 258, 352)});
+  const DrawingRecord& solution = SampleTaskSolution().solution;
+  const DrawingRecord placed = PlaceSolutionLabels(attempt, solution, measure);
+  std::vector<QRect> boxes;
+  for (int i = 0; i < attempt.pointCount; ++i) {
+    const PointRec& p = attempt.points[static_cast<std::size_t>(i)];
+    boxes.push_back(measure(RoundToPixel(p.labelX), RoundToPixel(p.labelY), p.name.text()));
+  }
+  int moved = 0;
+  for (int i = 0; i < solution.pointCount; ++i) {
+    const PointRec& before = solution.points[static_cast<std::size_t>(i)];
+    const PointRec& after = placed.points[static_cast<std::size_t>(i)];
+    EXPECT_EQ(after.x, before.x);
+    EXPECT_EQ(after.y, before.y);
+    if (before.condition) continue;
+    moved += after.labelX != before.labelX || after.labelY != before.labelY;
+    const QRect box = measure(RoundToPixel(after.labelX), RoundToPixel(after.labelY), after.name.text());
+    EXPECT_TRUE(QRect(0, 0, kImageWidth, kImageHeight).contains(box)) << after.name.text();
+    for (const QRect& other : boxes) EXPECT_FALSE(box.intersects(other)) << after.name.text();
+    boxes.push_back(box);
+  }
+  EXPECT_EQ(moved, 3) << "each of the three built labels stood on one of the student's";
 }
 
 }  // namespace

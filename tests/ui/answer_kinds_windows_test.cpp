@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <fstream>
 
 #include "fixtures/road/store_builder.h"
 #include "keyboard_support.h"
@@ -238,4 +239,24 @@ TEST_F(KindTestWindow, ATaskWhoseLineCannotBeReadIsNotTestedAndTheLineIsNamed) {
 }
 
 }  // namespace
+TEST_F(KindTestWindow, ATaskTheStoreListsAsNotAPointWhoseLineIsLostIsNotTested) {
+  store.SetAnswerText("1 2 length 106.7708\n");
+  std::ofstream(store.Root() / "ANSWER_files" / "answer_kinds.txt", std::ios::binary)
+      << "1 2 length\n1 3 angle\n";
+  Start(3);
+  testing::ModalDriver driver;
+  QString message;
+  driver.actions["QMessageBox"] = [&message](QWidget* box) {
+    message = static_cast<QMessageBox*>(box)->text();
+    static_cast<QDialog*>(box)->done(0);
+  };
+  ShowSolutionTest(context);
+  EXPECT_EQ(driver.seen, std::vector<QString>{"QMessageBox"}) << "never the point window of answer.dat";
+  EXPECT_TRUE(message.contains("answers.txt» нет строки с ответом к задаче 3 раздела 1 (её ответ — угол"))
+      << message.toStdString();
+  EXPECT_TRUE(message.contains("командой «Стереть всё»"))
+      << "the student's way on: " << message.toStdString();
+  EXPECT_TRUE(ReadResults(context.home.Results()).empty());
+}
+
 }  // namespace epure

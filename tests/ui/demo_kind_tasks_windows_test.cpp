@@ -7,7 +7,11 @@
 #include "keyboard_support.h"
 #include "session/records/archive.h"
 #include "session/records/results.h"
+#include "session/records/session_report.h"
 #include "session/run/settings.h"
+#include "support/file_bytes.h"
+#include "support/run_cli.h"
+#include "support/test_home.h"
 #include "ui/assessment/number_field.h"
 #include "ui/assessment/test_window.h"
 #include "ui/assessment/verdict_window.h"
@@ -189,6 +193,53 @@ TEST_F(DemoKindTasks, E5DistanceFromAPointToAProjectingPlane) {
   const QString distance = Measured();
   EXPECT_EQ(distance, "36,10");  // from D"(145, 20) to its foot (165, 50) on A"C": √(20² + 30²) = 36,06
   ExpectJudgedRight([&](TTEST_FORM& test) { TypeValue(test, distance); });
+}
+
+// The solution test window as the student leaves it: `answer`, then "Готово"; the verdict says wrong.
+void AnswerWrong(AppContext& context, QWidget* main, const std::function<void(TTEST_FORM&)>& answer) {
+  CloseToolWindows(context);
+  TTEST_FORM test(context, main);
+  ShowActive(test);
+  answer(test);
+  QString verdictText;
+  WhenModal<TVERDICT_FORM>([&verdictText](TVERDICT_FORM* verdict) {
+    verdictText = verdict->Message()->text();
+    verdict->done(0);
+  });
+  QTest::mouseClick(test.DoneButton(), Qt::LeftButton);
+  EXPECT_EQ(verdictText, "Ответ неправильный!");
+}
+
+// A session answers the length of A8 and two points of D6 through the test window; the class report shows,
+// on the student's page, what was typed and what was ticked in each attempt's row.
+TEST_F(DemoKindTasks, WhatWasTypedAndTickedStandsInTheReport) {
+  WriteStudent(context.settings, {"Сидоров", "ИС-21"});
+  context.settings.Write("Clock", "Begin", context.time->Now().toString("H:mm:ss").toStdString());
+  RecordSessionStart(context.settings, QDate::currentDate(), false, {});
+  Start(1, 8);
+  AnswerWrong(context, &mainWindow, [&](TTEST_FORM& test) { TypeValue(test, "118,5"); });
+  // The next task, as the task selection starts it: on an empty drawing, the results kept.
+  WriteCurrentTask(context.settings, 4, 6, 0);
+  WriteDrawingFile(context.home.SessionDrawing(), EmptyDrawing());
+  Load(4, 6);
+  std::string ticked;  // as the list shows them, top first
+  AnswerWrong(context, &mainWindow, [&](TTEST_FORM& test) {
+    ASSERT_GE(test.Candidates()->count(), 2);
+    ticked = (test.Candidates()->item(0)->text() + ", " + test.Candidates()->item(1)->text()).toStdString();
+    Tick(test, test.Candidates()->item(1)->text());
+    Tick(test, test.Candidates()->item(0)->text());
+  });
+  ASSERT_EQ(ReadResults(context.home.Results()).size(), 2u);
+  TempDir reportDir;
+  const std::filesystem::path out = reportDir.path() / "report";
+  const CliRun run = RunTasksTool({"report", "--out", out.u8string(), context.home.Root().u8string()},
+                                  (reportDir.path() / "stderr.txt").u8string());
+  ASSERT_EQ(run.status, 0) << run.err;
+  const std::string page = ReadBytes(out / "student-1.html");
+  EXPECT_NE(page.find("<p class=\"task\"><b>Ответ учащегося:</b> 118,5\u00A0мм</p>"), std::string::npos)
+      << page;
+  EXPECT_NE(page.find("<p class=\"task\"><b>Ответ учащегося:</b> " + ticked + "</p>"), std::string::npos)
+      << page;
 }
 
 }  // namespace

@@ -90,10 +90,13 @@ std::string PicturesAndSteps(const Attempt& a, std::size_t row, std::size_t numb
 std::string AttemptHtml(const ClassReport& report, std::size_t row, std::size_t number) {
   const Workstation& station = report.workstations[row];
   const Attempt& a = station.attempts[number];
-  std::string html = "<h3 id=\"attempt-" + std::to_string(number + 1) + "\">" + std::to_string(number + 1) +
-                     ". Раздел " + std::to_string(a.section) + ", задача " + std::to_string(a.task) + ": " +
-                     Verdict(a) + (a.time.empty() ? "" : " (" + EscapeHtml(a.time) + ")") +
-                     CorrectionNote(a) + "</h3>\n" + TaskLines(TaskOf(report, station, a));
+  std::string html =
+      "<h3 id=\"attempt-" + std::to_string(number + 1) + "\">" + std::to_string(number + 1) + ". Раздел " +
+      std::to_string(a.section) + ", задача " + std::to_string(a.task) + ": " + Verdict(a) +
+      (a.time.empty() ? "" : " (" + EscapeHtml(a.time) + ")") + CorrectionNote(a) + "</h3>\n" +
+      TaskLines(TaskOf(report, station, a)) +
+      (a.answered.empty() ? ""
+                          : "<p class=\"task\"><b>Ответ учащегося:</b> " + EscapeHtml(a.answered) + "</p>\n");
   return html + PicturesAndSteps(a, row, number);
 }
 

@@ -42,6 +42,7 @@ struct Attempt {
   std::string time;               // "9:05:00", from the picture's name; empty when unknown
   std::filesystem::path picture;  // the picture found in the workstation's IMAGES; empty when none
   std::string pictureName;        // the file name the results file gives
+  std::string answered;  // what was typed or ticked for a task that is not one point; empty when unknown
   // With the store: a wrong answer to a task the store keeps a solution of.
   std::optional<SolutionComparison> comparison;
 };

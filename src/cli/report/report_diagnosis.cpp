@@ -6,6 +6,7 @@
 
 #include "model/file_error.h"
 #include "model/file_io.h"
+#include "model/given_part.h"
 #include "session/path_case.h"
 #include "session/records/archive.h"
 
@@ -60,6 +61,19 @@ SolutionComparison Compare(Workstation& station, std::size_t number, const TaskI
                       " Сравнение с решением не показано.";
     station.warnings.push_back("чертёж попытки " + std::to_string(number + 1) +
                                " в архиве не читается: " + error.what());
+    return comparison;
+  }
+  // The solution's given part is the task drawing's (ReadTaskSolution checks it).
+  if (!HoldsGivenPart(*comparison.drawing, task.solution->drawing)) {
+    comparison.drawing.reset();
+    comparison.note =
+        "Чертёж в архиве рабочего места (USER_RESULT/ARCHIVE/" + name +
+        ") — не чертёж этой задачи: его условие не совпадает с условием задачи" +
+        (station.storeVariant.value_or(0) > 0 ? " варианта " + std::to_string(*station.storeVariant)
+                                              : std::string()) +
+        ". Сравнение с решением не показано.";
+    station.warnings.push_back("чертёж попытки " + std::to_string(number + 1) + " в архиве (" + name +
+                               ") — не чертёж её задачи");
     return comparison;
   }
   comparison.diagnosis = DiagnoseAttempt(task.solution->drawing, task.solution->steps, *comparison.drawing);

@@ -7,6 +7,7 @@
 
 #include "model/file_error.h"
 #include "session/path_case.h"
+#include "session/records/answered.h"
 #include "session/records/results.h"
 #include "session/records/session_report.h"
 #include "session/run/session_clock.h"
@@ -61,6 +62,35 @@ std::vector<std::string> DamagedResultsCopies(const fs::path& resultsFile, std::
 }
 
 WorkstationReading Skip(std::string reason) { return {std::nullopt, std::move(reason)}; }
+
+// What was answered to each task that is not one point, from answered.txt
+// beside the results; a home folder without it has none. A line that names
+// another task than its attempt's is only a warning.
+void ApplyAnswered(Workstation& station) {
+  const fs::path file = ResolvePathIgnoringCase(AnsweredFile(station.userResult));
+  std::error_code ec;
+  const fs::file_status status = fs::symlink_status(file, ec);
+  if (!fs::exists(status)) return;
+  std::vector<AnsweredLine> lines;
+  try {
+    // A link could point anywhere outside the collected folder.
+    if (!fs::is_regular_file(status)) throw FileError("«answered.txt» не обычный файл");
+    lines = ReadAnswered(file);
+  } catch (const FileError& error) {
+    station.warnings.push_back(std::string("ответы учащегося не прочитаны: ") + error.what());
+    return;
+  }
+  for (const AnsweredLine& line : lines) {
+    const auto number = static_cast<std::size_t>(line.attempt);
+    Attempt* attempt = number <= station.attempts.size() ? &station.attempts[number - 1] : nullptr;
+    if (!attempt || attempt->section != line.section || attempt->task != line.task) {
+      station.warnings.push_back("в answered.txt ответ к попытке " + std::to_string(line.attempt) +
+                                 ", которой в результатах нет или она от другой задачи: не показан");
+      continue;
+    }
+    attempt->answered = AnsweredText(line);
+  }
+}
 
 // The session's notes on its attempts. A note that names no record, or
 // calls a right answer given up, is left out: the results file decides.
@@ -193,6 +223,7 @@ WorkstationReading ReadWorkstation(const fs::path& folder) {
     station.attempts.push_back(std::move(attempt));
   }
   ApplyAttemptNotes(station.attempts, session);
+  ApplyAnswered(station);
   return {std::move(station), {}};
 }
 

@@ -6,6 +6,7 @@
 #include "model/file_error.h"
 #include "model/file_io.h"
 #include "session/path_case.h"
+#include "session/store/answer_kind_list.h"
 #include "session/store/store_variant.h"
 #include "session/store/task_store.h"
 #include "tasks/task_store_layout.h"
@@ -24,7 +25,7 @@ bool IsStoreTask(const TaskKey& key) {
 struct FolderAnswers {
   std::vector<AnswerRecord> records;
   std::string recordsProblem;  // answer.dat could not be read
-  KindAnswerFile kinds;
+  StoreKindAnswers kinds;
   std::string kindsProblem;  // answers.txt could not be read at all
 };
 
@@ -46,7 +47,7 @@ FolderAnswers ReadFolderAnswers(StoreTasks& store, int variant) {
     store.problems.push_back(VariantPrefix(variant) + "ответы не прочитаны: " + error.what());
   }
   try {
-    answers.kinds = ReadAnswerText(AnswerTextPath(folder));
+    answers.kinds = ReadStoreKindAnswers(folder);
   } catch (const FileError& error) {
     answers.kindsProblem = "файл answers.txt не прочитан";
     store.problems.push_back(VariantPrefix(variant) +
@@ -67,11 +68,19 @@ void ReadAnswer(TaskInfo& info, const TaskKey& key, const FolderAnswers& answers
     info.answerProblem = answers.kindsProblem;
     return;
   }
-  info.kind = DescribeAnswerKind(answers.kinds, key.section, key.task);
+  info.kind = DescribeAnswerKind(answers.kinds.text, key.section, key.task);
   try {
-    info.kindAnswer = FindTaskAnswer(answers.kinds, key.section, key.task);
+    FindTaskAnswer(answers.kinds.text, key.section, key.task);
   } catch (const FileError& error) {
     info.answerProblem = "строка ответа в answers.txt не читается";
+    store.problems.push_back(TaskName(key) + ": " + error.what());
+    return;
+  }
+  try {
+    info.kindAnswer = FindStoreTaskAnswer(answers.kinds, key.section, key.task);
+  } catch (const FileError& error) {
+    info.kind = "ответ не читается";
+    info.answerProblem = "строки ответа в answers.txt нет";
     store.problems.push_back(TaskName(key) + ": " + error.what());
     return;
   }

@@ -10,6 +10,7 @@
 #include "model/file_io.h"
 #include "session/path_check.h"
 #include "session/record_text.h"
+#include "session/records/answered.h"
 #include "session/records/results.h"
 #include "session/records/session_report.h"
 #include "session/run/session_drawing.h"
@@ -289,6 +290,7 @@ bool ResetSessionFiles(const SessionServices& services, const std::string& store
   home.CreateFolders();
   WriteDrawingFile(home.SessionDrawing(), EmptyDrawing());
   CreateEmptyResults(home.Results());
+  CreateEmptyAnswered(AnsweredFile(home.UserResult()));
   ClearSolutionImages(home);
   std::error_code error;
   return !std::filesystem::exists(AnswerFilePath(storeFolder), error);

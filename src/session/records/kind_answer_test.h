@@ -18,11 +18,14 @@ namespace epure {
 // read, FileFormatError naming the line when the task's own line cannot.
 std::optional<KindAnswer> CurrentTaskKindAnswer(const SessionServices& services);
 
-// A typed length or angle, as a count of units or degrees.
+// A typed length or angle, as a count of units or degrees; `typedText` is
+// what was typed ("60,5"), recorded in answered.txt (session/records/answered.h)
+// with the attempt, or the count's own text when it is not a number as typed.
 SolutionTestOutcome RunValueTest(const SessionServices& services, const CanvasRecord& painted, Fixed4 typed,
-                                 const QTime& now);
+                                 const QTime& now, const std::string& typedText = {});
 
-// The ticked candidates, by base name (stored bytes), each read off its two projections.
+// The ticked candidates, by base name (stored bytes), each read off its two
+// projections; the names are recorded in answered.txt with the attempt.
 SolutionTestOutcome RunPointsTest(const SessionServices& services, const CanvasRecord& painted,
                                   const std::vector<std::string>& bases, const QTime& now);
 

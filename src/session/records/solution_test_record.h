@@ -36,6 +36,8 @@ struct SolutionTestOutcome {
   std::string archiveFailure;   // why a wrong drawing could not be archived; empty when it was
   std::string archiveRepair;    // how a damaged archive index was rebuilt before archiving; empty when sound
   std::string resultsSetAside;  // how a damaged results file was set aside before recording; empty when sound
+  // why what was answered could not be recorded beside the results; empty when it was
+  std::string answeredFailure;
 };
 
 // The attempt of a solution test, whatever the kind of answer: `judge`

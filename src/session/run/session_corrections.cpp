@@ -1,11 +1,10 @@
 #include "session/run/session_corrections.h"
 
+#include "model/label_font.h"
 #include "session/run/session_drawing.h"
 
 namespace epure {
 namespace {
-
-constexpr int kLabelFontSize = 6;
 
 // Snapshot before the file changes, so undo brings back the drawing as it was.
 void StoreAndRebuild(const SessionServices& services, const DrawingRecord& record) {

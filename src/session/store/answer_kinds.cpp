@@ -259,7 +259,8 @@ std::string DescribeProblem(const KindAnswerFile& text, const AnswerLineProblem&
 std::optional<KindAnswer> FindTaskAnswer(const KindAnswerFile& text, int section, int task) {
   for (const AnswerLineProblem& problem : text.problems)
     if (problem.task == std::make_pair(section, task))
-      throw FileFormatError(DescribeProblem(text, problem) + " Решение этой задачи проверить нельзя.");
+      throw FileFormatError(DescribeProblem(text, problem) + " Решение этой задачи проверить нельзя." +
+                            kUntestableWayOn);
   for (const KindAnswer& answer : text.answers)
     if (answer.section == section && answer.task == task) return answer;
   return std::nullopt;

@@ -80,6 +80,10 @@ AnswerRecord PointRecordOf(const KindAnswer& answer);
 // "file, line N: message", as the program and the store check name a line.
 std::string DescribeProblem(const KindAnswerFile& text, const AnswerLineProblem& problem);
 
+// Ends the message of a task that cannot be judged: what the student can do instead.
+inline constexpr const char* kUntestableWayOn =
+    " Сообщите об этом преподавателю; другую задачу можно выбрать командой «Стереть всё» (Ctrl+B).";
+
 // The answer of a section and task: its first line, or nothing for a point
 // task. Throws FileFormatError naming the line when a line of that task
 // cannot be read: such a task is never judged.

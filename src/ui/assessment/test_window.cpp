@@ -128,7 +128,8 @@ SolutionTestOutcome TTEST_FORM::Judge() {
   const SessionServices services = context_.Services();
   const QTime now = context_.time->Now();
   if (number_)
-    return RunValueTest(services, context_.canvas, *ParseDecimalComma(number_->text().toStdString()), now);
+    return RunValueTest(services, context_.canvas, *ParseDecimalComma(number_->text().toStdString()), now,
+                        number_->text().toStdString());
   if (!answer_) return RunSolutionTest(services, context_.canvas, bases_[list_->currentRow()], now);
   std::vector<std::string> ticked;
   for (int row = 0; row < list_->count(); ++row)
@@ -154,6 +155,7 @@ void TTEST_FORM::DoneClick() {
   hide();
   if (!outcome.resultsSetAside.empty()) ShowFailureBox(QString::fromStdString(outcome.resultsSetAside));
   if (!outcome.archiveRepair.empty()) ShowFailureBox(QString::fromStdString(outcome.archiveRepair));
+  if (!outcome.answeredFailure.empty()) ShowFailureBox(QString::fromStdString(outcome.answeredFailure));
   if (!outcome.archiveFailure.empty())
     ShowFailureBox(QString::fromStdString(outcome.archiveFailure) + kAttemptRecordedAnyway);
   ShowVerdict(context_, outcome.archiveFailure.empty());
