@@ -56,6 +56,7 @@ void TCLEARALL_FORM::YesClick() {
     ReportFailure(failure);
     return;
   }
+  context_.handIn.Request();
   hide();
   ClearDrawingArea(context_.Services(), context_.state.BackgroundColour);
   context_.repaintDrawing();

@@ -57,6 +57,7 @@ void TSOLVEAGAIN_FORM::RepairClick() {
   if (row < 0 || !list_->currentItem()->isSelected()) return;
   try {
     ReopenArchivedSolution(context_.Services(), row);
+    context_.handIn.Request();
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);
