@@ -1,6 +1,7 @@
 // epure-tasks: builds, checks and lists the teacher's task store, and reports on a class.
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -12,6 +13,8 @@
 #include "cli/diagnose_command.h"
 #include "cli/report/class_report.h"
 #include "cli/paper_commands.h"
+#include "cli/report/report_hand_in.h"
+#include "cli/report/report_watch.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "session/store/answer_kinds.h"
@@ -101,9 +104,20 @@ const char* const kUsage = R"(Использование:
       Чертёж, который не читается, задача без чертежа решения или чертёж,
       условие которого не совпадает с условием задачи ни в одном варианте
       (чертёж другой задачи), — сообщение с именем файла, код 1.
-  epure-tasks report [--out ПАПКА] [--store ПАПКА_ЗАДАЧ] ДОМ...
+  epure-tasks report [--out ПАПКА] [--store ПАПКА_ЗАДАЧ] [--watch СЕКУНДЫ [--watch-rounds N]] ДОМ...
       Отчёт о занятии по домашним папкам программы (или их папкам USER_RESULT),
-      собранным с рабочих мест класса. В ПАПКЕ (по умолчанию epure-report)
+      собранным с рабочих мест класса, или по папкам сдачи, которые программа
+      пишет в общую папку класса ([Work] HandIn): папка дня, в которой лежат
+      папки рабочих мест, заменяет их все. Сдача, которая пишется, не
+      читается, пока не допишется; недописанная или повреждённая сдача
+      отмечается на странице класса.
+      С --watch отчёт пишется заново, как только меняется какая-нибудь сдача
+      (папки просматриваются каждые СЕКУНДЫ), страница класса сама
+      обновляется в браузере и показывает по каждому студенту текущую
+      задачу, время последней сдачи и сколько минут нет попыток (от
+      десяти минут строка выделена). Ctrl+C или SIGTERM завершают просмотр
+      после последнего обновления; --watch-rounds N — после N просмотров.
+      В ПАПКЕ (по умолчанию epure-report)
       пишутся report.csv (UTF-8 с меткой порядка байтов, строка заголовков
       и по строке на рабочее место: номер ЭВМ, группа, фамилия, дата,
       начало, конец, задание, попыток, правильно, оценка, затем
@@ -319,9 +333,37 @@ int Check(const std::filesystem::path& dataPath, const std::filesystem::path* so
   return 0;
 }
 
+// What the report skipped, warns of or missed in the store, a line each for stderr.
+std::string ReportProblems(const epure::report::ClassReport& report) {
+  std::string text;
+  for (const auto& skipped : report.skipped)
+    text += "epure-tasks: пропущено " + epure::PathText(skipped.folder) + ": " + skipped.reason + '\n';
+  for (const auto& station : report.workstations) {
+    for (const std::string& warning : station.warnings)
+      text += "epure-tasks: " + epure::PathText(station.folder) + ": " + warning + '\n';
+    if (!station.live.damage.empty())
+      text += "epure-tasks: " + epure::PathText(station.folder) + ": " + station.live.damage + '\n';
+  }
+  if (report.store)
+    for (const std::string& problem : report.store->problems)
+      text += "epure-tasks: хранилище задач: " + problem + '\n';
+  return text;
+}
+
+// A positive number of seconds ("5", "0,5" or "0.5"), or std::nullopt.
+std::optional<double> WatchSeconds(std::string text) {
+  std::replace(text.begin(), text.end(), ',', '.');
+  if (text.empty() || text.size() > 8 || text.find_first_not_of("0123456789.") != std::string::npos)
+    return std::nullopt;
+  const double seconds = std::atof(text.c_str());
+  return seconds > 0 ? std::optional<double>(seconds) : std::nullopt;
+}
+
 int Report(const std::vector<std::string>& args) {
   std::filesystem::path out = "epure-report";
   std::optional<std::filesystem::path> store;
+  std::optional<double> watch;
+  int watchRounds = 0;
   std::vector<std::filesystem::path> homes;
   for (std::size_t at = 1; at < args.size(); ++at) {
     if (args[at] == "--out" || args[at] == "--store") {
@@ -333,6 +375,18 @@ int Report(const std::vector<std::string>& args) {
         store = folder;
       }
       ++at;
+    } else if (args[at] == "--watch" || args[at] == "--watch-rounds") {
+      if (at + 1 == args.size()) return Usage("report: после " + args[at] + " нужно число");
+      const std::string& value = args[++at];
+      if (args[at - 1] == "--watch") {
+        watch = WatchSeconds(value);
+        if (!watch) return Usage("report: --watch ждёт число секунд больше нуля");
+      } else {
+        watchRounds = value.size() <= 6 && value.find_first_not_of("0123456789") == std::string::npos
+                          ? std::atoi(value.c_str())
+                          : 0;
+        if (watchRounds <= 0) return Usage("report: --watch-rounds ждёт число больше нуля");
+      }
     } else if (args[at].rfind("--out=", 0) == 0) {
       out = std::filesystem::u8path(args[at].substr(6));
     } else if (args[at].rfind("--store=", 0) == 0) {
@@ -342,22 +396,31 @@ int Report(const std::vector<std::string>& args) {
     }
   }
   if (homes.empty()) return Usage("report: нужна хотя бы одна папка рабочего места");
-  const epure::report::ClassReport report = epure::report::CollectClass(homes, store);
-  for (const auto& skipped : report.skipped)
-    std::cerr << "epure-tasks: пропущено " << epure::PathText(skipped.folder) << ": " << skipped.reason
-              << '\n';
-  for (const auto& station : report.workstations)
-    for (const std::string& warning : station.warnings)
-      std::cerr << "epure-tasks: " << epure::PathText(station.folder) << ": " << warning << '\n';
-  const std::vector<std::string> noProblems;
-  const std::vector<std::string>& storeProblems = report.store ? report.store->problems : noProblems;
-  for (const std::string& problem : storeProblems)
-    std::cerr << "epure-tasks: хранилище задач: " << problem << '\n';
+  if (watchRounds > 0 && !watch) return Usage("report: --watch-rounds только вместе с --watch");
+  if (watch) {
+    std::string told;  // a watch tells each set of problems once
+    epure::report::WatchClass({homes, store, out, *watch, watchRounds},
+                              [&](const epure::report::ClassReport& report) {
+                                const std::string problems = ReportProblems(report);
+                                if (problems != told) std::cerr << problems << std::flush;
+                                told = problems;
+                                std::cout << "Отчёт обновлён: рабочих мест " << report.workstations.size()
+                                          << ", пропущено " << report.skipped.size() << std::endl;
+                              });
+    return 0;
+  }
+  std::map<std::filesystem::path, epure::report::FolderState> seen;
+  epure::report::ClassReport report = epure::report::CollectHandIns(homes, store, seen).report;
+  const bool handIns = std::any_of(report.workstations.begin(), report.workstations.end(),
+                                   [](const auto& station) { return !station.live.handInTime.empty(); });
+  if (handIns) report.live = epure::report::MomentNow(0);
+  std::cerr << ReportProblems(report);
+  const bool clean = report.skipped.empty() && (!report.store || report.store->problems.empty());
   epure::report::WriteClassReport(report, out);
   std::cout << "Рабочих мест в отчёте: " << report.workstations.size()
             << ", пропущено: " << report.skipped.size() << ". Отчёт: " << epure::PathText(out / "index.html")
             << '\n';
-  return report.skipped.empty() && storeProblems.empty() ? 0 : kExitProblems;
+  return clean ? 0 : kExitProblems;
 }
 
 // "STORE SECTION TASK DRAWING.vlk".

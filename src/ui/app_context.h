@@ -10,6 +10,7 @@
 #include "model/drawing_model.h"
 #include "model/home.h"
 #include "model/shared_state.h"
+#include "session/records/hand_in_worker.h"
 #include "session/run/session_clock.h"
 #include "session/run/settings.h"
 #include "session/session_services.h"
@@ -31,6 +32,10 @@ struct AppContext {
   ErrorSink& errors;
   HelpSink& help;
   DrawingModel model;
+  // Hands the session in to the class's shared folder ([Work] HandIn) off
+  // this thread; asked after each recorded attempt, abandoned task, reopened
+  // archived drawing and session end, and once more when the program ends.
+  HandInWorker handIn{home};
   QWidget* mainWindow = nullptr;        // the main drawing window while it exists
   QWidget* backgroundWindow = nullptr;  // the full-screen background window while it exists
   QString arguments;                    // the command-line arguments joined with blanks

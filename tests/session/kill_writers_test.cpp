@@ -1,10 +1,11 @@
-// A writer killed at any moment leaves every file with its old or its new whole content, and the next start
-// finds nothing to stumble on.
+// A writer killed at any moment leaves every file with its old or its new whole content (the hand-in on the
+// share too), and the next start finds nothing to stumble on.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <QDate>
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
@@ -17,13 +18,18 @@
 #include "model/file_error.h"
 #include "model/temporary_files.h"
 #include "session/records/archive.h"
+#include "session/records/hand_in.h"
 #include "session/records/results.h"
+#include "session/records/session_report.h"
 #include "session/run/settings.h"
+#include "support/file_bytes.h"
 #include "support/test_home.h"
 
 namespace epure {
 namespace {
 
+using testing::ReadBytes;
+using testing::TempDir;
 using testing::TestHome;
 
 constexpr Fixed4 kMarkBase = ToFixed(100);
@@ -66,10 +72,19 @@ struct Seen {
   long drawing = 0;
   std::size_t results = 0;
   long settings = 0;
+  std::size_t handedResults = 0;
+};
+
+// The class's shared folder and the hand-ins of the writer's session.
+struct KillShare {
+  explicit KillShare(const HomeFolder& home) : handIn(home) {}
+  TempDir share;
+  HandIn handIn;
+  std::filesystem::path folder;
 };
 
 // The writers of one generation, in the order a session runs them.
-void WriteGeneration(TestHome& t, IniSettings& settings, long g) {
+void WriteGeneration(TestHome& t, IniSettings& settings, KillShare& share, long g) {
   WriteDrawingFile(t.home.SessionDrawing(), MarkedDrawing(g));
   if (g % 25 == 0) t.model.ResetUndoStore();
   if (g % 40 == 0) ClearArchive(t.home);
@@ -77,10 +92,27 @@ void WriteGeneration(TestHome& t, IniSettings& settings, long g) {
   AppendResult(t.home.Results(), MarkedResult(g));
   settings.Write("Kill", "Generation", std::to_string(g));
   ArchiveSolution(t.home, static_cast<int>(1 + g % 5), static_cast<int>(1 + g % 3), 0);
+  share.folder = share.handIn.Run(share.share.path(), std::to_string(g)).value();
+}
+
+// The last hand-in whole: its manifest, every file it lists, each file whole.
+std::size_t CheckHandIn(const KillShare& share, std::size_t homeResults, std::size_t before) {
+  const HandInManifest manifest = ParseManifest(ReadBytes(share.folder / kHandInManifest), "HANDIN.txt");
+  for (const HandInFile& file : manifest.files)
+    EXPECT_TRUE(std::filesystem::is_regular_file(share.folder / file.path)) << file.path;
+  const std::filesystem::path userResult = share.folder / "USER_RESULT";
+  const std::vector<ResultRecord> results = ReadResults(userResult / "result.dat");
+  EXPECT_GE(results.size(), before);
+  EXPECT_LE(results.size(), homeResults);
+  EXPECT_EQ(IniSettings(userResult / "velkar.ini").ReadString("User", "Name", ""), "Петров");
+  for (const ArchiveRecord& record : ReadArchiveIndex(HomeFolder(share.folder)))
+    GenerationOf(ArchivedDrawing(HomeFolder(share.folder), record));
+  return results.size();
 }
 
 // What the program finds when it starts after the kill.
-Seen CheckAfterKill(TestHome& t, IniSettings& settings, const Seen& before, int round) {
+Seen CheckAfterKill(TestHome& t, IniSettings& settings, const KillShare& share, const Seen& before,
+                    int round) {
   SCOPED_TRACE("round " + std::to_string(round));
   RemoveStaleTemporaries(t.home);
   for (const auto& folder : {t.home.UserResult(), t.home.UndoDir(), t.home.ArchiveDir()})
@@ -108,6 +140,7 @@ Seen CheckAfterKill(TestHome& t, IniSettings& settings, const Seen& before, int 
 
   const UndoIndex undo = t.model.ReadUndoIndex();
   for (int n = 1; n <= undo.current; ++n) GenerationOf(t.home.UndoDir() / (std::to_string(n) + ".vlk"));
+  now.handedResults = CheckHandIn(share, now.results, before.handedResults);
   return now;
 }
 
@@ -120,6 +153,9 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
   TestHome t;
   IniSettings settings(t.home.Settings());
   settings.Write("User", "Name", "Петров");
+  settings.Write("Clock", "Begin", "10:00:00");
+  RecordSessionStart(settings, QDate(2026, 12, 15), false, {});
+  KillShare share(t.home);
   WriteDrawingFile(t.home.SessionDrawing(), MarkedDrawing(0));
   CreateEmptyResults(t.home.Results());
   ClearArchive(t.home);
@@ -128,13 +164,13 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
   // One generation written here gives its length on this machine; the kills
   // then fall anywhere within about two generations of the writer's start.
   const auto started = std::chrono::steady_clock::now();
-  WriteGeneration(t, settings, 1);
+  WriteGeneration(t, settings, share, 1);
   const auto generation =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   std::mt19937 random(20261215);
   std::uniform_int_distribution<long> pause(
       0, std::min(2 * static_cast<long>(generation.count()) + 1000, 50000L));
-  Seen seen = CheckAfterKill(t, settings, Seen{}, -1);
+  Seen seen = CheckAfterKill(t, settings, share, Seen{}, -1);
   int killedWhileWriting = 0;
   const int rounds = KillRounds();
   for (int round = 0; round < rounds && !HasFailure(); ++round) {
@@ -143,7 +179,7 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
     ASSERT_GE(child, 0);
     if (child == 0) {
       try {
-        for (long g = start;; ++g) WriteGeneration(t, settings, g);
+        for (long g = start;; ++g) WriteGeneration(t, settings, share, g);
       } catch (...) {
         _exit(3);
       }
@@ -153,7 +189,7 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
-    const Seen now = CheckAfterKill(t, settings, seen, round);
+    const Seen now = CheckAfterKill(t, settings, share, seen, round);
     if (now.drawing >= start) ++killedWhileWriting;
     seen = now;
   }

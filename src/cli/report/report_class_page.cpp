@@ -7,6 +7,7 @@
 
 #include "cli/report/report_diagnosis.h"
 #include "cli/report/report_html.h"
+#include "cli/report/report_live.h"
 
 namespace epure::report {
 namespace {
@@ -224,8 +225,10 @@ std::string SkippedTable(const ClassReport& report) {
 }  // namespace
 
 std::string ClassPageHtml(const ClassReport& report) {
-  std::string html = PageStart("Отчёт о занятии" + (report.date.empty() ? "" : " " + report.date));
-  html += ClassTable(report) + SharedNumbersNote(report) + TaskTable(report) + SkippedTable(report);
+  std::string html =
+      PageStart("Отчёт о занятии" + (report.date.empty() ? "" : " " + report.date), LiveHead(report));
+  html += LiveTable(report) + ClassTable(report) + SharedNumbersNote(report) + TaskTable(report) +
+          SkippedTable(report);
   return html + PageEnd();
 }
 

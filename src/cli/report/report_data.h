@@ -47,6 +47,14 @@ struct Attempt {
   std::optional<SolutionComparison> comparison;
 };
 
+// What the class page shows of a session while the class works
+// (report_hand_in.h reads it, report_live.h shows it).
+struct LiveFacts {
+  std::string currentTask;  // "2.7", the task on the drawing; empty when none
+  std::string handInTime;   // "2026-12-18 09:05:13" of a hand-in folder; empty for a home folder
+  std::string damage;       // why the folder's last hand-in is not whole; empty when it is
+};
+
 struct Workstation {
   std::filesystem::path folder;      // as given on the command line
   std::filesystem::path userResult;  // the folder that holds its files
@@ -72,6 +80,7 @@ struct Workstation {
   std::array<int, kSections> sectionAttempts{};
   std::vector<Attempt> attempts;
   std::vector<std::string> warnings;  // missing pictures: the row still counts
+  LiveFacts live;
 };
 
 struct SkippedFolder {
@@ -84,6 +93,13 @@ struct ClassReport {
   std::vector<Workstation> workstations;  // sorted by group, then surname
   std::vector<SkippedFolder> skipped;
   std::optional<StoreTasks> store;  // the attempted tasks, when the report was given the store
+  // The moment the class page shows the class at, while it works; none for a report after the lesson.
+  struct Moment {
+    std::string date;        // "2026-12-18"
+    int seconds = 0;         // time of day
+    int refreshSeconds = 0;  // the page reloads itself this often (watch mode); 0: never
+  };
+  std::optional<Moment> live;
 };
 
 // The text of an unfinished session where its end and grade would stand.

@@ -87,10 +87,10 @@ std::string EscapeHtml(const std::string& text) {
   return escaped;
 }
 
-std::string PageStart(const std::string& title) {
+std::string PageStart(const std::string& title, const std::string& head) {
   return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
-         EscapeHtml(title) + "</title>\n<style>\n" + kStyle + SolutionColourRule() +
-         "</style>\n</head>\n<body>\n<h1>" + EscapeHtml(title) + "</h1>\n";
+         EscapeHtml(title) + "</title>\n<style>\n" + kStyle + SolutionColourRule() + "</style>\n" + head +
+         "</head>\n<body>\n<h1>" + EscapeHtml(title) + "</h1>\n";
 }
 
 std::string PageEnd() { return "</body>\n</html>\n"; }

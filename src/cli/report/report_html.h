@@ -11,8 +11,8 @@ namespace epure::report {
 
 std::string EscapeHtml(const std::string& text);
 
-// The page up to its heading `title`, and its end.
-std::string PageStart(const std::string& title);
+// The page up to its heading `title` (`head` goes into its head), and its end.
+std::string PageStart(const std::string& title, const std::string& head = "");
 std::string PageEnd();
 
 // A table cell of escaped text; `number` aligns it right, `cssClass` is

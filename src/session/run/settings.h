@@ -55,6 +55,10 @@ void SaveWorkSettings(SettingsStore& settings, int computer, int minutes);
 // Work/Computer as text of at most 5 characters.
 std::string ReadWorkstationNumber(const SettingsStore& settings);
 
+// Work/HandIn: the class's shared folder the session is handed in to, or
+// std::nullopt when the key is absent or empty (no hand-in).
+std::optional<std::filesystem::path> ReadHandInShare(const SettingsStore& settings);
+
 // Work/Time as the teacher typed it (the setup window keeps the text).
 void WriteSessionMinutesText(SettingsStore& settings, const std::string& text);
 

@@ -16,6 +16,12 @@ void WriteSessionMinutesText(SettingsStore& settings, const std::string& text) {
   settings.Write("Work", "Time", text);
 }
 
+std::optional<std::filesystem::path> ReadHandInShare(const SettingsStore& settings) {
+  const std::string share = settings.ReadString("Work", "HandIn", "");
+  if (share.find_first_not_of(" \t") == std::string::npos) return std::nullopt;
+  return std::filesystem::u8path(share);
+}
+
 std::string ReadProgrammeCount(const SettingsStore& settings, int section) {
   return settings.ReadString("Test", ProgrammeKey(section), "0");
 }

@@ -58,6 +58,7 @@ void TCLEARALL_FORM::YesClick() {
     ReportFailure(failure);
     return;
   }
+  context_.handIn.Request();
   hide();
   if (!resultsSetAside.empty()) ShowFailureBox(QString::fromStdString(resultsSetAside));
   ClearDrawingArea(context_.Services(), context_.state.BackgroundColour);

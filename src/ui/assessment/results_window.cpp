@@ -153,6 +153,7 @@ void TMENU_FORM::RecordShownFigures(const std::vector<ResultRecord>& records) {
   const int required = context_.state.RequiredTaskCount;
   try {
     RecordSessionEnd(context_.settings, FiguresOf(records, required), required, context_.time->Now());
+    context_.handIn.Request();
   } catch (const std::exception& error) {
     ShowFailureBox(QStringLiteral("Итоги сеанса не записаны для отчёта преподавателя: %1")
                        .arg(QString::fromUtf8(error.what())));
@@ -179,6 +180,7 @@ void TMENU_FORM::reject() {
 void RecordEndOfSession(AppContext& context) {
   try {
     RecordSessionEnd(context.settings, context.home, context.state.RequiredTaskCount, context.time->Now());
+    context.handIn.Request();
   } catch (const std::exception& error) {
     ShowFailureBox(QStringLiteral("Итоги сеанса не записаны для отчёта преподавателя: %1")
                        .arg(QString::fromUtf8(error.what())));

@@ -58,6 +58,7 @@ void TSOLVEAGAIN_FORM::RepairClick() {
   try {
     // A task solved right already is refused with its message; the student chooses another.
     if (!ReopenArchivedSolution(context_.Services(), row)) return;
+    context_.handIn.Request();
   } catch (const std::runtime_error& failure) {
     context_.repaintDrawing();
     ReportFailure(failure);

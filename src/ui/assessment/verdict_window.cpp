@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTimer>
 #include <random>
 
 #include "session/records/solution_test_record.h"
@@ -88,6 +89,8 @@ void TVERDICT_FORM::reject() {
 
 void ShowVerdict(AppContext& context, bool correctable) {
   TVERDICT_FORM window(context, 0, context.mainWindow, correctable);
+  // The attempt is handed in once the student sees its verdict.
+  QTimer::singleShot(0, [&context] { context.handIn.Request(); });
   window.exec();
 }
 
