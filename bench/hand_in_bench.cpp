@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include <QDate>
-#include <QImage>
 #include <QTime>
 #include <cstdlib>
 #include <filesystem>
@@ -12,7 +11,7 @@
 #include <random>
 #include <string>
 
-#include "canvas/qimage_canvas.h"
+#include "model/canvas_record.h"
 #include "model/drawing_frame.h"
 #include "model/drawing_model.h"
 #include "model/drawing_record.h"
@@ -75,9 +74,7 @@ void BM_GotovoToVerdict(benchmark::State& state) {
   }
   SharedState shared;
   shared.StudentSurname = "Студент 1";
-  QImage image(kImageWidth, kImageHeight, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  QImageCanvas canvas(image);
+  CanvasRecord canvas;
   SilentErrors errors;
   DrawingModel model(shared, home, canvas, errors);
   const SessionServices services{shared, home, settings, errors, canvas, model};
@@ -90,7 +87,7 @@ void BM_GotovoToVerdict(benchmark::State& state) {
       state.ResumeTiming();
     }
     ++attempt;
-    RecordSolutionTest(services, image, QTime(10, 0).addSecs(attempt),
+    RecordSolutionTest(services, canvas, QTime(10, 0).addSecs(attempt),
                        [&](int, int) { return attempt % 2 == 0; });
     if (handIn) worker.Request();
   }
