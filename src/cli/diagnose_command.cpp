@@ -7,6 +7,7 @@
 #include "model/solution_diagnosis.h"
 #include "session/path_case.h"
 #include "session/solution_store.h"
+#include "tasks/solution_judge.h"
 #include "tasks/task_store_layout.h"
 
 namespace epure::cli {
@@ -29,8 +30,7 @@ int DiagnoseDrawing(const std::filesystem::path& dataPath, int section, int task
           << " (его пишет build, когда в файле задачи есть solution)\n";
       return kFailed;
     }
-    const AttemptDiagnosis diagnosis =
-        DiagnoseAttempt(solution->drawing, solution->steps, ReadDrawingFile(drawing));
+    const AttemptDiagnosis diagnosis = tasks::JudgeAttempt(*solution, ReadDrawingFile(drawing));
     for (const std::string& line : StepListLines(diagnosis)) out << line << '\n';
     return 0;
   } catch (const FileError& error) {

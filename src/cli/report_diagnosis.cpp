@@ -8,6 +8,7 @@
 #include "model/file_io.h"
 #include "session/archive.h"
 #include "session/path_case.h"
+#include "tasks/solution_judge.h"
 
 namespace epure::report {
 namespace {
@@ -62,7 +63,7 @@ SolutionComparison Compare(Workstation& station, std::size_t number, const TaskI
                                " в архиве не читается: " + error.what());
     return comparison;
   }
-  comparison.diagnosis = DiagnoseAttempt(task.solution->drawing, task.solution->steps, *comparison.drawing);
+  comparison.diagnosis = tasks::JudgeAttempt(*task.solution, *comparison.drawing);
   return comparison;
 }
 
@@ -88,7 +89,7 @@ std::optional<FirstMissingTally> MostCommonFirstMissing(const ClassReport& repor
       if (a.section != section || a.task != task || !a.comparison || !a.comparison->diagnosis) continue;
       ++compared;
       const AttemptDiagnosis& diagnosis = *a.comparison->diagnosis;
-      if (!diagnosis.AllBuilt()) ++missing[{diagnosis.firstMissing, FirstMissingText(diagnosis)}];
+      if (!diagnosis.AllBuilt() && !diagnosis.AnswerBuilt()) ++missing[{diagnosis.firstMissing, FirstMissingText(diagnosis)}];
     }
   }
   if (compared == 0) return std::nullopt;
