@@ -280,14 +280,19 @@ AttemptDiagnosis JudgeAttempt(const TaskSolution& solution, const DrawingRecord&
 
 std::vector<std::string> StatementMismatches(const TaskSolution& solution) {
   if (!solution.statements) return {};
+  // The statements are read without a file name: their places read "строка N: ...".
+  const auto placed = [](const std::string& message) {
+    return message.rfind(':', 0) == 0 ? "строка " + message.substr(1) : message;
+  };
   std::string error;
   const std::optional<TaskSource> source = ParseStatements(solution, &error);
-  if (!source) return {"построения решения не читаются: " + error};
+  if (!source) return {"построения решения не читаются: " + placed(error)};
   StatementRunner runner(*source, RunMode::kRun);
   runner.Drawing() = GivenPart(solution.drawing);
   for (const SourceStep& step : source->steps) runner.Run(step);
   std::vector<std::string> problems;
-  for (const std::string& refusal : runner.Result().notes) problems.push_back("построение решения: " + refusal);
+  for (const std::string& refusal : runner.Result().notes)
+    problems.push_back("построение решения отклонено: " + placed(refusal));
   if (problems.empty() && !SameBuilt(runner.Drawing(), solution.drawing))
     problems.push_back("построения решения не дают его чертёж: файл построений от другого решения");
   return problems;
