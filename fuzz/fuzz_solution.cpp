@@ -10,7 +10,7 @@
 #include "fuzz_support.h"
 #include "model/file_error.h"
 #include "model/solution_diagnosis.h"
-#include "session/solution_store.h"
+#include "session/store/teacher_solution.h"
 #include "tasks/solution_judge.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #pragma once
 // A student's attempt judged by what each step of the teacher's solution
 // determines. The solution's statements, kept beside the store
-// (session/solution_store.h), run again through the tools as `epure-tasks
+// (session/store/teacher_solution.h), run again through the tools as `epure-tasks
 // run` runs them, on the student's own choices:
 // - a point at a determined place (a crossing, a link-line point, a point
 //   by coordinates) is built when the attempt has a point there; a laid-off
@@ -19,7 +19,7 @@
 #include <vector>
 
 #include "model/solution_diagnosis.h"
-#include "session/solution_store.h"
+#include "session/store/teacher_solution.h"
 
 namespace epure::tasks {
 

@@ -2,7 +2,7 @@
 // The teacher's solution kept beside the store: the drawing after the
 // solution part of a source ran, and for each point it built the statement
 // that made it, in the program's own words, so that the program can name a
-// step without the source (session/solution_store.h holds the files).
+// step without the source (session/store/teacher_solution.h holds the files).
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -25,7 +25,7 @@ std::string DescribeSourcePoint(const SourcePoint& point);
 std::vector<SolutionStep> DescribeSolutionSteps(const TaskSource& task, const DrawingRecord& fullDrawing);
 
 // The statements of the source's solution part as the store keeps them
-// beside the solution (session/solution_store.h): one source line each, in
+// beside the solution (session/store/teacher_solution.h): one source line each, in
 // file order, and the answer when it names points (`answer K`, `answer
 // points K L`), the points the answer test looks for.
 std::string SolutionStatementsText(const TaskSource& task);

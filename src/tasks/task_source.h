@@ -94,7 +94,7 @@ TaskSource ParseTaskSource(const std::filesystem::path& file);
 std::string ReadSourceText(const std::filesystem::path& file);
 TaskSource ParseTaskText(const std::filesystem::path& file, std::string_view text);
 
-// The statements of a solution kept beside a store (session/solution_store.h):
+// The statements of a solution kept beside a store (session/store/teacher_solution.h):
 // point, line, circle and construction statements and an `answer` line, each
 // a step of the solution of task `task` of section `section`. Throws
 // SourceError naming the file and line of the first fault.
