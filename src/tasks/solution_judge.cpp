@@ -39,13 +39,15 @@ DrawingRecord GivenPart(const DrawingRecord& solution) {
   DrawingRecord given = EmptyDrawing();
   for (int i = 0; i < solution.pointCount; ++i)
     if (solution.points[static_cast<std::size_t>(i)].condition)
-      given.points[static_cast<std::size_t>(given.pointCount++)] = solution.points[static_cast<std::size_t>(i)];
+      given.points[static_cast<std::size_t>(given.pointCount++)] =
+          solution.points[static_cast<std::size_t>(i)];
   for (int i = 0; i < solution.lineCount; ++i)
     if (solution.lines[static_cast<std::size_t>(i)].condition)
       given.lines[static_cast<std::size_t>(given.lineCount++)] = solution.lines[static_cast<std::size_t>(i)];
   for (int i = 0; i < solution.circleCount; ++i)
     if (solution.circles[static_cast<std::size_t>(i)].condition)
-      given.circles[static_cast<std::size_t>(given.circleCount++)] = solution.circles[static_cast<std::size_t>(i)];
+      given.circles[static_cast<std::size_t>(given.circleCount++)] =
+          solution.circles[static_cast<std::size_t>(i)];
   return given;
 }
 
@@ -93,7 +95,8 @@ bool SameBuilt(const DrawingRecord& replayed, const DrawingRecord& solution) {
         la[i].y1 != lb[i].y1 || la[i].x2 != lb[i].x2 || la[i].y2 != lb[i].y2)
       return false;
   for (std::size_t i = 0; i < ca.size(); ++i)
-    if (ca[i].name != cb[i].name || ca[i].cx != cb[i].cx || ca[i].cy != cb[i].cy || ca[i].radius != cb[i].radius)
+    if (ca[i].name != cb[i].name || ca[i].cx != cb[i].cx || ca[i].cy != cb[i].cy ||
+        ca[i].radius != cb[i].radius)
       return false;
   return true;
 }
@@ -207,7 +210,8 @@ class Judge {
 
   // The readings of the points the step just made (drawing slots from `before` on), the likeliest first.
   std::vector<Choice> Choices(const SourceStep& step, const DrawingRecord& drawing, int before) const {
-    const std::vector<PointRec> made(drawing.points.begin() + before, drawing.points.begin() + drawing.pointCount);
+    const std::vector<PointRec> made(drawing.points.begin() + before,
+                                     drawing.points.begin() + drawing.pointCount);
     const SourceConstruction* statement =
         step.kind == SourceStep::kConstruction ? &source_.constructions[step.index] : nullptr;
     const PointRec* start = statement && statement->words.size() > 1
@@ -217,8 +221,8 @@ class Judge {
     std::vector<Choice> choices;
     if (single && IsFreeEnd(*statement)) {
       const PointRec& p = made[0];
-      for (const LineEnd& end :
-           LinesAlong(attempt_, PointPlane(p.name.str(), p.x, p.y), start->x, start->y, p.x - start->x, p.y - start->y))
+      for (const LineEnd& end : LinesAlong(attempt_, PointPlane(p.name.str(), p.x, p.y), start->x, start->y,
+                                           p.x - start->x, p.y - start->y))
         choices.push_back({{{p.name, {true, end.name}}}, {{end.x, end.y, p.name, 0, 0, 0}}});
     }
     // Where no line fixes a free end, its place decides, as for every determined point.
@@ -229,9 +233,9 @@ class Judge {
       if (TakeAt(p, 2 * start->x - p.x, 2 * start->y - p.y, mirror)) choices.push_back(mirror);
     }
     if (made.size() == 2) {
-      Choice swapped = AtPlaces({{made[1].x, made[1].y, made[0].name, 0, 0, 0},
-                                 {made[0].x, made[0].y, made[1].name, 0, 0, 0}},
-                                true);
+      Choice swapped = AtPlaces(
+          {{made[1].x, made[1].y, made[0].name, 0, 0, 0}, {made[0].x, made[0].y, made[1].name, 0, 0, 0}},
+          true);
       if (BuiltCount(swapped) > 0) choices.push_back(std::move(swapped));
     }
     std::stable_sort(choices.begin(), choices.end(),
@@ -272,7 +276,8 @@ AttemptDiagnosis JudgeAttempt(const TaskSolution& solution, const DrawingRecord&
     for (const PointStepOutcome& step : diagnosis.points)
       if (step.point == name) return step.built;
     const PointRec* given = PointNamed(solution.drawing, name);
-    return given && PointStandingAt(attempt, name, PointPlane(name.str(), given->x, given->y), given->x, given->y);
+    return given &&
+           PointStandingAt(attempt, name, PointPlane(name.str(), given->x, given->y), given->x, given->y);
   };
   for (LineStepOutcome& line : diagnosis.lines) line.built = built(line.from) && built(line.to);
   return diagnosis;

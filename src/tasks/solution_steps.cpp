@@ -124,7 +124,8 @@ std::string StatementLine(const TaskSource& task, const SourceStep& step) {
     case SourceStep::kPoint: {
       const SourcePoint& p = task.points[step.index];
       const std::string x = FormatModelNumber(p.x);
-      return "point " + p.name + " " + x + (p.name.back() == kAxisMark ? "" : " " + FormatModelNumber(p.height));
+      return "point " + p.name + " " + x +
+             (p.name.back() == kAxisMark ? "" : " " + FormatModelNumber(p.height));
     }
     case SourceStep::kLine: {
       const SourceLine& l = task.lines[step.index];

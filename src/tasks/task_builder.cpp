@@ -193,13 +193,12 @@ void StatementRunner::Line(const SourceLine& line, bool condition) {
 
 void StatementRunner::Circle(const SourceCircle& circle, bool condition) {
   const ElementName centreName = ElementName::FromText(circle.centre);
-  if (PointNameFree(drawing_, centreName))
-    return Fault(circle.line, "центр " + circle.centre + " не задан");
+  if (PointNameFree(drawing_, centreName)) return Fault(circle.line, "центр " + circle.centre + " не задан");
   const FoundPoint centre = FindPoint(drawing_, centreName);
   const Fixed4 radius = 2 * circle.radius;
   const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
-  const CircleRec c = NewCircle(condition, ElementName::FromText(circle.name), centreName, centre.x,
-                                centre.y, radius, label.x, label.y, circle.penStyle, circle.penWidth);
+  const CircleRec c = NewCircle(condition, ElementName::FromText(circle.name), centreName, centre.x, centre.y,
+                                radius, label.x, label.y, circle.penStyle, circle.penWidth);
   if (auto codes = CheckCircle(drawing_, c); !codes.empty())
     return Refused(circle.line, "окружность " + circle.name, codes);
   if (const std::string clash = CircleNameClash(drawing_, c.name); !clash.empty())
@@ -236,8 +235,7 @@ void StatementRunner::Answer() {
     result_.answerFound = true;
     if (!AnswerInField(task_.answerX, task_.answerY, task_.answerZ))
       Fault(task_.answerLine, "точка-ответ " + FormatModelNumber(task_.answerX) + " " +
-                                  FormatModelNumber(task_.answerY) + " " +
-                                  FormatModelNumber(task_.answerZ) +
+                                  FormatModelNumber(task_.answerY) + " " + FormatModelNumber(task_.answerZ) +
                                   " лежит вне поля чертежа (x 0..260, y и z 0..120)");
     return;
   }

@@ -144,8 +144,8 @@ class JudgedOnDemoLesson : public testing::WithDemoStore<::testing::TestWithPara
  protected:
   // The task's given part as the student got it, then what the student built.
   static DrawingRecord StudentDrawing(const JudgedDrawing& c) {
-    const fs::path file =
-        fs::path(EPURE_SOURCE_DIR) / "data" / "tasks" / ("section" + std::to_string(c.section)) / (std::string(c.task) + ".task");
+    const fs::path file = fs::path(EPURE_SOURCE_DIR) / "data" / "tasks" /
+                          ("section" + std::to_string(c.section)) / (std::string(c.task) + ".task");
     std::string text = testing::ReadBytes(file);
     text = text.substr(0, text.find("\nsolution\n") + 1) + "solution\n";
     for (const char* line : c.student) text += std::string(line) + "\n";
@@ -155,8 +155,9 @@ class JudgedOnDemoLesson : public testing::WithDemoStore<::testing::TestWithPara
 
   static TaskSolution Solution(const JudgedDrawing& c) {
     const int number = std::stoi(std::string(c.task).substr(1));
-    const auto solution = ReadTaskSolution(testing::DemoVariant(DemoStore()), c.section, number,
-                                           ReadDrawingFile(testing::DemoDrawingFile(DemoStore(), c.section, number)));
+    const auto solution =
+        ReadTaskSolution(testing::DemoVariant(DemoStore()), c.section, number,
+                         ReadDrawingFile(testing::DemoDrawingFile(DemoStore(), c.section, number)));
     return solution.value();
   }
 };
@@ -165,7 +166,8 @@ TEST_P(JudgedOnDemoLesson, GivesTheStepsThatTheDrawingBuilds) {
   const TaskSolution solution = Solution(GetParam());
   ASSERT_TRUE(solution.statements.has_value());
   const AttemptDiagnosis diagnosis = tasks::JudgeAttempt(solution, StudentDrawing(GetParam()));
-  EXPECT_EQ(StepListLines(diagnosis), std::vector<std::string>(GetParam().steps.begin(), GetParam().steps.end()));
+  EXPECT_EQ(StepListLines(diagnosis),
+            std::vector<std::string>(GetParam().steps.begin(), GetParam().steps.end()));
   EXPECT_EQ(FirstMissingText(diagnosis), GetParam().firstMissing);
 }
 

@@ -186,8 +186,9 @@ TEST(SolutionSteps, ALineIsFoundByItsPointAndDirectionWhateverItsNames) {
 }
 
 TEST(SolutionSteps, AnAttemptWithEveryAnswerPointNamesNoHelperPoint) {
-  AttemptDiagnosis d = DiagnoseAttempt(SampleTaskSolution().solution, SampleTaskSolution().steps,
-                                       AttemptOnSampleTask({MakePoint("1'", 300, 350), MakePoint("2'", 250, 375)}));
+  AttemptDiagnosis d =
+      DiagnoseAttempt(SampleTaskSolution().solution, SampleTaskSolution().steps,
+                      AttemptOnSampleTask({MakePoint("1'", 300, 350), MakePoint("2'", 250, 375)}));
   EXPECT_EQ(FirstMissingText(d), "не построена точка 1\" — пересечение горизонтали от K\" с прямой A\"B\"");
   d.points[1].answer = d.points[2].answer = true;
   EXPECT_TRUE(d.AnswerBuilt());
@@ -201,7 +202,8 @@ TEST(SolutionSteps, AnAttemptWithEveryAnswerPointNamesNoHelperPoint) {
     several.points.push_back({ElementName::FromText(name), "", answer, ElementName::FromText(name), answer});
   }
   several.firstMissing = 0;
-  EXPECT_EQ(FirstMissingText(several), "все точки ответа построены; проверьте, те ли точки отмечены в списке");
+  EXPECT_EQ(FirstMissingText(several),
+            "все точки ответа построены; проверьте, те ли точки отмечены в списке");
   several.points[4].built = false;
   EXPECT_EQ(FirstMissingText(several), "не построена точка 1'");
 }

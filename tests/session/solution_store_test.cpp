@@ -201,10 +201,11 @@ class SessionAttempt : public ::testing::Test {
   void TurnOn() { t.settings.Write("Test", "Explain", "1"); }
   // By place: this layer runs no statements.
   std::optional<AttemptDiagnosis> Diagnose() {
-    return DiagnoseSessionAttempt(t.Services(), [this](const TaskSolution& solution, const DrawingRecord& attempt) {
-      judged = solution;
-      return DiagnoseAttempt(solution.drawing, solution.steps, attempt);
-    });
+    return DiagnoseSessionAttempt(t.Services(),
+                                  [this](const TaskSolution& solution, const DrawingRecord& attempt) {
+                                    judged = solution;
+                                    return DiagnoseAttempt(solution.drawing, solution.steps, attempt);
+                                  });
   }
   std::optional<TaskSolution> judged;  // what the judge was given
 };

@@ -143,8 +143,9 @@ TEST_F(DemoKindTasks, A8BuiltWithAnotherClickIsNeverCalledUnbuilt) {
   });
   QTest::mouseClick(test.DoneButton(), Qt::LeftButton);
   EXPECT_EQ(stepLine, "Все точки решения построены; проверьте, та ли точка выбрана ответом.");
-  EXPECT_EQ(steps, QStringList({"построена точка 1\" (у Вас 7\") — перпендикуляр из B\" к прямой A\"B\"",
-                                "построена точка 2\" (у Вас 8\") — отрезок длиной 40 мм от B\" в сторону 1\""}));
+  EXPECT_EQ(steps,
+            QStringList({"построена точка 1\" (у Вас 7\") — перпендикуляр из B\" к прямой A\"B\"",
+                         "построена точка 2\" (у Вас 8\") — отрезок длиной 40 мм от B\" в сторону 1\""}));
 }
 
 // A9: the right triangle on A'B' with the difference of heights (50) as the other leg; the angle at A' is

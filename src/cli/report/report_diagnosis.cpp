@@ -89,7 +89,8 @@ std::optional<FirstMissingTally> MostCommonFirstMissing(const ClassReport& repor
       if (a.section != section || a.task != task || !a.comparison || !a.comparison->diagnosis) continue;
       ++compared;
       const AttemptDiagnosis& diagnosis = *a.comparison->diagnosis;
-      if (!diagnosis.AllBuilt() && !diagnosis.AnswerBuilt()) ++missing[{diagnosis.firstMissing, FirstMissingText(diagnosis)}];
+      if (!diagnosis.AllBuilt() && !diagnosis.AnswerBuilt())
+        ++missing[{diagnosis.firstMissing, FirstMissingText(diagnosis)}];
     }
   }
   if (compared == 0) return std::nullopt;

@@ -9,7 +9,8 @@
 
 namespace epure {
 
-std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& services, const SolutionJudge& judge) {
+std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& services,
+                                                       const SolutionJudge& judge) {
   if (!ReadExplainMistakes(services.settings)) return std::nullopt;
   try {
     const CurrentTask today = ReadCurrentTask(services.settings);

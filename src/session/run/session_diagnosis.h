@@ -19,6 +19,7 @@ namespace epure {
 // `judge` compares; the program's re-runs the solution's statements
 // (tasks/solution_judge.h), which this layer cannot run.
 using SolutionJudge = std::function<AttemptDiagnosis(const TaskSolution&, const DrawingRecord& attempt)>;
-std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& services, const SolutionJudge& judge);
+std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& services,
+                                                       const SolutionJudge& judge);
 
 }  // namespace epure

@@ -136,7 +136,8 @@ std::string EncodeSolutionStatements(std::string_view stem, const std::string& s
   return text;
 }
 
-std::string DecodeSolutionStatements(std::string_view bytes, std::string_view stem, const std::string& source) {
+std::string DecodeSolutionStatements(std::string_view bytes, std::string_view stem,
+                                     const std::string& source) {
   const auto damaged = [&](const std::string& what) {
     throw FileFormatError("Файл построений решения " + source + " повреждён: " + what + ".");
   };
@@ -148,8 +149,7 @@ std::string DecodeSolutionStatements(std::string_view bytes, std::string_view st
       damaged("в нём есть знаки вне печатных знаков ASCII");
   }
   const std::vector<std::string_view> lines = SplitLines(bytes);
-  if (lines.empty() || lines[0] != stem)
-    damaged("это построения не задачи " + std::string(stem));
+  if (lines.empty() || lines[0] != stem) damaged("это построения не задачи " + std::string(stem));
   std::string statements;
   for (std::size_t i = 1; i < lines.size(); ++i) statements += std::string(lines[i]) + "\n";
   return statements;
@@ -206,7 +206,8 @@ std::optional<TaskSolution> ReadTaskSolution(const std::filesystem::path& dataPa
   solution.drawing = ReadDrawingFile(drawingFile);
   solution.steps = ReadSolutionSteps(stepsFile, SolutionStem(section, task));
   const std::filesystem::path statementsFile = SolutionStatementsFile(dataPath, section, task);
-  if (std::filesystem::exists(statementsFile)) solution.statements = ReadSolutionStatements(statementsFile, SolutionStem(section, task));
+  if (std::filesystem::exists(statementsFile))
+    solution.statements = ReadSolutionStatements(statementsFile, SolutionStem(section, task));
   const std::vector<std::string> problems = SolutionMismatches(solution, taskDrawing);
   if (!problems.empty())
     throw FileFormatError("Решение " + PathText(drawingFile) + " не подходит к задаче " +

@@ -60,7 +60,8 @@ std::vector<SolutionStep> ReadSolutionSteps(const std::filesystem::path& file, s
 // The statements of task `stem`: the text after the stem line. Throws
 // FileFormatError naming `source` for another task's file, one too large,
 // or one with a byte outside printable ASCII (tabs and line ends aside).
-std::string DecodeSolutionStatements(std::string_view bytes, std::string_view stem, const std::string& source);
+std::string DecodeSolutionStatements(std::string_view bytes, std::string_view stem,
+                                     const std::string& source);
 std::string EncodeSolutionStatements(std::string_view stem, const std::string& statements);
 // The statements file of task `stem`. Throws FileError naming the file.
 std::string ReadSolutionStatements(const std::filesystem::path& file, std::string_view stem);
@@ -76,9 +77,9 @@ void WriteTaskSolution(const std::filesystem::path& dataPath, int section, int t
 std::vector<std::string> SolutionMismatches(const TaskSolution& solution, const DrawingRecord& taskDrawing);
 
 // The task's solution, with its statements when their file is there;
-// std::nullopt when the store has no solution drawing for it. Throws FileError naming the file that is missing (the steps file),
-// unreadable or damaged, and FileFormatError naming the drawing when the
-// solution does not belong to the task: a damaged file never gives a diagnosis.
+// std::nullopt when the store has no solution drawing for it. Throws FileError naming the file that is
+// missing (the steps file), unreadable or damaged, and FileFormatError naming the drawing when the solution
+// does not belong to the task: a damaged file never gives a diagnosis.
 std::optional<TaskSolution> ReadTaskSolution(const std::filesystem::path& dataPath, int section, int task,
                                              const DrawingRecord& taskDrawing);
 

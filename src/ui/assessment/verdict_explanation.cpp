@@ -21,7 +21,8 @@ constexpr int kBandTop = 132;
 
 VerdictExplanation AddVerdictExplanation(TVERDICT_FORM& verdict, AppContext& context) {
   if (context.state.LastAnswerRight) return {};
-  const std::optional<AttemptDiagnosis> diagnosis = DiagnoseSessionAttempt(context.Services(), tasks::JudgeAttempt);
+  const std::optional<AttemptDiagnosis> diagnosis =
+      DiagnoseSessionAttempt(context.Services(), tasks::JudgeAttempt);
   if (!diagnosis) return {};
 
   const QSize size(verdict.width(), verdict.height() + kBandHeight);
