@@ -1,13 +1,17 @@
 // The teacher's solution beside a store: the solution drawing (the first 5800
-// bytes of an input that long) and its steps file (the rest), read as the
-// program reads them, then compared with the task's given part and diagnosed.
+// bytes of an input that long), its steps file (the rest, up to a NUL byte)
+// and its statements file (what follows the NUL, when there is one), read as
+// the program reads them, then compared with the task's given part and
+// judged, its statements run on it.
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "fuzz_support.h"
 #include "model/file_error.h"
 #include "model/solution_diagnosis.h"
 #include "session/store/teacher_solution.h"
+#include "tasks/solution_judge.h"
 
 namespace {
 
@@ -44,12 +48,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else {
     std::filesystem::remove(dir / "A6.vlk");
   }
-  fuzz::WriteInput(dir / "A6.txt", data + drawingSize, size - drawingSize);
+  const std::uint8_t* tail = data + drawingSize;
+  const std::size_t tailSize = size - drawingSize;
+  const auto* nul = static_cast<const std::uint8_t*>(std::memchr(tail, 0, tailSize));
+  const std::size_t stepsSize = nul ? static_cast<std::size_t>(nul - tail) : tailSize;
+  fuzz::WriteInput(dir / "A6.txt", tail, stepsSize);
+  if (nul) {
+    fuzz::WriteInput(dir / "A6.stm", nul + 1, tailSize - stepsSize - 1);
+  } else {
+    std::filesystem::remove(dir / "A6.stm");
+  }
   try {
-    if (const auto solution = ReadTaskSolution(store, 1, 6, task)) {
-      const AttemptDiagnosis diagnosis = DiagnoseAttempt(solution->drawing, solution->steps, task);
+    ReadSolutionStatements(dir / "A6.stm", "A6");
+  } catch (const FileError&) {
+  }
+  try {
+    if (auto solution = ReadTaskSolution(store, 1, 6, task)) {
+      const AttemptDiagnosis diagnosis = tasks::JudgeAttempt(*solution, task);
       StepListLines(diagnosis);
       FirstMissingText(diagnosis);
+      tasks::StatementMismatches(*solution);
     }
     ReadSolutionSteps(dir / "A6.txt", "A6");
   } catch (const FileError&) {

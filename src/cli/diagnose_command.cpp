@@ -12,6 +12,7 @@
 #include "session/path_case.h"
 #include "session/store/store_variant.h"
 #include "session/store/teacher_solution.h"
+#include "tasks/solution_judge.h"
 #include "tasks/task_store_layout.h"
 
 namespace epure::cli {
@@ -92,7 +93,7 @@ int DiagnoseDrawing(const fs::path& dataPath, int section, int task, const fs::p
         ReadTaskSolution(match->folder, section, task, match->taskDrawing);
     if (!solution) return noSolution(match->folder);
     if (match->variant > 0) out << "вариант " << match->variant << ": " << PathText(match->folder) << '\n';
-    const AttemptDiagnosis diagnosis = DiagnoseAttempt(solution->drawing, solution->steps, attempt);
+    const AttemptDiagnosis diagnosis = tasks::JudgeAttempt(*solution, attempt);
     for (const std::string& line : StepListLines(diagnosis)) out << line << '\n';
     return 0;
   } catch (const FileError& error) {

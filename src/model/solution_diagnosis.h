@@ -3,6 +3,7 @@
 // of the points the solution built the attempt holds, whatever their names,
 // and the first one it lacks, named with the statement that made it. Pure
 // functions over two drawing records, as elements.h; no file, no window.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,7 @@ struct PointStepOutcome {
   std::string statement;
   bool built = false;
   ElementName builtAs;  // the attempt's point that stands for it, when built
+  bool answer = false;  // a projection of a point the answer test looks for
 };
 
 struct LineStepOutcome {
@@ -41,12 +43,36 @@ struct AttemptDiagnosis {
   int firstMissing = -1;                 // index into points; -1 when every point is built
 
   bool AllBuilt() const { return firstMissing < 0; }
+  // Every projection of the answer's points is built: what is wrong is the
+  // choice in the test window. False when no step is marked as the answer.
+  bool AnswerBuilt() const;
 };
 
 // The elements of `solution` that are not part of the condition, in slot order.
 std::vector<PointRec> SolutionBuiltPoints(const DrawingRecord& solution);
 std::vector<LineRec> SolutionBuiltLines(const DrawingRecord& solution);
 std::vector<CircleRec> SolutionBuiltCircles(const DrawingRecord& solution);
+
+// The attempt's point of `plane` that stands for a point at (x, y): closer
+// than kBuiltPointTolerance in each coordinate, one named `name` when there
+// is one, else the nearest.
+std::optional<ElementName> PointStandingAt(const DrawingRecord& attempt, const ElementName& name, int plane,
+                                           Fixed4 x, Fixed4 y);
+
+// The far end of a line of the attempt that lies along a line of the drawing.
+struct LineEnd {
+  ElementName name;
+  Fixed4 x = 0;
+  Fixed4 y = 0;
+};
+
+// The attempt's lines of `plane` that start at (x, y) (as PointStandingAt
+// finds a point, at either end) and run along the direction (dx, dy) to the
+// far end, whatever their names: the far end lies off the start and closer
+// than kBuiltPointTolerance to the line through (x, y) in that direction.
+// Their far ends, in slot order, one per place.
+std::vector<LineEnd> LinesAlong(const DrawingRecord& attempt, int plane, Fixed4 x, Fixed4 y, Fixed4 dx,
+                                Fixed4 dy);
 
 // Every built point of `solution` against `attempt`; its statement is the
 // step of `steps` with the same name (empty when none names it).
@@ -59,7 +85,8 @@ AttemptDiagnosis DiagnoseAttempt(const DrawingRecord& solution, const std::vecto
 std::string StepLineText(const PointStepOutcome& step);
 // The step list: one StepLineText a point.
 std::vector<std::string> StepListLines(const AttemptDiagnosis& diagnosis);
-// The first missing step's line, or the words for an attempt that built every point.
+// The first missing step's line, or the words for an attempt that built every
+// point, or every point of the answer.
 std::string FirstMissingText(const AttemptDiagnosis& diagnosis);
 
 }  // namespace epure

@@ -7,6 +7,7 @@
 #include "model/file_error.h"
 #include "session/path_case.h"
 #include "session/store/teacher_solution.h"
+#include "tasks/solution_judge.h"
 #include "tasks/task_store_layout.h"
 
 namespace epure::tasks {
@@ -50,10 +51,10 @@ class SolutionChecker {
       if (!entry.is_regular_file()) continue;
       const std::string extension = Lowered(entry.path().extension().string());
       const auto number = SolutionTaskNumber(entry.path().stem().string(), section);
-      if ((extension != ".vlk" && extension != ".txt") || !number) {
+      if ((extension != ".vlk" && extension != ".txt" && extension != ".stm") || !number) {
         Problem(entry.path(), std::string("неправильное имя файла решения: ожидается ") +
                                   SectionLetter(section) + "<номер>.vlk и " + SectionLetter(section) +
-                                  "<номер>.txt");
+                                  "<номер>.txt (и " + SectionLetter(section) + "<номер>.stm)");
         continue;
       }
       tasks[*number] = tasks[*number] || extension == ".vlk";
@@ -92,6 +93,13 @@ class SolutionChecker {
       Problem(stepsFile, error.what());
       return;
     }
+    const std::filesystem::path statementsFile = SolutionStatementsFile(dataPath_, section, task);
+    try {
+      if (std::filesystem::exists(statementsFile))
+        solution.statements = ReadSolutionStatements(statementsFile, TaskFileStem(section, task));
+    } catch (const FileError& error) {
+      Problem(statementsFile, error.what());
+    }
     DrawingRecord taskDrawing;
     try {
       taskDrawing = ReadDrawingFile(taskFile);
@@ -100,6 +108,7 @@ class SolutionChecker {
     }
     for (std::string& problem : SolutionMismatches(solution, taskDrawing))
       Problem(drawingFile, std::move(problem));
+    for (std::string& problem : StatementMismatches(solution)) Problem(statementsFile, std::move(problem));
   }
 
   std::filesystem::path dataPath_;

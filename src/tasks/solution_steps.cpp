@@ -110,11 +110,63 @@ std::vector<SolutionStep> DescribeSolutionSteps(const TaskSource& task, const Dr
   return steps;
 }
 
+namespace {
+
+std::string PenWords(int style, int width) {
+  std::string words;
+  if (style != 0) words += std::string(" ") + PenStyleWord(style);
+  if (width != 1) words += " " + std::to_string(width);
+  return words;
+}
+
+std::string StatementLine(const TaskSource& task, const SourceStep& step) {
+  switch (step.kind) {
+    case SourceStep::kPoint: {
+      const SourcePoint& p = task.points[step.index];
+      const std::string x = FormatModelNumber(p.x);
+      return "point " + p.name + " " + x +
+             (p.name.back() == kAxisMark ? "" : " " + FormatModelNumber(p.height));
+    }
+    case SourceStep::kLine: {
+      const SourceLine& l = task.lines[step.index];
+      return "line " + l.from + " " + l.to + PenWords(l.penStyle, l.penWidth);
+    }
+    case SourceStep::kCircle: {
+      const SourceCircle& c = task.circles[step.index];
+      return "circle " + c.name + " " + c.centre + " " + FormatModelNumber(c.radius) +
+             PenWords(c.penStyle, c.penWidth);
+    }
+    case SourceStep::kConstruction: {
+      const SourceConstruction& statement = task.constructions[step.index];
+      std::string line = statement.keyword;
+      for (const std::string& word : statement.words) line += " " + word;
+      return line;
+    }
+  }
+  return "";
+}
+
+}  // namespace
+
+std::string SolutionStatementsText(const TaskSource& task) {
+  std::string text;
+  for (const SourceStep& step : task.steps)
+    if (step.solution) text += StatementLine(task, step) + "\n";
+  if (task.answerStatement.kind == AnswerKind::kPoint && !task.answerName.empty())
+    text += "answer " + task.answerName + "\n";
+  if (task.answerStatement.kind == AnswerKind::kPoints) {
+    text += "answer points";
+    for (const std::string& name : task.answerStatement.names) text += " " + name;
+    text += "\n";
+  }
+  return text;
+}
+
 void WriteSolutionOfTask(const std::filesystem::path& dataPath, const TaskSource& task,
                          const DrawingRecord& fullDrawing) {
   if (task.solutionLine == 0) return;
   WriteTaskSolution(dataPath, task.section, task.task,
-                    {fullDrawing, DescribeSolutionSteps(task, fullDrawing)});
+                    {fullDrawing, DescribeSolutionSteps(task, fullDrawing), SolutionStatementsText(task)});
 }
 
 }  // namespace epure::tasks

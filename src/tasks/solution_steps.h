@@ -24,8 +24,15 @@ std::string DescribeSourcePoint(const SourcePoint& point);
 // statement of the source's solution part that names it.
 std::vector<SolutionStep> DescribeSolutionSteps(const TaskSource& task, const DrawingRecord& fullDrawing);
 
-// For a source with a `solution` line, writes the solution drawing and its
-// steps into the store under `dataPath`; nothing for one without.
+// The statements of the source's solution part as the store keeps them
+// beside the solution (session/store/teacher_solution.h): one source line each, in
+// file order, and the answer when it names points (`answer K`, `answer
+// points K L`), the points the answer test looks for.
+std::string SolutionStatementsText(const TaskSource& task);
+
+// For a source with a `solution` line, writes the solution drawing, its
+// steps and its statements into the store under `dataPath`; nothing for one
+// without.
 void WriteSolutionOfTask(const std::filesystem::path& dataPath, const TaskSource& task,
                          const DrawingRecord& fullDrawing);
 

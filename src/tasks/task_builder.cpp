@@ -128,178 +128,164 @@ void MarkAsGiven(DrawingRecord& d) {
   for (int i = 0; i < d.circleCount; ++i) d.circles[static_cast<std::size_t>(i)].condition = 1;
 }
 
-class TaskRunner {
- public:
-  TaskRunner(const TaskSource& task, RunMode mode) : task_(task), mode_(mode) {}
-
-  TaskRun Run() {
-    bool given = true;
-    for (const SourceStep& step : task_.steps) {
-      if (given && step.solution) {
-        EndOfGivenPart();
-        given = false;
-      }
-      switch (step.kind) {
-        case SourceStep::kPoint:
-          Point(task_.points[step.index], !step.solution);
-          break;
-        case SourceStep::kLine:
-          Line(task_.lines[step.index], !step.solution);
-          break;
-        case SourceStep::kCircle:
-          Circle(task_.circles[step.index], !step.solution);
-          break;
-        case SourceStep::kConstruction:
-          Construction(task_.constructions[step.index]);
-          break;
-      }
-    }
-    if (given) EndOfGivenPart();
-    result_.fullDrawing = drawing_;
-    Answer();
-    return std::move(result_);
-  }
-
- private:
-  void EndOfGivenPart() {
-    // What the tools built for the condition is part of it, like every given element.
-    MarkAsGiven(drawing_);
-    result_.taskDrawing = drawing_;
-  }
-
-  // A refusal: thrown when building, noted with the catalogue's own words when running.
-  void Refused(int line, const std::string& what, const std::vector<int>& codes) {
-    if (mode_ != RunMode::kRun) Refuse(task_, line, what, codes);
-    for (int code : codes) Note(Place(task_.file, line) + ": " + ErrorMessage(code));
-    result_.refused = true;
-  }
-
-  // A fault outside the catalogue: thrown when building, noted when running.
-  void Fault(int line, const std::string& message) {
-    if (mode_ != RunMode::kRun) throw SourceError(Place(task_.file, line) + ": " + message);
-    Note(Place(task_.file, line) + ": " + message);
-    result_.refused = true;
-  }
-
-  void Note(const std::string& refusal) {
-    result_.notes.push_back(refusal);
-    result_.refusals.push_back(refusal);
-  }
-
-  void Point(const SourcePoint& point, bool condition) {
-    const Fixed4 px = ModelXToPixel(point.x);
-    const Fixed4 py = PixelRow(point);
-    const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
-    const PointRec p = NewPoint(condition, ElementName::FromText(point.name), px, py, label.x, label.y);
-    if (auto codes = CheckPoint(drawing_, p); !codes.empty())
-      return Refused(point.line, "точка " + point.name, codes);
-    if (const std::string clash = PointNameClash(drawing_, p.name); !clash.empty())
-      return Fault(point.line, "точка " + point.name + " не принимается: " + clash);
-    AppendPoint(drawing_, p);
-  }
-
-  void Line(const SourceLine& line, bool condition) {
-    for (const std::string& end : {line.from, line.to})
-      if (PointNameFree(drawing_, ElementName::FromText(end)))
-        return Fault(line.line, "точка " + end + " не задана");
-    const ElementName from = ElementName::FromText(line.from);
-    const ElementName to = ElementName::FromText(line.to);
-    const FoundPoint a = FindPoint(drawing_, from);
-    const FoundPoint b = FindPoint(drawing_, to);
-    const std::string what = "прямая " + line.from + line.to;
-    if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
-      return Refused(line.line, what, {refusal::kPlanesDiffer});
-    const LineRec l = NewLine(from, to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
-    if (auto codes = CheckLine(drawing_, l); !codes.empty()) return Refused(line.line, what, codes);
-    AppendLine(drawing_, l);
-  }
-
-  void Circle(const SourceCircle& circle, bool condition) {
-    const ElementName centreName = ElementName::FromText(circle.centre);
-    if (PointNameFree(drawing_, centreName))
-      return Fault(circle.line, "центр " + circle.centre + " не задан");
-    const FoundPoint centre = FindPoint(drawing_, centreName);
-    const Fixed4 radius = 2 * circle.radius;
-    const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
-    const CircleRec c = NewCircle(condition, ElementName::FromText(circle.name), centreName, centre.x,
-                                  centre.y, radius, label.x, label.y, circle.penStyle, circle.penWidth);
-    if (auto codes = CheckCircle(drawing_, c); !codes.empty())
-      return Refused(circle.line, "окружность " + circle.name, codes);
-    if (const std::string clash = CircleNameClash(drawing_, c.name); !clash.empty())
-      return Fault(circle.line, "окружность " + circle.name + " не принимается: " + clash);
-    AppendCircle(drawing_, c);
-  }
-
-  void Construction(const SourceConstruction& statement) {
-    const StatementDef* def = FindConstructionStatement(statement.keyword);
-    // The tool works through the drawing model, as in the program, on a drawing in memory.
-    scratch_.Write(drawing_);
-    const ConstructionOutcome outcome = RunConstruction(scratch_, *def, statement.words);
-    drawing_ = scratch_.Read();
-    if (!outcome.failure.empty()) return Fault(statement.line, statement.keyword + ": " + outcome.failure);
-    if (!outcome.errors.empty()) return Refused(statement.line, statement.keyword, outcome.errors);
-    if (def->measures) {
-      result_.measures.push_back(outcome.result);
-      return;
-    }
-    if (!outcome.createdSomething) {
-      const std::string note =
-          Place(task_.file, statement.line) + ": nothing created: " + std::string(def->nothingReason);
-      if (mode_ == RunMode::kBuildEverything) throw SourceError(note);
-      result_.notes.push_back(note);
-    }
-  }
-
-  void Answer() {
-    if (task_.answerStatement.kind != AnswerKind::kPoint) return AnswerOfKind();
-    if (task_.answerName.empty()) {
-      result_.answerX = task_.answerX;
-      result_.answerY = task_.answerY;
-      result_.answerZ = task_.answerZ;
-      result_.answerFound = true;
-      if (!AnswerInField(task_.answerX, task_.answerY, task_.answerZ))
-        Fault(task_.answerLine, "точка-ответ " + FormatModelNumber(task_.answerX) + " " +
-                                    FormatModelNumber(task_.answerY) + " " +
-                                    FormatModelNumber(task_.answerZ) +
-                                    " лежит вне поля чертежа (x 0..260, y и z 0..120)");
-      return;
-    }
-    const std::string frontal = task_.answerName + kFrontalMark;
-    const std::string horizontal = task_.answerName + kHorizontalMark;
-    for (const std::string& name : {frontal, horizontal})
-      if (PointNameFree(drawing_, ElementName::FromText(name)))
-        return Fault(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
-    const FoundPoint f = FindPoint(drawing_, ElementName::FromText(frontal));
-    const FoundPoint h = FindPoint(drawing_, ElementName::FromText(horizontal));
-    result_.answerX = PixelToModelX(f.x);
-    result_.answerY = PixelToModelY(h.y);
-    result_.answerZ = PixelToModelZ(f.y);
-    result_.answerFound = true;
-  }
-
-  void AnswerOfKind() {
-    ResolvedAnswer resolved = ResolveAnswer(drawing_, task_.answerStatement, task_.section, task_.task);
-    if (!resolved.error.empty()) return Fault(task_.answerLine, resolved.error);
-    const AnswerRecord record = PointRecordOf(resolved.answer);
-    result_.answerX = record.x;
-    result_.answerY = record.y;
-    result_.answerZ = record.z;
-    result_.answerFound = true;
-    // run refuses an answer off the field just as build does
-    if (const auto outside = AnswerOutOfField(resolved.answer)) Fault(task_.answerLine, *outside);
-    result_.kindAnswer = std::move(resolved.answer);
-  }
-
-  const TaskSource& task_;
-  RunMode mode_;
-  DrawingRecord drawing_ = EmptyDrawing();
-  ScratchDrawing scratch_;  // where the construction statements run their tools
-  TaskRun result_;
-};
-
 }  // namespace
 
-TaskRun RunTask(const TaskSource& task, RunMode mode) { return TaskRunner(task, mode).Run(); }
+StatementRunner::StatementRunner(const TaskSource& task, RunMode mode) : task_(task), mode_(mode) {}
+
+void StatementRunner::Run(const SourceStep& step) {
+  switch (step.kind) {
+    case SourceStep::kPoint:
+      return Point(task_.points[step.index], !step.solution);
+    case SourceStep::kLine:
+      return Line(task_.lines[step.index], !step.solution);
+    case SourceStep::kCircle:
+      return Circle(task_.circles[step.index], !step.solution);
+    case SourceStep::kConstruction:
+      return Construction(task_.constructions[step.index]);
+  }
+}
+
+// A refusal: thrown when building, noted with the catalogue's own words when running.
+void StatementRunner::Refused(int line, const std::string& what, const std::vector<int>& codes) {
+  if (mode_ != RunMode::kRun) Refuse(task_, line, what, codes);
+  for (int code : codes) Note(Place(task_.file, line) + ": " + ErrorMessage(code));
+  result_.refused = true;
+}
+
+// A fault outside the catalogue: thrown when building, noted when running.
+void StatementRunner::Fault(int line, const std::string& message) {
+  if (mode_ != RunMode::kRun) throw SourceError(Place(task_.file, line) + ": " + message);
+  Note(Place(task_.file, line) + ": " + message);
+  result_.refused = true;
+}
+
+void StatementRunner::Note(const std::string& refusal) {
+  result_.notes.push_back(refusal);
+  result_.refusals.push_back(refusal);
+}
+
+void StatementRunner::Point(const SourcePoint& point, bool condition) {
+  const Fixed4 px = ModelXToPixel(point.x);
+  const Fixed4 py = PixelRow(point);
+  const LabelPlace label = PointLabel(point.name.back() != kHorizontalMark, px, py);
+  const PointRec p = NewPoint(condition, ElementName::FromText(point.name), px, py, label.x, label.y);
+  if (auto codes = CheckPoint(drawing_, p); !codes.empty())
+    return Refused(point.line, "точка " + point.name, codes);
+  if (const std::string clash = PointNameClash(drawing_, p.name); !clash.empty())
+    return Fault(point.line, "точка " + point.name + " не принимается: " + clash);
+  AppendPoint(drawing_, p);
+}
+
+void StatementRunner::Line(const SourceLine& line, bool condition) {
+  for (const std::string& end : {line.from, line.to})
+    if (PointNameFree(drawing_, ElementName::FromText(end)))
+      return Fault(line.line, "точка " + end + " не задана");
+  const ElementName from = ElementName::FromText(line.from);
+  const ElementName to = ElementName::FromText(line.to);
+  const FoundPoint a = FindPoint(drawing_, from);
+  const FoundPoint b = FindPoint(drawing_, to);
+  const std::string what = "прямая " + line.from + line.to;
+  if (!PlanesCompatible(PointPlane(line.from, a.x, a.y), PointPlane(line.to, b.x, b.y)))
+    return Refused(line.line, what, {refusal::kPlanesDiffer});
+  const LineRec l = NewLine(from, to, condition, a.x, a.y, b.x, b.y, line.penStyle, line.penWidth);
+  if (auto codes = CheckLine(drawing_, l); !codes.empty()) return Refused(line.line, what, codes);
+  AppendLine(drawing_, l);
+}
+
+void StatementRunner::Circle(const SourceCircle& circle, bool condition) {
+  const ElementName centreName = ElementName::FromText(circle.centre);
+  if (PointNameFree(drawing_, centreName)) return Fault(circle.line, "центр " + circle.centre + " не задан");
+  const FoundPoint centre = FindPoint(drawing_, centreName);
+  const Fixed4 radius = 2 * circle.radius;
+  const LabelPlace label = CircleLabel(circle.name.back() == kFrontalMark, centre.x, centre.y, radius);
+  const CircleRec c = NewCircle(condition, ElementName::FromText(circle.name), centreName, centre.x, centre.y,
+                                radius, label.x, label.y, circle.penStyle, circle.penWidth);
+  if (auto codes = CheckCircle(drawing_, c); !codes.empty())
+    return Refused(circle.line, "окружность " + circle.name, codes);
+  if (const std::string clash = CircleNameClash(drawing_, c.name); !clash.empty())
+    return Fault(circle.line, "окружность " + circle.name + " не принимается: " + clash);
+  AppendCircle(drawing_, c);
+}
+
+void StatementRunner::Construction(const SourceConstruction& statement) {
+  const StatementDef* def = FindConstructionStatement(statement.keyword);
+  // The tool works through the drawing model, as in the program, on a drawing in memory.
+  scratch_.Write(drawing_);
+  const ConstructionOutcome outcome = RunConstruction(scratch_, *def, statement.words);
+  drawing_ = scratch_.Read();
+  if (!outcome.failure.empty()) return Fault(statement.line, statement.keyword + ": " + outcome.failure);
+  if (!outcome.errors.empty()) return Refused(statement.line, statement.keyword, outcome.errors);
+  if (def->measures) {
+    result_.measures.push_back(outcome.result);
+    return;
+  }
+  if (!outcome.createdSomething) {
+    const std::string note =
+        Place(task_.file, statement.line) + ": nothing created: " + std::string(def->nothingReason);
+    if (mode_ == RunMode::kBuildEverything) throw SourceError(note);
+    result_.notes.push_back(note);
+  }
+}
+
+void StatementRunner::Answer() {
+  if (task_.answerStatement.kind != AnswerKind::kPoint) return AnswerOfKind();
+  if (task_.answerName.empty()) {
+    result_.answerX = task_.answerX;
+    result_.answerY = task_.answerY;
+    result_.answerZ = task_.answerZ;
+    result_.answerFound = true;
+    if (!AnswerInField(task_.answerX, task_.answerY, task_.answerZ))
+      Fault(task_.answerLine, "точка-ответ " + FormatModelNumber(task_.answerX) + " " +
+                                  FormatModelNumber(task_.answerY) + " " + FormatModelNumber(task_.answerZ) +
+                                  " лежит вне поля чертежа (x 0..260, y и z 0..120)");
+    return;
+  }
+  const std::string frontal = task_.answerName + kFrontalMark;
+  const std::string horizontal = task_.answerName + kHorizontalMark;
+  for (const std::string& name : {frontal, horizontal})
+    if (PointNameFree(drawing_, ElementName::FromText(name)))
+      return Fault(task_.answerLine, "точки-ответа " + name + " нет на чертеже");
+  const FoundPoint f = FindPoint(drawing_, ElementName::FromText(frontal));
+  const FoundPoint h = FindPoint(drawing_, ElementName::FromText(horizontal));
+  result_.answerX = PixelToModelX(f.x);
+  result_.answerY = PixelToModelY(h.y);
+  result_.answerZ = PixelToModelZ(f.y);
+  result_.answerFound = true;
+}
+
+void StatementRunner::AnswerOfKind() {
+  ResolvedAnswer resolved = ResolveAnswer(drawing_, task_.answerStatement, task_.section, task_.task);
+  if (!resolved.error.empty()) return Fault(task_.answerLine, resolved.error);
+  const AnswerRecord record = PointRecordOf(resolved.answer);
+  result_.answerX = record.x;
+  result_.answerY = record.y;
+  result_.answerZ = record.z;
+  result_.answerFound = true;
+  // run refuses an answer off the field just as build does
+  if (const auto outside = AnswerOutOfField(resolved.answer)) Fault(task_.answerLine, *outside);
+  result_.kindAnswer = std::move(resolved.answer);
+}
+
+TaskRun RunTask(const TaskSource& task, RunMode mode) {
+  StatementRunner runner(task, mode);
+  bool given = true;
+  const auto endOfGivenPart = [&] {
+    // What the tools built for the condition is part of it, like every given element.
+    MarkAsGiven(runner.Drawing());
+    runner.Result().taskDrawing = runner.Drawing();
+  };
+  for (const SourceStep& step : task.steps) {
+    if (given && step.solution) {
+      endOfGivenPart();
+      given = false;
+    }
+    runner.Run(step);
+  }
+  if (given) endOfGivenPart();
+  runner.Result().fullDrawing = runner.Drawing();
+  runner.Answer();
+  return std::move(runner.Result());
+}
 
 DrawingRecord BuildTaskDrawing(const TaskSource& task) { return RunTask(task, RunMode::kBuild).taskDrawing; }
 

@@ -10,6 +10,7 @@
 #include "model/drawing_record.h"
 #include "session/store/answer_kinds.h"
 #include "tasks/refusals.h"
+#include "tasks/scratch_drawing.h"
 #include "tasks/task_source.h"
 
 namespace epure::tasks {
@@ -42,6 +43,42 @@ enum class RunMode {
   // As kBuild, and a construction that creates nothing throws too: the
   // numbers of a variant nobody looked at must build everything.
   kBuildEverything,
+};
+
+// Runs the statements of a task source one at a time on a drawing in memory,
+// which the caller may read and change between them: RunTask runs a whole
+// source with it, and the judge of an attempt (tasks/solution_judge.h) runs a
+// solution on the student's own choices. Given elements go under the
+// drawing's own checks (model/elements.h) and the names rule of refusals.h,
+// constructions through their tools' step machines on a scratch drawing.
+class StatementRunner {
+ public:
+  StatementRunner(const TaskSource& task, RunMode mode);
+  StatementRunner(const StatementRunner&) = delete;
+  StatementRunner& operator=(const StatementRunner&) = delete;
+
+  // One statement of the task; a given element unless the step is part of the solution.
+  void Run(const SourceStep& step);
+  // The task's answer read off Drawing() into Result().
+  void Answer();
+  DrawingRecord& Drawing() { return drawing_; }
+  TaskRun& Result() { return result_; }
+
+ private:
+  void Refused(int line, const std::string& what, const std::vector<int>& codes);
+  void Fault(int line, const std::string& message);
+  void Note(const std::string& refusal);
+  void Point(const SourcePoint& point, bool condition);
+  void Line(const SourceLine& line, bool condition);
+  void Circle(const SourceCircle& circle, bool condition);
+  void Construction(const SourceConstruction& statement);
+  void AnswerOfKind();
+
+  const TaskSource& task_;
+  RunMode mode_;
+  DrawingRecord drawing_ = EmptyDrawing();
+  ScratchDrawing scratch_;  // where the construction statements run their tools
+  TaskRun result_;
 };
 
 // Runs every statement of the source in file order on a drawing in memory:

@@ -41,6 +41,14 @@ class Parser {
     result_.file = file;
   }
 
+  // Statements of a solution alone: the task is known, every statement is part of the solution.
+  Parser(const std::filesystem::path& file, std::string_view text, int section, int task)
+      : Parser(file, text) {
+    statementsOnly_ = true;
+    result_.section = section;
+    result_.task = task;
+  }
+
   TaskSource Run() {
     if (!IsValidUtf8(text_)) throw SourceError(Place(file_, 0) + ": файл не в кодировке UTF-8");
     std::size_t start = 0;
@@ -63,6 +71,9 @@ class Parser {
     if (text.empty() || text.front() == '#') return;
     const std::size_t gap = text.find_first_of(" \t");
     const std::string keyword(text.substr(0, gap));
+    if (statementsOnly_ &&
+        (keyword == "condition" || keyword == "section" || keyword == "task" || keyword == "solution"))
+      Fail("«" + keyword + "» не построение решения");
     const std::string_view rest = gap == std::string_view::npos ? std::string_view() : Trim(text.substr(gap));
     if (keyword == "condition") return Condition(rest);
     const std::vector<std::string> words = SplitWords(rest);
@@ -156,7 +167,7 @@ class Parser {
     result_.points.push_back(std::move(point));
   }
 
-  bool InSolution() const { return result_.solutionLine != 0; }
+  bool InSolution() const { return statementsOnly_ || result_.solutionLine != 0; }
 
   void PenOptions(const std::vector<std::string>& words, std::size_t from, int& style, int& width) const {
     for (std::size_t i = from; i < words.size(); ++i) {
@@ -259,6 +270,7 @@ class Parser {
 
   void Finish() {
     line_ = 0;
+    if (statementsOnly_) return;
     if (result_.section == 0) Fail("нет строки section");
     if (result_.task == 0) Fail("нет строки task");
     if (result_.condition.empty()) Fail("нет строки condition");
@@ -268,6 +280,7 @@ class Parser {
   std::filesystem::path file_;
   std::string_view text_;
   int line_ = 0;
+  bool statementsOnly_ = false;
   TaskSource result_;
 };
 
@@ -309,6 +322,11 @@ TaskSource ParseTaskSource(const std::filesystem::path& file) {
 
 TaskSource ParseTaskText(const std::filesystem::path& file, std::string_view text) {
   return Parser(file, text).Run();
+}
+
+TaskSource ParseSolutionStatements(const std::filesystem::path& file, int section, int task,
+                                   std::string_view text) {
+  return Parser(file, text, section, task).Run();
 }
 
 std::optional<Fixed4> ParseModelNumber(std::string_view text) { return ParseDecimal(text, {".,", true, 6}); }

@@ -94,6 +94,13 @@ TaskSource ParseTaskSource(const std::filesystem::path& file);
 std::string ReadSourceText(const std::filesystem::path& file);
 TaskSource ParseTaskText(const std::filesystem::path& file, std::string_view text);
 
+// The statements of a solution kept beside a store (session/store/teacher_solution.h):
+// point, line, circle and construction statements and an `answer` line, each
+// a step of the solution of task `task` of section `section`. Throws
+// SourceError naming the file and line of the first fault.
+TaskSource ParseSolutionStatements(const std::filesystem::path& file, int section, int task,
+                                   std::string_view text);
+
 // Decimal number with a point or a comma and at most four decimals.
 std::optional<Fixed4> ParseModelNumber(std::string_view text);
 // The same number written back with a decimal comma and no trailing zeros.

@@ -133,6 +133,19 @@ const SolutionFault kSolutionFaults[] = {
      "A99.vlk", "которой нет"},
     {"a file named otherwise", [](const fs::path& s) { CopyOver(s / "A6.vlk", s / "B6.vlk"); }, "B6.vlk",
      "неправильное имя"},
+    {"statements that cannot be read",
+     [](const fs::path& s) { testing::WriteBytes(s / "A6.stm", "A6\r\nsegment C\" A\"\r\n"); }, "A6.stm",
+     "не читаются"},
+    {"statements of another solution",
+     [](const fs::path& s) {
+       testing::WriteBytes(s / "A6.stm", "A6\r\nsegment C\" A\" B\" 30\r\nvcross C' C\" A' B'\r\n");
+     },
+     "A6.stm", "не дают его чертёж"},
+    {"statements that are refused",
+     [](const fs::path& s) { testing::WriteBytes(s / "A6.stm", "A6\r\nline A\" B\"\r\n"); }, "A6.stm",
+     "отклонено: строка 1: Прямая линия, соединяющая две заданные точки, уже существует"},
+    {"statements of another task", [](const fs::path& s) { CopyOver(s / "A7.stm", s / "A6.stm"); }, "A6.stm",
+     "не задачи A6"},
 };
 
 class BrokenSolution : public SolutionStore, public ::testing::WithParamInterface<SolutionFault> {};

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/projection.h"
 #include "support/case_names.h"
 #include "support/solution_fixture.h"
 
@@ -151,6 +152,60 @@ TEST(SolutionSteps, TheNearestPointStandsInWhenNoneHasTheName) {
 TEST(SolutionSteps, AStepWithoutItsStatementIsNamedAlone) {
   const AttemptDiagnosis d = DiagnoseAttempt(SampleTaskSolution().solution, {}, AttemptOnSampleTask({}));
   EXPECT_EQ(FirstMissingText(d), "не построена точка 1\"");
+}
+
+struct LineAlongCase {
+  const char* name;
+  LineRec line;
+  const char* farEnd;  // nullptr when the line does not lie along the direction from B'
+};
+
+// Along the direction (-50, -100) pixels from B' (200, 400).
+const LineAlongCase kLinesAlong[] = {
+    {"from the point under another name", MakeLine("B'", 200, 400, "7'", 150, 300), "7'"},
+    {"drawn towards the point", MakeLine("7'", 150, 300, "B'", 200, 400), "7'"},
+    {"on the other side of the point", MakeLine("B'", 200, 400, "8'", 250, 500), "8'"},
+    {"from a point within the tolerance", MakeLine("C'", 201, 401, "7'", 151, 301), "7'"},
+    {"its end two units off the line", MakeLine("B'", 200, 400, "7'", 150, 290), nullptr},
+    {"its end at the point", MakeLine("B'", 200, 400, "7'", 201, 401), nullptr},
+    {"from another point", MakeLine("A'", 400, 300, "7'", 350, 200), nullptr},
+    {"in the other plane", MakeLine("7\"", 200, 400, "8\"", 150, 300), nullptr},
+};
+
+TEST(SolutionSteps, ALineIsFoundByItsPointAndDirectionWhateverItsNames) {
+  for (const LineAlongCase& c : kLinesAlong) {
+    const std::vector<LineEnd> ends = LinesAlong(AttemptOnSampleTask({}, {c.line}), kHorizontalPlane,
+                                                 ToFixed(200), ToFixed(400), ToFixed(-50), ToFixed(-100));
+    if (!c.farEnd) {
+      EXPECT_TRUE(ends.empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(ends.size(), 1u) << c.name;
+    EXPECT_EQ(ends[0].name.text(), c.farEnd) << c.name;
+  }
+}
+
+TEST(SolutionSteps, AnAttemptWithEveryAnswerPointNamesNoHelperPoint) {
+  AttemptDiagnosis d =
+      DiagnoseAttempt(SampleTaskSolution().solution, SampleTaskSolution().steps,
+                      AttemptOnSampleTask({MakePoint("1'", 300, 350), MakePoint("2'", 250, 375)}));
+  EXPECT_EQ(FirstMissingText(d), "не построена точка 1\" — пересечение горизонтали от K\" с прямой A\"B\"");
+  d.points[1].answer = d.points[2].answer = true;
+  EXPECT_TRUE(d.AnswerBuilt());
+  EXPECT_EQ(FirstMissingText(d), "точка ответа построена; проверьте, та ли точка выбрана ответом");
+  d.points[0].answer = true;
+  EXPECT_FALSE(d.AnswerBuilt());
+
+  AttemptDiagnosis several;  // a helper point, then the two projections of C and of D
+  for (const char* name : {"1'", "C\"", "C'", "D\"", "D'"}) {
+    const bool answer = name[0] != '1';
+    several.points.push_back({ElementName::FromText(name), "", answer, ElementName::FromText(name), answer});
+  }
+  several.firstMissing = 0;
+  EXPECT_EQ(FirstMissingText(several),
+            "все точки ответа построены; проверьте, те ли точки отмечены в списке");
+  several.points[4].built = false;
+  EXPECT_EQ(FirstMissingText(several), "не построена точка 1'");
 }
 
 TEST(SolutionSteps, OnlyWhatTheSolutionBuiltIsAStep) {

@@ -199,16 +199,25 @@ class SessionAttempt : public ::testing::Test {
   }
 
   void TurnOn() { t.settings.Write("Test", "Explain", "1"); }
+  // By place: this layer runs no statements.
+  std::optional<AttemptDiagnosis> Diagnose() {
+    return DiagnoseSessionAttempt(t.Services(),
+                                  [this](const TaskSolution& solution, const DrawingRecord& attempt) {
+                                    judged = solution;
+                                    return DiagnoseAttempt(solution.drawing, solution.steps, attempt);
+                                  });
+  }
+  std::optional<TaskSolution> judged;  // what the judge was given
 };
 
 TEST_F(SessionAttempt, IsDiagnosedOnlyWhenTheTeacherTurnedItOn) {
   EXPECT_FALSE(ReadExplainMistakes(t.settings));
-  EXPECT_FALSE(DiagnoseSessionAttempt(t.Services()).has_value());
+  EXPECT_FALSE(Diagnose().has_value());
   t.settings.Write("Test", "Explain", "0");
-  EXPECT_FALSE(DiagnoseSessionAttempt(t.Services()).has_value());
+  EXPECT_FALSE(Diagnose().has_value());
   TurnOn();
   EXPECT_TRUE(ReadExplainMistakes(t.settings));
-  const auto diagnosis = DiagnoseSessionAttempt(t.Services());
+  const auto diagnosis = Diagnose();
   ASSERT_TRUE(diagnosis.has_value());
   EXPECT_EQ(diagnosis->firstMissing, 0);
   EXPECT_TRUE(diagnosis->points[1].built);
@@ -218,7 +227,7 @@ TEST_F(SessionAttempt, IsDiagnosedOnlyWhenTheTeacherTurnedItOn) {
 TEST_F(SessionAttempt, LeavesTheAttemptAsItWas) {
   TurnOn();
   const std::string before = testing::ReadBytes(t.home.SessionDrawing());
-  ASSERT_TRUE(DiagnoseSessionAttempt(t.Services()).has_value());
+  ASSERT_TRUE(Diagnose().has_value());
   EXPECT_EQ(testing::ReadBytes(t.home.SessionDrawing()), before);
   EXPECT_TRUE(t.errors.codes.empty());
 }
@@ -228,23 +237,50 @@ TEST_F(SessionAttempt, GivesNoDiagnosisFromAMissingDamagedOrForeignSolution) {
   const std::filesystem::path steps = SolutionStepsFile(builder.Root(), 1, 2);
   const std::string good = testing::ReadBytes(steps);
   testing::WriteBytes(steps, "A2\r\nbroken\r\n");
-  EXPECT_FALSE(DiagnoseSessionAttempt(t.Services()).has_value());
+  EXPECT_FALSE(Diagnose().has_value());
   testing::WriteBytes(steps, good);
-  ASSERT_TRUE(DiagnoseSessionAttempt(t.Services()).has_value());
+  ASSERT_TRUE(Diagnose().has_value());
   WriteCurrentTask(t.settings, 1, 1, 0);  // the other task, whose drawing the solution does not fit
   WriteTaskSolution(builder.Root(), 1, 1, SampleFiles());
-  EXPECT_FALSE(DiagnoseSessionAttempt(t.Services()).has_value());
+  EXPECT_FALSE(Diagnose().has_value());
   WriteCurrentTask(t.settings, 1, 2, 0);  // an index that names another task
-  EXPECT_FALSE(DiagnoseSessionAttempt(t.Services()).has_value());
+  EXPECT_FALSE(Diagnose().has_value());
   std::filesystem::remove_all(builder.Root() / "SOLUTION_files");
   WriteCurrentTask(t.settings, 1, 2, 1);
-  EXPECT_FALSE(DiagnoseSessionAttempt(t.Services()).has_value());
+  EXPECT_FALSE(Diagnose().has_value());
+}
+
+TEST_F(SessionAttempt, HandsTheJudgeTheSolutionWithItsStatements) {
+  TurnOn();
+  ASSERT_TRUE(Diagnose().has_value());
+  EXPECT_FALSE(judged->statements.has_value());  // an old store: the judge compares places
+  TaskSolution withStatements = SampleFiles();
+  withStatements.statements = "perpendicular 1' B' A' B' 300 350\nanswer K\n";
+  WriteTaskSolution(builder.Root(), 1, 2, withStatements);
+  ASSERT_TRUE(Diagnose().has_value());
+  EXPECT_EQ(judged->statements, withStatements.statements);
+  EXPECT_EQ(testing::ReadBytes(SolutionStatementsFile(builder.Root(), 1, 2)),
+            "A2\r\nperpendicular 1' B' A' B' 300 350\r\nanswer K\r\n");
+}
+
+TEST_F(SessionAttempt, GivesNoDiagnosisFromADamagedStatementsFile) {
+  TurnOn();
+  for (const std::string bytes : {"A3\r\nline A' B'\r\n", "A2\r\nline A\xC0' B'\r\n", "A2\r\nline\x01\r\n"}) {
+    testing::WriteBytes(SolutionDir(builder.Root(), 1) / "A2.stm", bytes);
+    EXPECT_FALSE(Diagnose().has_value()) << bytes;
+    try {
+      ReadTaskSolution(builder.Root(), 1, 2, SampleTaskSolution().task);
+      ADD_FAILURE() << "read " << bytes;
+    } catch (const FileFormatError& error) {
+      EXPECT_NE(std::string(error.what()).find("A2.stm"), std::string::npos) << error.what();
+    }
+  }
 }
 
 TEST_F(SessionAttempt, ASolutionThatBuildsNoPointNamesNoStep) {
   TurnOn();
   WriteTaskSolution(builder.Root(), 1, 2, {SampleTaskSolution().task, {}});
-  EXPECT_FALSE(DiagnoseSessionAttempt(t.Services()).has_value());
+  EXPECT_FALSE(Diagnose().has_value());
 }
 
 }  // namespace

@@ -9,10 +9,12 @@
 #include "session/records/results.h"
 #include "session/records/session_report.h"
 #include "session/run/settings.h"
+#include "session/store/task_store.h"
 #include "support/file_bytes.h"
 #include "support/run_cli.h"
 #include "support/test_home.h"
 #include "ui/assessment/number_field.h"
+#include "ui/assessment/steps_window.h"
 #include "ui/assessment/test_window.h"
 #include "ui/assessment/verdict_window.h"
 #include "ui/modal_driver.h"
@@ -107,6 +109,53 @@ TEST_F(DemoKindTasks, A8TrueLengthByTheRightTriangle) {
     EXPECT_EQ(test.Unit()->text(), "мм");
     TypeValue(test, length);
   });
+}
+
+// A8 built right with the perpendicular's end clicked elsewhere on it and other names, and a wrong length
+// typed: with explanations on, the verdict names no step as not built, nor does the step list.
+TEST_F(DemoKindTasks, A8BuiltWithAnotherClickIsNeverCalledUnbuilt) {
+  Start(1, 8);
+  // The verdict finds the task's solution through the task index, as after the task selection.
+  BuildTaskIndex(context.home, context.state);
+  int index = 0;
+  while (ReadTaskIndexRecord(context.home.TaskIndex(), index).task != 8) ++index;  // section 1 comes first
+  WriteCurrentTask(context.settings, 1, 8, index);
+  context.settings.Write("Test", "Explain", "1");
+  OpenToolWindow(context, kPerpendicularTool);
+  Point("B\"");
+  Line("A\"", "B\"");
+  Name("7", "7\"");
+  PlaceAt(340, 100, "7\"");
+  OpenToolWindow(context, kSegmentTool);
+  Point("B\"");
+  Point("7\"");
+  Number("40");
+  Name("8", "8\"");
+  CloseToolWindows(context);
+  TTEST_FORM test(context, &mainWindow);
+  ShowActive(test);
+  TypeValue(test, "100");
+  QString stepLine;
+  QStringList steps;
+  WhenModal<TVERDICT_FORM>([&](TVERDICT_FORM* verdict) {
+    EXPECT_EQ(verdict->Message()->text(), "Ответ неправильный!");
+    auto* step = verdict->findChild<QLabel*>("firstMissingStep");
+    auto* stepsButton = verdict->findChild<QPushButton*>("stepsButton");
+    if (step && stepsButton) {
+      stepLine = step->text();
+      WhenModal<TSTEPS_FORM>([&steps](TSTEPS_FORM* list) {
+        for (int i = 0; i < list->Steps()->count(); ++i) steps << list->Steps()->item(i)->text();
+        list->reject();
+      });
+      QTest::keyClick(stepsButton, Qt::Key_Space);
+    }
+    verdict->done(0);
+  });
+  QTest::mouseClick(test.DoneButton(), Qt::LeftButton);
+  EXPECT_EQ(stepLine, "Все точки решения построены; проверьте, та ли точка выбрана ответом.");
+  EXPECT_EQ(steps,
+            QStringList({"построена точка 1\" (у Вас 7\") — перпендикуляр из B\" к прямой A\"B\"",
+                         "построена точка 2\" (у Вас 8\") — отрезок длиной 40 мм от B\" в сторону 1\""}));
 }
 
 // A9: the right triangle on A'B' with the difference of heights (50) as the other leg; the angle at A' is

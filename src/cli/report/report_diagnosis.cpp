@@ -9,6 +9,7 @@
 #include "model/given_part.h"
 #include "session/path_case.h"
 #include "session/records/archive.h"
+#include "tasks/solution_judge.h"
 
 namespace epure::report {
 namespace {
@@ -76,7 +77,7 @@ SolutionComparison Compare(Workstation& station, std::size_t number, const TaskI
                                ") — не чертёж её задачи");
     return comparison;
   }
-  comparison.diagnosis = DiagnoseAttempt(task.solution->drawing, task.solution->steps, *comparison.drawing);
+  comparison.diagnosis = tasks::JudgeAttempt(*task.solution, *comparison.drawing);
   return comparison;
 }
 
@@ -102,7 +103,8 @@ std::optional<FirstMissingTally> MostCommonFirstMissing(const ClassReport& repor
       if (a.section != section || a.task != task || !a.comparison || !a.comparison->diagnosis) continue;
       ++compared;
       const AttemptDiagnosis& diagnosis = *a.comparison->diagnosis;
-      if (!diagnosis.AllBuilt()) ++missing[{diagnosis.firstMissing, FirstMissingText(diagnosis)}];
+      if (!diagnosis.AllBuilt() && !diagnosis.AnswerBuilt())
+        ++missing[{diagnosis.firstMissing, FirstMissingText(diagnosis)}];
     }
   }
   if (compared == 0) return std::nullopt;

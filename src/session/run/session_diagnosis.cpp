@@ -9,7 +9,8 @@
 
 namespace epure {
 
-std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& services) {
+std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& services,
+                                                       const SolutionJudge& judge) {
   if (!ReadExplainMistakes(services.settings)) return std::nullopt;
   try {
     const CurrentTask today = ReadCurrentTask(services.settings);
@@ -20,8 +21,7 @@ std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& se
         ReadTaskSolution(std::filesystem::u8path(TaskStoreFolder(services.state)), today.section, today.task,
                          ReadDrawingFile(DrawingFile(record)));
     if (!solution) return std::nullopt;
-    AttemptDiagnosis diagnosis =
-        DiagnoseAttempt(solution->drawing, solution->steps, services.model.ReadSessionDrawing());
+    AttemptDiagnosis diagnosis = judge(*solution, services.model.ReadSessionDrawing());
     // A solution that builds no point has no step to name.
     if (diagnosis.points.empty()) return std::nullopt;
     return diagnosis;

@@ -1,10 +1,12 @@
 #pragma once
 // The attempt just judged wrong against the teacher's solution of its task,
 // for the student's verdict when the teacher turned that on.
+#include <functional>
 #include <optional>
 
 #include "model/solution_diagnosis.h"
 #include "session/session_services.h"
+#include "session/store/teacher_solution.h"
 
 namespace epure {
 
@@ -14,6 +16,10 @@ namespace epure {
 // and builds at least one point.
 // Otherwise std::nullopt, also when a file is missing, unreadable or belongs
 // to another task: no diagnosis rather than a wrong one. Reads only.
-std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& services);
+// `judge` compares; the program's re-runs the solution's statements
+// (tasks/solution_judge.h), which this layer cannot run.
+using SolutionJudge = std::function<AttemptDiagnosis(const TaskSolution&, const DrawingRecord& attempt)>;
+std::optional<AttemptDiagnosis> DiagnoseSessionAttempt(const SessionServices& services,
+                                                       const SolutionJudge& judge);
 
 }  // namespace epure

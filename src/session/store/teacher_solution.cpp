@@ -86,6 +86,10 @@ std::filesystem::path SolutionDrawingFile(const std::filesystem::path& dataPath,
   return ResolvePathIgnoringCase(SolutionDir(dataPath, section) / (SolutionStem(section, task) + ".vlk"));
 }
 
+std::filesystem::path SolutionStatementsFile(const std::filesystem::path& dataPath, int section, int task) {
+  return ResolvePathIgnoringCase(SolutionDir(dataPath, section) / (SolutionStem(section, task) + ".stm"));
+}
+
 std::filesystem::path SolutionStepsFile(const std::filesystem::path& dataPath, int section, int task) {
   return ResolvePathIgnoringCase(SolutionDir(dataPath, section) / (SolutionStem(section, task) + ".txt"));
 }
@@ -125,6 +129,38 @@ std::vector<SolutionStep> ReadSolutionSteps(const std::filesystem::path& file, s
                              stem, PathText(file));
 }
 
+std::string EncodeSolutionStatements(std::string_view stem, const std::string& statements) {
+  std::string text = std::string(stem) + "\r\n";
+  for (const std::string_view line : SplitLines(statements))
+    if (!line.empty()) text += std::string(line) + "\r\n";
+  return text;
+}
+
+std::string DecodeSolutionStatements(std::string_view bytes, std::string_view stem,
+                                     const std::string& source) {
+  const auto damaged = [&](const std::string& what) {
+    throw FileFormatError("Файл построений решения " + source + " повреждён: " + what + ".");
+  };
+  if (bytes.size() > kMaxSolutionStatementsBytes)
+    damaged("в нём больше " + std::to_string(kMaxSolutionStatementsBytes) + " байт");
+  for (const char c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if ((byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte >= 0x7F)
+      damaged("в нём есть знаки вне печатных знаков ASCII");
+  }
+  const std::vector<std::string_view> lines = SplitLines(bytes);
+  if (lines.empty() || lines[0] != stem) damaged("это построения не задачи " + std::string(stem));
+  std::string statements;
+  for (std::size_t i = 1; i < lines.size(); ++i) statements += std::string(lines[i]) + "\n";
+  return statements;
+}
+
+std::string ReadSolutionStatements(const std::filesystem::path& file, std::string_view stem) {
+  const std::vector<std::uint8_t> bytes = ReadFileBytes(file, kMaxSolutionStatementsBytes + 1);
+  return DecodeSolutionStatements(std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()),
+                                  stem, PathText(file));
+}
+
 void WriteTaskSolution(const std::filesystem::path& dataPath, int section, int task,
                        const TaskSolution& solution) {
   const std::filesystem::path dir = SolutionDir(dataPath, section);
@@ -133,6 +169,11 @@ void WriteTaskSolution(const std::filesystem::path& dataPath, int section, int t
   WriteDrawingFile(dir / (stem + ".vlk"), solution.drawing);
   const std::string text = EncodeSolutionSteps(stem, solution.steps);
   ReplaceFile(dir / (stem + ".txt"), reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
+  if (solution.statements) {
+    const std::string statements = EncodeSolutionStatements(stem, *solution.statements);
+    ReplaceFile(dir / (stem + ".stm"), reinterpret_cast<const std::uint8_t*>(statements.data()),
+                statements.size());
+  }
 }
 
 std::vector<std::string> SolutionMismatches(const TaskSolution& solution, const DrawingRecord& taskDrawing) {
@@ -164,6 +205,9 @@ std::optional<TaskSolution> ReadTaskSolution(const std::filesystem::path& dataPa
   TaskSolution solution;
   solution.drawing = ReadDrawingFile(drawingFile);
   solution.steps = ReadSolutionSteps(stepsFile, SolutionStem(section, task));
+  const std::filesystem::path statementsFile = SolutionStatementsFile(dataPath, section, task);
+  if (std::filesystem::exists(statementsFile))
+    solution.statements = ReadSolutionStatements(statementsFile, SolutionStem(section, task));
   const std::vector<std::string> problems = SolutionMismatches(solution, taskDrawing);
   if (!problems.empty())
     throw FileFormatError("Решение " + PathText(drawingFile) + " не подходит к задаче " +

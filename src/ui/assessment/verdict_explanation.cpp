@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "session/run/session_diagnosis.h"
+#include "tasks/solution_judge.h"
 #include "ui/app_context.h"
 #include "ui/assessment/steps_window.h"
 #include "ui/assessment/verdict_window.h"
@@ -20,7 +21,8 @@ constexpr int kBandTop = 132;
 
 VerdictExplanation AddVerdictExplanation(TVERDICT_FORM& verdict, AppContext& context) {
   if (context.state.LastAnswerRight) return {};
-  const std::optional<AttemptDiagnosis> diagnosis = DiagnoseSessionAttempt(context.Services());
+  const std::optional<AttemptDiagnosis> diagnosis =
+      DiagnoseSessionAttempt(context.Services(), tasks::JudgeAttempt);
   if (!diagnosis) return {};
 
   const QSize size(verdict.width(), verdict.height() + kBandHeight);
