@@ -11,6 +11,7 @@
 
 #include "cli/class_report.h"
 #include "cli/diagnose_command.h"
+#include "cli/space_command.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "session/answer_kinds.h"
@@ -90,6 +91,23 @@ const char* const kUsage = R"(Использование:
       если на чертеже есть проекция в той же плоскости ближе 1,5 мм по каждой
       координате, как бы она ни называлась. Чертёж, который не читается, или
       задача без чертежа решения — сообщение с именем файла, код 1.
+  epure-tasks space ЧЕРТЁЖ.vlk [--png РИСУНОК.png] [--azimuth ГРАДУСЫ]
+                    [--elevation ГРАДУСЫ] [--unfold 0..1] [--size ШИРИНАxВЫСОТА]
+      Печатает, из чего строится пространственная модель чертежа, по строке
+      на каждую часть (координаты в мм, десятичная точка):
+        point A 200 20 30          точка: две проекции на одной линии связи
+        segment A B                отрезок между двумя такими точками
+        sphere O 130 60 60 35      сфера: окружности с одним центром и одним
+                                   радиусом в обеих проекциях (центр, радиус)
+        unpaired C"                проекция без второй проекции
+        off-link D" D'             проекции одной точки не на одной линии связи
+      С --png рисует модель так, как её показывает окно «Пространственная
+      модель»: азимут (0 — спереди, по умолчанию -30), высота взгляда
+      (-89..89, по умолчанию 25), совмещение плоскостей (0 — H
+      горизонтальна, 1 — H повёрнута в плоскость V; вид спереди с
+      --azimuth 0 --elevation 0 --unfold 1 — сам эпюр), размер рисунка
+      (по умолчанию 800x600). Чертёж, которого нет или который не
+      читается, — сообщение с именем файла, код 1.
   epure-tasks report [--out ПАПКА] [--store ПАПКА_ЗАДАЧ] ДОМ...
       Отчёт о занятии по домашним папкам программы (или их папкам USER_RESULT),
       собранным с рабочих мест класса. В ПАПКЕ (по умолчанию epure-report)
@@ -318,7 +336,8 @@ int Report(const std::vector<std::string>& args) {
   if (homes.empty()) return Usage("report: нужна хотя бы одна папка рабочего места");
   const epure::report::ClassReport report = epure::report::CollectClass(homes, store);
   for (const auto& skipped : report.skipped)
-    std::cerr << "epure-tasks: пропущено " << epure::PathText(skipped.folder) << ": " << skipped.reason << '\n';
+    std::cerr << "epure-tasks: пропущено " << epure::PathText(skipped.folder) << ": " << skipped.reason
+              << '\n';
   for (const auto& station : report.workstations)
     for (const std::string& warning : station.warnings)
       std::cerr << "epure-tasks: " << epure::PathText(station.folder) << ": " << warning << '\n';
@@ -327,8 +346,9 @@ int Report(const std::vector<std::string>& args) {
   for (const std::string& problem : storeProblems)
     std::cerr << "epure-tasks: хранилище задач: " << problem << '\n';
   epure::report::WriteClassReport(report, out);
-  std::cout << "Рабочих мест в отчёте: " << report.workstations.size() << ", пропущено: " << report.skipped.size()
-            << ". Отчёт: " << epure::PathText(out / "index.html") << '\n';
+  std::cout << "Рабочих мест в отчёте: " << report.workstations.size()
+            << ", пропущено: " << report.skipped.size() << ". Отчёт: " << epure::PathText(out / "index.html")
+            << '\n';
   return report.skipped.empty() && storeProblems.empty() ? 0 : kExitProblems;
 }
 
@@ -427,6 +447,11 @@ int main(int argc, char** argv) {
       return args.size() == 3 ? Build(args[1], args[2]) : Usage("build: нужны ИСХОДНИКИ и ПАПКА_ЗАДАЧ");
     if (command == "report") return Report(args);
     if (command == "diagnose") return Diagnose(args);
+    if (command == "space") {
+      const int code = epure::cli::SpaceCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+      if (code == kExitUsage) std::cerr << kUsage;
+      return code;
+    }
     if (command == "check") {
       if (args.size() == 2) return Check(args[1], nullptr);
       if (args.size() == 3) {

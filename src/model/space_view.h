@@ -68,7 +68,7 @@ class SpaceProjector {
 };
 
 // What a primitive is drawn in; the painter maps each to a colour.
-enum class SceneInk { kFrontalPlane, kHorizontalPlane, kPlaneEdge, kAxis, kCondition, kSolution };
+enum class SceneInk { kFrontalPlane, kHorizontalPlane, kAxis, kCondition, kSolution };
 enum class SceneStroke { kThin, kBold, kDashed, kDotted };
 
 struct ScenePolygon {
@@ -92,6 +92,7 @@ struct SceneDisc {
   ScreenPoint centre;
   double radius;
   SceneInk ink;
+  double opacity;  // 1 in upright space, fading to 0 as H lies down, so that the epure shows its circles
 };
 
 struct SceneLabel {

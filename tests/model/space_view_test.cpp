@@ -169,6 +169,9 @@ TEST(SpaceScenes, SphereIsADiscOfItsRadius) {
   EXPECT_NEAR(scene.spheres[0].radius, 40, kNear);
   EXPECT_NEAR(scene.spheres[0].centre.x, 180, kNear);
   EXPECT_NEAR(scene.spheres[0].centre.y, 180, kNear);
+  EXPECT_NEAR(scene.spheres[0].opacity, 1, kNear);
+  EXPECT_NEAR(ProjectSpace(drawing, BuildSpaceModel(drawing), {0, 0, 1, 1}, kSide, kSide).spheres[0].opacity,
+              0, kNear);
 }
 
 TEST(SpaceScenes, PointUnderThePointerIsTheNearest) {
