@@ -183,7 +183,7 @@ class SceneBuilder {
     const SpacePoint& centre = model_.points[sphere.centre];
     scene_.spheres.push_back({At(InSpace(centre)),
                               static_cast<double>(ToReal(sphere.radius)) * project_.Scale(),
-                              InkOf(sphere.condition)});
+                              InkOf(sphere.condition), 1 - unfold_});
   }
 
   void AddRays(const SpacePoint& p) {
