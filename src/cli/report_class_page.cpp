@@ -7,6 +7,7 @@
 
 #include "cli/report_diagnosis.h"
 #include "cli/report_html.h"
+#include "cli/report_space.h"
 
 namespace epure::report {
 namespace {
@@ -225,7 +226,8 @@ std::string SkippedTable(const ClassReport& report) {
 
 std::string ClassPageHtml(const ClassReport& report) {
   std::string html = PageStart("Отчёт о занятии" + (report.date.empty() ? "" : " " + report.date));
-  html += ClassTable(report) + SharedNumbersNote(report) + TaskTable(report) + SkippedTable(report);
+  html += ClassTable(report) + SharedNumbersNote(report) + TaskTable(report) + SpaceSolutionsHtml(report) +
+          SkippedTable(report);
   return html + PageEnd();
 }
 

@@ -28,6 +28,10 @@ bool ReadExplainMistakes(const SettingsStore& settings) {
   return settings.ReadInteger("Test", "Explain", 0) == 1;
 }
 
+bool ReadSpaceModelOffered(const SettingsStore& settings) {
+  return settings.ReadString("Test", "Space", "") != "0";
+}
+
 CurrentTask ReadCurrentTask(const SettingsStore& settings) {
   return {settings.ReadInteger(kTodaySection, "Razdel", 0), settings.ReadInteger(kTodaySection, "Task", 0),
           settings.ReadInteger(kTodaySection, "Num", 0)};
@@ -41,7 +45,9 @@ std::optional<std::string> ReadClockBegin(const SettingsStore& settings) {
   return settings.Read(kClockSection, "Begin");
 }
 
-std::optional<std::string> ReadClockEnd(const SettingsStore& settings) { return settings.Read(kClockSection, "End"); }
+std::optional<std::string> ReadClockEnd(const SettingsStore& settings) {
+  return settings.Read(kClockSection, "End");
+}
 
 int ReadHintPageCount(const SettingsStore& settings) { return settings.ReadInteger("Hint", "Kol", 0); }
 

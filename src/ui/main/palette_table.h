@@ -26,13 +26,14 @@ enum class Command {
   Exit,
   Calculator,
   About,
+  SpaceModel,  // the space model window, beside the drawing
 };
 
 struct PaletteButton {
   int number;  // SpeedButton<number>
   bool small;
-  int column;  // 1-based
-  int row;     // 1-based
+  int column;        // 1-based
+  int row;           // 1-based
   const char* hint;  // UTF-8
   const char* icon;
   const char* description;  // UTF-8, shown under the palette while the pointer is on the button
@@ -75,7 +76,7 @@ struct MenuEntry {
   bool inToolsMenu;
 };
 
-inline constexpr std::array<MenuEntry, 17> kCommandMenuEntries{{
+inline constexpr std::array<MenuEntry, 18> kCommandMenuEntries{{
     {"N16", "Информация об элементах чертежа", "Ctrl+C", Command::Information, 0, false},
     {"N17", "Внести исправления в чертёж", "Ctrl+V", Command::Corrections, 0, false},
     {"N18", "Стереть всё", "Ctrl+B", Command::EraseAll, 0, false},
@@ -93,6 +94,7 @@ inline constexpr std::array<MenuEntry, 17> kCommandMenuEntries{{
     {"N26", "Завершить работу программы", "", Command::Exit, 0, false},
     {"N24", nullptr, "", Command::Tool, 0, false},
     {"N23", "О программе", "", Command::About, 0, false},
+    {"N35", "Пространственная модель", "Ctrl+M", Command::SpaceModel, 0, false},
 }};
 
 // Every palette button: one per row of `tools` that has a palette place, then
