@@ -9,14 +9,14 @@
 #include <string>
 #include <vector>
 
-#include "cli/class_report.h"
 #include "cli/diagnose_command.h"
+#include "cli/report/class_report.h"
 #include "cli/space_command.h"
 #include "model/errors.h"
 #include "model/file_io.h"
-#include "session/answer_kinds.h"
-#include "session/answers.h"
-#include "session/store_variant.h"
+#include "session/store/answer_kinds.h"
+#include "session/store/answers.h"
+#include "session/store/store_variant.h"
 #include "tasks/answer_kinds.h"
 #include "tasks/answer_text_check.h"
 #include "tasks/drawing_listing.h"

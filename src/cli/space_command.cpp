@@ -6,11 +6,11 @@
 #include <optional>
 
 #include "canvas/space_painter.h"
-#include "cli/report_overlay.h"
+#include "cli/report/report_overlay.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
 #include "model/space_model.h"
-#include "session/solution_overlay.h"
+#include "session/records/attempt_overlay.h"
 
 namespace epure::cli {
 namespace {

@@ -11,7 +11,7 @@
 #include <QTest>
 #include <memory>
 
-#include "session/session_corrections.h"
+#include "session/run/session_corrections.h"
 #include "support/case_names.h"
 #include "ui/main/main_window.h"
 #include "ui/shell_support.h"
