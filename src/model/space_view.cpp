@@ -12,9 +12,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kRightAngle = 90;
 constexpr double kFullTurn = 360;
-// The radius, in model units, of a ball holding both planes however far H
-// has turned: the picture's shorter side spans its diameter at zoom 1.
-constexpr double kSceneRadius = 180;
+// The picture's shorter side spans twice this many model units at zoom 1:
+// the unfolded epure (260 by 240 units) with a margin, and the upright
+// planes but for a corner at the steepest views.
+constexpr double kSceneRadius = 150;
 // The middle of the planes' common edge, the column of the epure's middle.
 constexpr double kMiddleX = 130;
 constexpr double kPlaneDepth = 120;  // how far V rises and H reaches, model units

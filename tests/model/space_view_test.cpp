@@ -20,8 +20,8 @@ using testing::MakeLine;
 using testing::MakePoint;
 using testing::Px;
 
-// A picture 360 pixels square shows the scene at one pixel per model unit.
-constexpr double kSide = 360;
+// A picture 300 pixels square shows the scene at one pixel per model unit.
+constexpr double kSide = 300;
 constexpr double kNear = 1e-9;
 
 struct ViewCase {
@@ -33,12 +33,12 @@ struct ViewCase {
 
 // Upright planes turn about the middle of their box, (130, 60, 60), which lands in the picture's middle.
 const ViewCase kViewCases[] = {
-    {"front", {0, 0, 0, 1}, {30, 10, 100}, {280, 140}},
-    {"front, the middle", {0, 0, 0, 1}, {130, 60, 60}, {180, 180}},
-    {"from above", {0, 90, 0, 1}, {30, 10, 100}, {280, 130}},
-    {"from the side of growing x", {90, 0, 0, 1}, {30, 10, 100}, {130, 140}},
-    {"front, twice as near", {0, 0, 0, 2}, {30, 10, 100}, {380, 100}},
-    {"front, H lying in V", {0, 0, 1, 1}, {30, 10, 100}, {280, 80}},
+    {"front", {0, 0, 0, 1}, {30, 10, 100}, {250, 110}},
+    {"front, the middle", {0, 0, 0, 1}, {130, 60, 60}, {150, 150}},
+    {"from above", {0, 90, 0, 1}, {30, 10, 100}, {250, 100}},
+    {"from the side of growing x", {90, 0, 0, 1}, {30, 10, 100}, {100, 110}},
+    {"front, twice as near", {0, 0, 0, 2}, {30, 10, 100}, {350, 70}},
+    {"front, H lying in V", {0, 0, 1, 1}, {30, 10, 100}, {250, 50}},
 };
 
 class SpaceViewTable : public ::testing::TestWithParam<ViewCase> {};
@@ -167,8 +167,8 @@ TEST(SpaceScenes, SphereIsADiscOfItsRadius) {
   const SpaceScene scene = ProjectSpace(drawing, BuildSpaceModel(drawing), {0, 0, 0, 1}, kSide, kSide);
   ASSERT_EQ(scene.spheres.size(), 1u);
   EXPECT_NEAR(scene.spheres[0].radius, 40, kNear);
-  EXPECT_NEAR(scene.spheres[0].centre.x, 180, kNear);
-  EXPECT_NEAR(scene.spheres[0].centre.y, 180, kNear);
+  EXPECT_NEAR(scene.spheres[0].centre.x, 150, kNear);
+  EXPECT_NEAR(scene.spheres[0].centre.y, 150, kNear);
   EXPECT_NEAR(scene.spheres[0].opacity, 1, kNear);
   EXPECT_NEAR(ProjectSpace(drawing, BuildSpaceModel(drawing), {0, 0, 1, 1}, kSide, kSide).spheres[0].opacity,
               0, kNear);

@@ -30,7 +30,7 @@ constexpr QRect kLoosePlace{210, 532, 422, 52};
 const QString kCaption = QStringLiteral("Пространственная модель");
 const QString kUnfoldText = QStringLiteral("Совместить плоскости");
 const QString kHowTo =
-    QStringLiteral("Повернуть — тянуть мышью или стрелки, приблизить — колесо или +/−, начальный вид — Home");
+    QStringLiteral("Повернуть — мышью или стрелками, приблизить — колесом или +/−, Home — начальный вид");
 const std::string kHelpTopic = "Space";
 constexpr int kWindowGap = 4;
 
@@ -229,14 +229,19 @@ void TSPACE_FORM::keyPressEvent(QKeyEvent* event) {
 void OpenSpaceWindow(AppContext& context, QPointer<TSPACE_FORM>& window) {
   if (!window) {
     window = new TSPACE_FORM(context, context.mainWindow);
-    // Beside the main window when the screen has room, else over the middle of the screen.
+    // Beside the main window when the screen has room, else at the screen's right edge, over as little
+    // of the drawing as it can.
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QWidget* main = context.mainWindow;
-    const QPoint beside = main ? main->frameGeometry().topRight() + QPoint(kWindowGap, 0) : QPoint();
-    if (main && screen && screen->availableGeometry().contains(QRect(beside, window->size())))
-      window->move(beside);
-    else
+    if (!main || !screen) {
       CentreOnScreen(*window);
+    } else {
+      const QRect room = screen->availableGeometry();
+      const QPoint beside = main->frameGeometry().topRight() + QPoint(kWindowGap, 0);
+      window->move(
+          std::min(beside.x(), room.right() + 1 - window->width()),
+          std::clamp(beside.y(), room.top(), std::max(room.top(), room.bottom() + 1 - window->height())));
+    }
   }
   window->show();
   window->raise();
