@@ -31,6 +31,7 @@ struct SpaceWindowTest : ::testing::Test {
   void OpenMain() {
     home.MakeDataPath();
     window = std::make_unique<TDRAW_FORM>(home.context);
+    window->Timer1().stop();  // the session clock has no begin here; the unfolding takes a second
     window->move(20, 20);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
@@ -111,7 +112,6 @@ TEST_F(SpaceWindowTest, NamesThePointUnderThePointerWithItsCoordinates) {
   ASSERT_NE(OpenFromMenu(), nullptr);
   AddPoint("A\"", 125, 189);
   AddPoint("A'", 125, 290);
-  Picture()->repaint();
   const SpaceScene scene = ProjectSpace(home.context.model.ReadSessionDrawing(), Model(), Picture()->View(),
                                         Picture()->width(), Picture()->height());
   ASSERT_EQ(scene.pointPlaces.size(), 1u);

@@ -88,14 +88,15 @@ void SpacePicture::SetView(const SpaceView& view) {
 }
 
 QString SpacePicture::CaptionAt(QPointF at) const {
-  const std::optional<std::size_t> point = SpacePointAt(scene_, at.x(), at.y());
+  const SpaceScene scene = ProjectSpace(drawing_, model_, view_, width(), height());
+  const std::optional<std::size_t> point = SpacePointAt(scene, at.x(), at.y());
   return point ? QString::fromStdString(SpacePointCaption(model_.points[*point])) : QString();
 }
 
 void SpacePicture::paintEvent(QPaintEvent*) {
-  scene_ = ProjectSpace(drawing_, model_, view_, width(), height());
   QPainter painter(this);
-  PaintSpaceScene(painter, rect(), scene_, InksOf(context_.state));
+  PaintSpaceScene(painter, rect(), ProjectSpace(drawing_, model_, view_, width(), height()),
+                  InksOf(context_.state));
 }
 
 void SpacePicture::mousePressEvent(QMouseEvent* event) { dragFrom_ = event->position(); }

@@ -50,7 +50,6 @@ class SpacePicture : public QWidget {
   DrawingRecord drawing_;
   SpaceModel model_;
   SpaceView view_;
-  SpaceScene scene_;  // as last painted, for the pointer
   QPointF dragFrom_;
 };
 
