@@ -8,6 +8,7 @@
 #include "model/drawing_record.h"
 #include "model/elements.h"
 #include "model/file_error.h"
+#include "model/space_view.h"
 #include "session/run/session_drawing.h"
 #include "tasks/drawing_listing.h"
 #include "tasks/store_check.h"
@@ -41,6 +42,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     PickCircle(record, c.cx + c.radius, c.cy);
     ClipCircle(CircleIsFrontal(record, c.name), c.cx, c.cy, c.radius);
   }
+  // The space model window's rebuild and picture, and epure-tasks space.
+  const SpaceModel space = BuildSpaceModel(record);
+  SpaceModelLines(space);
+  ProjectSpace(record, space, SpaceView{}, 640, 480);
   // The drawing put on the screen as a task start does.
   static fuzz::FuzzSession session;
   const SessionServices services = session.Services();

@@ -15,6 +15,7 @@
 #include "cli/paper_commands.h"
 #include "cli/report/report_hand_in.h"
 #include "cli/report/report_watch.h"
+#include "cli/space_command.h"
 #include "model/errors.h"
 #include "model/file_io.h"
 #include "session/store/answer_kinds.h"
@@ -111,6 +112,23 @@ const char* const kUsage = R"(Использование:
       Чертёж, который не читается, задача без чертежа решения или чертёж,
       условие которого не совпадает с условием задачи ни в одном варианте
       (чертёж другой задачи), — сообщение с именем файла, код 1.
+  epure-tasks space ЧЕРТЁЖ.vlk [--png РИСУНОК.png] [--azimuth ГРАДУСЫ]
+                    [--elevation ГРАДУСЫ] [--unfold 0..1] [--size ШИРИНАxВЫСОТА]
+      Печатает, из чего строится пространственная модель чертежа, по строке
+      на каждую часть (координаты в мм, десятичная точка):
+        point A 200 20 30          точка: две проекции на одной линии связи
+        segment A B                отрезок между двумя такими точками
+        sphere O 130 60 60 35      сфера: окружности с одним центром и одним
+                                   радиусом в обеих проекциях (центр, радиус)
+        unpaired C"                проекция без второй проекции
+        off-link D" D'             проекции одной точки не на одной линии связи
+      С --png рисует модель так, как её показывает окно «Пространственная
+      модель»: азимут (0 — спереди, по умолчанию -30), высота взгляда
+      (-89..89, по умолчанию 25), совмещение плоскостей (0 — H
+      горизонтальна, 1 — H повёрнута в плоскость V; вид спереди с
+      --azimuth 0 --elevation 0 --unfold 1 — сам эпюр), размер рисунка
+      (по умолчанию 800x600). Чертёж, которого нет или который не
+      читается, — сообщение с именем файла, код 1.
   epure-tasks report [--out ПАПКА] [--store ПАПКА_ЗАДАЧ] [--watch СЕКУНДЫ [--watch-rounds N]] ДОМ...
       Отчёт о занятии по домашним папкам программы (или их папкам USER_RESULT),
       собранным с рабочих мест класса, или по папкам сдачи, которые программа
@@ -527,6 +545,11 @@ int main(int argc, char** argv) {
     if (command == "diagnose") return Diagnose(args);
     if (command == "export") return epure::cli::ExportCommand(args, std::cout, std::cerr);
     if (command == "sheets") return epure::cli::SheetsCommand(args, std::cout, std::cerr);
+    if (command == "space") {
+      const int code = epure::cli::SpaceCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
+      if (code == kExitUsage) std::cerr << kUsage;
+      return code;
+    }
     if (command == "check") {
       if (args.size() == 2) return Check(args[1], nullptr);
       if (args.size() == 3) {

@@ -14,6 +14,7 @@
 #include "cli/report/report_html.h"
 #include "cli/report/report_overlay.h"
 #include "cli/report/report_read.h"
+#include "cli/report/report_space.h"
 #include "cli/report/report_student_page.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
@@ -167,7 +168,8 @@ void WriteClassReport(const ClassReport& report, const fs::path& out) {
   if (ec || !fs::is_directory(out)) throw FileError("Не удалось создать папку " + PathText(out) + ".");
   WriteFile(out / "report.csv", ClassCsv(report));
   std::optional<DrawingApplication> drawing;
-  if (NeedsOverlays(report)) drawing.emplace();
+  if (NeedsOverlays(report) || NeedsSpacePictures(report)) drawing.emplace();
+  WriteSpacePictures(report, out);
   for (std::size_t row = 0; row < report.workstations.size(); ++row) {
     CopyPictures(report.workstations[row], row, out);
     WriteOverlayPictures(report, row, out);

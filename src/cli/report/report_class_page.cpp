@@ -8,6 +8,7 @@
 #include "cli/report/report_diagnosis.h"
 #include "cli/report/report_html.h"
 #include "cli/report/report_live.h"
+#include "cli/report/report_space.h"
 
 namespace epure::report {
 namespace {
@@ -227,7 +228,7 @@ std::string SkippedTable(const ClassReport& report) {
 std::string ClassPageHtml(const ClassReport& report) {
   std::string html =
       PageStart("Отчёт о занятии" + (report.date.empty() ? "" : " " + report.date), LiveHead(report));
-  html += LiveTable(report) + ClassTable(report) + SharedNumbersNote(report) + TaskTable(report) +
+  html += LiveTable(report) + ClassTable(report) + SharedNumbersNote(report) + TaskTable(report) + SpaceSolutionsHtml(report) +
           SkippedTable(report);
   return html + PageEnd();
 }

@@ -110,6 +110,10 @@ bool ReadExplainMistakes(const SettingsStore& settings);
 // menu (Test/Export = 1; off when absent).
 bool ReadDrawingExportAllowed(const SettingsStore& settings);
 
+// Whether the main window offers the space model of the drawing (off only
+// with Test/Space = 0, for a test where the teacher wants the epure alone).
+bool ReadSpaceModelOffered(const SettingsStore& settings);
+
 // The task on the drawing: Today/Razdel, Today/Task, Today/Num, in that order.
 void WriteCurrentTask(SettingsStore& settings, int section, int task, int index);
 

@@ -38,6 +38,10 @@ bool ReadDrawingExportAllowed(const SettingsStore& settings) {
   return settings.ReadInteger("Test", "Export", 0) == 1;
 }
 
+bool ReadSpaceModelOffered(const SettingsStore& settings) {
+  return settings.ReadString("Test", "Space", "") != "0";
+}
+
 CurrentTask ReadCurrentTask(const SettingsStore& settings) {
   return {settings.ReadInteger(kTodaySection, "Razdel", 0), settings.ReadInteger(kTodaySection, "Task", 0),
           settings.ReadInteger(kTodaySection, "Num", 0)};

@@ -32,6 +32,7 @@
 #include "ui/common/window_drag.h"
 #include "ui/main/palette_table.h"
 #include "ui/main/readout.h"
+#include "ui/space/space_window.h"
 #include "ui/tools/tool_windows.h"
 #include "ui/windows.h"
 
@@ -249,7 +250,9 @@ void TDRAW_FORM::BuildMenu() {
   popup_->setObjectName(QStringLiteral("PopupMenu1"));
   QMenu* tools = popup_->addMenu(QStringLiteral("Инструменты"));
   tools->setObjectName(QStringLiteral("N1"));
+  const bool spaceOffered = ReadSpaceModelOffered(context_.settings);
   for (const MenuEntry& entry : MenuEntries()) {
+    if (entry.command == Command::SpaceModel && !spaceOffered) continue;
     QMenu* menu = entry.inToolsMenu ? tools : popup_;
     QAction* action = entry.caption ? menu->addAction(Text(entry.caption)) : menu->addSeparator();
     action->setObjectName(QString::fromLatin1(entry.name));
@@ -286,6 +289,8 @@ QToolButton* TDRAW_FORM::SpeedButton(int number) const {
                                [&name](const QToolButton* button) { return button->objectName() == name; });
   return it != buttons_.end() ? *it : nullptr;
 }
+
+TSPACE_FORM* TDRAW_FORM::SpaceWindow() const { return space_; }
 
 QAction* TDRAW_FORM::MenuAction(const QString& name) const { return popup_->findChild<QAction*>(name); }
 
@@ -375,6 +380,7 @@ void TDRAW_FORM::StartCalculator() {
 void TDRAW_FORM::RepaintDrawing() {
   Fill(frame_, ToQColor(context_.state.BackgroundColour));
   image_->update();
+  if (space_) space_->Follow();
 }
 
 void TDRAW_FORM::Run(int number) {
@@ -442,6 +448,9 @@ void TDRAW_FORM::Perform(Command command, int tool) {
       return;
     case Command::SaveDrawingPdf:
       SaveDrawingPdf();
+      return;
+    case Command::SpaceModel:
+      OpenSpaceWindow(context_, space_);
       return;
   }
   image_->update();

@@ -4,6 +4,7 @@
 // coordinate read-out; it captures clicks for the tools, runs the session
 // clock once a second, and its closing ends the program.
 #include <QLabel>
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 #include <vector>
@@ -18,6 +19,7 @@ namespace epure {
 
 struct AppContext;
 class WindowDrag;
+class TSPACE_FORM;
 enum class Command;
 
 // Image1: paints the drawing from the record of its paint calls at the
@@ -65,6 +67,8 @@ class TDRAW_FORM : public QWidget {
   QLabel* Memohelp() const { return bottom_; }
   QWidget* XPPanel2() const { return frame_; }
   QTimer& Timer1() { return clock_; }
+  // The space model window while it is open; nullptr before it is first opened and after it closed.
+  TSPACE_FORM* SpaceWindow() const;
 
   void TimerTimer();
   void UndoClick();
@@ -106,6 +110,7 @@ class TDRAW_FORM : public QWidget {
   QMenu* popup_ = nullptr;
   WindowDrag* drag_ = nullptr;
   std::vector<QToolButton*> buttons_;  // the palette's, in the order of PaletteButtons()
+  QPointer<TSPACE_FORM> space_;
   QTimer clock_;
   bool answerFileMissing_ = false;
   bool taskStoreUnusable_ = false;

@@ -27,6 +27,7 @@ enum class Command {
   Calculator,
   About,
   SaveDrawingPdf,  // the drawing at true scale in a PDF file; only where the settings allow it
+  SpaceModel,  // the space model window, beside the drawing
 };
 
 struct PaletteButton {
@@ -76,7 +77,7 @@ struct MenuEntry {
   bool inToolsMenu;
 };
 
-inline constexpr std::array<MenuEntry, 18> kCommandMenuEntries{{
+inline constexpr std::array<MenuEntry, 19> kCommandMenuEntries{{
     {"N16", "Информация об элементах чертежа", "Ctrl+C", Command::Information, 0, false},
     {"N17", "Внести исправления в чертёж", "Ctrl+V", Command::Corrections, 0, false},
     {"N18", "Стереть всё", "Ctrl+B", Command::EraseAll, 0, false},
@@ -95,6 +96,7 @@ inline constexpr std::array<MenuEntry, 18> kCommandMenuEntries{{
     {"N26", "Завершить работу программы", "", Command::Exit, 0, false},
     {"N24", nullptr, "", Command::Tool, 0, false},
     {"N23", "О программе", "", Command::About, 0, false},
+    {"N35", "Пространственная модель", "Ctrl+M", Command::SpaceModel, 0, false},
 }};
 
 // Every palette button: one per row of `tools` that has a palette place, then
