@@ -14,6 +14,7 @@
 #include "cli/report_html.h"
 #include "cli/report_overlay.h"
 #include "cli/report_read.h"
+#include "cli/report_replay.h"
 #include "cli/report_student_page.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
@@ -158,6 +159,7 @@ ClassReport CollectClass(const std::vector<fs::path>& folders, const std::option
     ReadStoreTasks(*report.store, AttemptedTasks(report.workstations));
     CompareWrongAttempts(report);
   }
+  ReadReplays(report);
   return report;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/report_html.h"
+#include "cli/report_replay.h"
 
 namespace epure::report {
 namespace {
@@ -94,7 +95,7 @@ std::string AttemptHtml(const ClassReport& report, std::size_t row, std::size_t 
                      ". Раздел " + std::to_string(a.section) + ", задача " + std::to_string(a.task) + ": " +
                      Verdict(a) + (a.time.empty() ? "" : " (" + EscapeHtml(a.time) + ")") +
                      CorrectionNote(a) + "</h3>\n" + TaskLines(TaskOf(report, station, a));
-  return html + PicturesAndSteps(a, row, number);
+  return html + PicturesAndSteps(a, row, number) + ReplayHtml(report, row, number);
 }
 
 }  // namespace epure::report
