@@ -1,6 +1,5 @@
 #include "tasks/store_check.h"
 
-#include "model/picker_names.h"
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -12,8 +11,8 @@
 #include "model/file_error.h"
 #include "model/picker_names.h"
 #include "model/projection.h"
-#include "session/answers.h"
 #include "session/path_case.h"
+#include "session/store/answers.h"
 #include "tasks/answer_text_check.h"
 #include "tasks/solution_check.h"
 #include "tasks/task_source.h"
@@ -123,8 +122,7 @@ class Checker {
       if (size < layout::kDrawingRecordSize) return;
     }
     try {
-      for (std::string& message : CheckTaskDrawing(ReadDrawingFile(file)))
-        Problem(file, std::move(message));
+      for (std::string& message : CheckTaskDrawing(ReadDrawingFile(file))) Problem(file, std::move(message));
     } catch (const FileError& error) {
       Problem(file, error.what());
     }
@@ -153,8 +151,9 @@ class Checker {
     try {
       for (const std::string& name : NamesThePickerCannotMake(first, ReadDrawingFile(drawing)))
         report_.warnings.push_back(
-            {story, "условие просит точку " + name +
-                        ", а такого имени нет в окне выбора имён (A–F, A1–F2, 1–9): учащийся не сможет её назвать"});
+            {story,
+             "условие просит точку " + name +
+                 ", а такого имени нет в окне выбора имён (A–F, A1–F2, 1–9): учащийся не сможет её назвать"});
     } catch (const FileError&) {
       // The drawing itself is reported by CheckDrawing.
     }
@@ -214,7 +213,8 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
   std::vector<std::string> problems;
   // The elements accepted so far, as the program's redraw builds them up.
   DrawingRecord shown = EmptyDrawing();
-  const auto note = [&](const std::string& what, const std::vector<int>& codes, bool condition, int penStyle) {
+  const auto note = [&](const std::string& what, const std::vector<int>& codes, bool condition,
+                        int penStyle) {
     if (!codes.empty()) problems.push_back(what + " не принимается: " + DescribeErrors(codes));
     if (!condition) problems.push_back(what + " не отмечен(а) как часть условия");
     if (penStyle > kLastPenStyle)
@@ -254,7 +254,8 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
   return problems;
 }
 
-std::vector<std::string> NamesThePickerCannotMake(const std::string& condition, const DrawingRecord& drawing) {
+std::vector<std::string> NamesThePickerCannotMake(const std::string& condition,
+                                                  const DrawingRecord& drawing) {
   std::set<std::string> projections;
   std::set<std::string> bases;
   for (int i = 0; i < drawing.pointCount; ++i) {

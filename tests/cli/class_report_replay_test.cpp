@@ -11,7 +11,7 @@
 #include "cli/class_report_fixture.h"
 #include "fixtures/road/store_builder.h"
 #include "model/construction_order.h"
-#include "session/solution_store.h"
+#include "session/store/teacher_solution.h"
 #include "support/case_names.h"
 #include "support/solution_fixture.h"
 

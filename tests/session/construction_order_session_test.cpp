@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "model/construction_order.h"
-#include "session/archive.h"
-#include "session/session_corrections.h"
-#include "session/session_drawing.h"
+#include "session/records/archive.h"
+#include "session/run/session_corrections.h"
+#include "session/run/session_drawing.h"
 #include "support/drawing_fixture.h"
 #include "support/session_home.h"
 
