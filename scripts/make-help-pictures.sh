@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Draws the small pictures of the construction tools for the help page
 # data/home/HELP/tools.html with ImageMagick. The PNG files are kept in the
-# repository; run this only after changing a picture.
+# repository; run this only after changing a picture. The files carry no
+# time stamp, so a second run writes the same bytes.
 #
 # Each picture is a piece of the drawing: the axis in red across the middle,
 # the given elements in black and what the tool builds in blue.
 set -euo pipefail
-out=$(cd "$(dirname "$0")/.." && pwd)/data/home/HELP/img
+out=${1:-$(cd "$(dirname "$0")/.." && pwd)/data/home/HELP/img}
 mkdir -p "$out"
 
 width=260
@@ -35,7 +36,7 @@ label() {
 save() {
   convert -size ${width}x${height} xc:white -font DejaVu-Sans -pointsize 12 "${draw[@]}" \
     -stroke '#000080' -strokewidth 1 -fill none -draw "rectangle 0,0 $((width - 1)),$((height - 1))" \
-    "$out/$1.png"
+    -define png:exclude-chunks=date,time "$out/$1.png"
 }
 
 reset  # point by coordinates

@@ -4,6 +4,7 @@
 
 #include "model/circle_clip.h"
 #include "model/drawing_limits.h"
+#include "model/file_error.h"
 #include "model/label_font.h"
 #include "model/projection.h"
 
@@ -60,28 +61,50 @@ bool DrawingModel::Refused(const std::vector<int>& codes) {
   return !codes.empty();
 }
 
+// The order is kept beside the drawing: failing to keep it never undoes a
+// construction, the drawing is then shown in the order its dependencies allow.
+void DrawingModel::NoteBuiltInOrderFile(const DrawingRecord& before, const ElementKey& key) {
+  if (memory_) return;
+  const std::filesystem::path file = Home().SessionDrawing();
+  ConstructionOrder order = KnownOrderBefore(file, before);
+  if (order.size() >= kMaxOrderEntries) order = OrderForDrawing(order, before);
+  NoteBuilt(order, key);
+  try {
+    WriteConstructionOrder(file, order);
+  } catch (const FileError&) {
+    RemoveConstructionOrder(file);
+  }
+}
+
 bool DrawingModel::AddPoint(bool condition, const ElementName& name, Fixed4 x, Fixed4 y, Fixed4 labelX,
                             Fixed4 labelY) {
   DrawingRecord drawing = ReadSessionDrawing();
+  const DrawingRecord before = drawing;
   if (!AddPointTo(drawing, NewPoint(condition, name, x, y, labelX, labelY))) return false;
   WriteSessionDrawing(drawing);
+  NoteBuiltInOrderFile(before, PointKey(name));
   return true;
 }
 
 void DrawingModel::AddLine(const ElementName& name1, const ElementName& name2, bool condition, Fixed4 x1,
                            Fixed4 y1, Fixed4 x2, Fixed4 y2, int penStyle, int penWidth) {
   DrawingRecord drawing = ReadSessionDrawing();
-  if (AddLineTo(drawing, NewLine(name1, name2, condition, x1, y1, x2, y2, penStyle, penWidth)))
-    WriteSessionDrawing(drawing);
+  const DrawingRecord before = drawing;
+  if (!AddLineTo(drawing, NewLine(name1, name2, condition, x1, y1, x2, y2, penStyle, penWidth))) return;
+  WriteSessionDrawing(drawing);
+  NoteBuiltInOrderFile(before, LineKey(name1, name2));
 }
 
 void DrawingModel::AddCircle(bool condition, const ElementName& name, const ElementName& centreName,
                              Fixed4 cx, Fixed4 cy, Fixed4 radius, Fixed4 labelX, Fixed4 labelY, int penStyle,
                              int penWidth) {
   DrawingRecord drawing = ReadSessionDrawing();
-  if (AddCircleTo(drawing,
-                  NewCircle(condition, name, centreName, cx, cy, radius, labelX, labelY, penStyle, penWidth)))
-    WriteSessionDrawing(drawing);
+  const DrawingRecord before = drawing;
+  if (!AddCircleTo(drawing, NewCircle(condition, name, centreName, cx, cy, radius, labelX, labelY, penStyle,
+                                      penWidth)))
+    return;
+  WriteSessionDrawing(drawing);
+  NoteBuiltInOrderFile(before, CircleKey(name));
 }
 
 bool DrawingModel::AddPointTo(DrawingRecord& drawing, const PointRec& p) {

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "model/canvas.h"
+#include "model/construction_order.h"
 #include "model/drawing_record.h"
 #include "model/elements.h"
 #include "model/errors.h"
@@ -84,6 +85,8 @@ class DrawingModel {
   bool Refused(const std::vector<int>& codes);
   void TakePendingSnapshot();
   void WriteSessionDrawing(const DrawingRecord& drawing);
+  // Notes in the session drawing's order file that `key` was built on `before`.
+  void NoteBuiltInOrderFile(const DrawingRecord& before, const ElementKey& key);
   Colour DrawingColour(bool condition) const;
   const HomeFolder& Home() const;
 

@@ -159,17 +159,14 @@ class ClassReportTest : public ::testing::Test {
 // Whether headless Chromium is there to lay pages out.
 inline bool HaveChromium() { return std::filesystem::exists("/usr/bin/chromium"); }
 
-// The widths of `page` laid out by headless Chromium in a window `width` pixels wide: how wide the page is,
-// and how wide the window shows it. std::nullopt when Chromium did not answer.
-inline std::optional<std::pair<int, int>> ChromiumWidths(const std::filesystem::path& page, int width,
-                                                         const std::filesystem::path& profile) {
+// The document of `page` as headless Chromium leaves it in a window `width` pixels wide after running
+// `script` at the end of its body; empty when Chromium did not answer.
+inline std::string ChromiumDomAfter(const std::filesystem::path& page, const std::string& script, int width,
+                                    const std::filesystem::path& profile) {
   std::string html = ReadBytes(page);
   const std::size_t end = html.rfind("</body>");
-  if (end == std::string::npos) return std::nullopt;
-  html.insert(
-      end,
-      "<script>document.body.setAttribute('data-widths', document.documentElement.scrollWidth + ' ' + "
-      "document.documentElement.clientWidth)</script>");
+  if (end == std::string::npos) return {};
+  html.insert(end, "<script>" + script + "</script>");
   const std::filesystem::path measured = page.parent_path() / "measured.html";
   std::ofstream(measured, std::ios::binary) << html;
   const std::string command =
@@ -183,6 +180,18 @@ inline std::optional<std::pair<int, int>> ChromiumWidths(const std::filesystem::
     for (std::size_t got; (got = fread(buffer, 1, sizeof buffer, pipe)) > 0;) dom.append(buffer, got);
     pclose(pipe);
   }
+  return dom;
+}
+
+// The widths of `page` laid out by headless Chromium in a window `width` pixels wide: how wide the page is,
+// and how wide the window shows it. std::nullopt when Chromium did not answer.
+inline std::optional<std::pair<int, int>> ChromiumWidths(const std::filesystem::path& page, int width,
+                                                         const std::filesystem::path& profile) {
+  const std::string dom = ChromiumDomAfter(
+      page,
+      "document.body.setAttribute('data-widths', document.documentElement.scrollWidth + ' ' + "
+      "document.documentElement.clientWidth)",
+      width, profile);
   const std::size_t at = dom.find("data-widths=\"");
   int scroll = 0;
   int client = 0;

@@ -14,6 +14,7 @@
 #include "cli/report/report_html.h"
 #include "cli/report/report_overlay.h"
 #include "cli/report/report_read.h"
+#include "cli/report/report_replay.h"
 #include "cli/report/report_space.h"
 #include "cli/report/report_student_page.h"
 #include "model/file_error.h"
@@ -159,6 +160,7 @@ ClassReport CollectClass(const std::vector<fs::path>& folders, const std::option
     ReadStoreTasks(*report.store, AttemptedTasks(report.workstations));
     CompareWrongAttempts(report);
   }
+  ReadReplays(report);
   return report;
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/report/report_html.h"
+#include "cli/report/report_replay.h"
 
 namespace epure::report {
 namespace {
@@ -97,7 +98,7 @@ std::string AttemptHtml(const ClassReport& report, std::size_t row, std::size_t 
       TaskLines(TaskOf(report, station, a)) +
       (a.answered.empty() ? ""
                           : "<p class=\"task\"><b>Ответ учащегося:</b> " + EscapeHtml(a.answered) + "</p>\n");
-  return html + PicturesAndSteps(a, row, number);
+  return html + PicturesAndSteps(a, row, number) + ReplayHtml(report, row, number);
 }
 
 }  // namespace epure::report

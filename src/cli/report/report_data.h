@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/report/report_store.h"
+#include "model/construction_order.h"
 #include "model/drawing_record.h"
 #include "model/solution_diagnosis.h"
 #include "tasks/task_store_layout.h"
@@ -29,6 +30,15 @@ struct SolutionComparison {
   std::string note;                           // why there is none; empty when there is
 };
 
+// The drawing the workstation archived for an attempt, to be replayed step
+// by step (report_replay.h), or why there is none.
+struct AttemptReplay {
+  std::optional<DrawingRecord> drawing;
+  ConstructionOrder order;  // as the archive's order file gives it; empty without one
+  std::string orderNote;  // how far the order shown is only what the dependencies allow; empty when it is not
+  std::string note;       // why there is no drawing; empty when there is
+};
+
 struct Attempt {
   int section = 0;
   int task = 0;
@@ -45,6 +55,8 @@ struct Attempt {
   std::string answered;  // what was typed or ticked for a task that is not one point; empty when unknown
   // With the store: a wrong answer to a task the store keeps a solution of.
   std::optional<SolutionComparison> comparison;
+  // The wrong answer whose drawing the archive keeps (the task's latest).
+  std::optional<AttemptReplay> replay;
 };
 
 // What the class page shows of a session while the class works

@@ -1,9 +1,9 @@
 #include "cli/report/report_diagnosis.h"
 
 #include <map>
-#include <system_error>
 #include <utility>
 
+#include "cli/report/report_archive.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
 #include "model/given_part.h"
@@ -14,21 +14,6 @@
 namespace epure::report {
 namespace {
 
-namespace fs = std::filesystem;
-
-bool Tested(const Attempt& a) { return !a.right && !a.abandoned; }
-
-// The later wrong attempt of the same task whose drawing replaced this one's in the archive.
-std::optional<std::size_t> ReplacedBy(const Workstation& station, std::size_t number) {
-  const Attempt& a = station.attempts[number];
-  std::optional<std::size_t> latest;
-  for (std::size_t later = number + 1; later < station.attempts.size(); ++later) {
-    const Attempt& b = station.attempts[later];
-    if (b.section == a.section && b.task == a.task && Tested(b)) latest = later;
-  }
-  return latest;
-}
-
 // A drawing the workstation should have archived and has not (or not whole) is also named on stderr.
 SolutionComparison Compare(Workstation& station, std::size_t number, const TaskInfo& task) {
   SolutionComparison comparison;
@@ -36,44 +21,39 @@ SolutionComparison Compare(Workstation& station, std::size_t number, const TaskI
     comparison.note = "Решение преподавателя не используется: " + task.solutionProblem;
     return comparison;
   }
-  if (const std::optional<std::size_t> later = ReplacedBy(station, number)) {
+  if (const std::optional<std::size_t> later = ArchivedDrawingReplacedBy(station, number)) {
     comparison.note =
         "В архиве рабочего места остаётся только последний неправильный чертёж задачи; с решением он "
         "сравнивается у попытки " +
         std::to_string(*later + 1) + ".";
     return comparison;
   }
-  const Attempt& a = station.attempts[number];
-  const std::string name = ArchivedFileName(a.section, a.task);
-  const fs::path file = ResolvePathIgnoringCase(station.userResult / "ARCHIVE" / name);
-  std::error_code ec;
-  // A link could point anywhere outside the collected folder.
-  if (!fs::is_regular_file(fs::symlink_status(file, ec))) {
-    comparison.note = "Чертежа этой попытки нет в архиве рабочего места (USER_RESULT/ARCHIVE/" + name +
-                      "): сравнивать с решением нечего.";
-    station.warnings.push_back("нет чертежа попытки " + std::to_string(number + 1) + " в архиве (" + name +
-                               ")");
+  const ArchivedDrawingFile archived = ReadArchivedDrawing(station, station.attempts[number]);
+  if (!archived.present) {
+    comparison.note = "Чертежа этой попытки нет в архиве рабочего места (USER_RESULT/ARCHIVE/" +
+                      archived.name + "): сравнивать с решением нечего.";
+    station.warnings.push_back("нет чертежа попытки " + std::to_string(number + 1) + " в архиве (" +
+                               archived.name + ")");
     return comparison;
   }
-  try {
-    comparison.drawing = ReadDrawingFile(file);
-  } catch (const FileError& error) {
-    comparison.note = std::string("Чертёж этой попытки в архиве не читается: ") + error.what() +
-                      " Сравнение с решением не показано.";
+  if (!archived.drawing) {
+    comparison.note =
+        "Чертёж этой попытки в архиве не читается: " + archived.error + " Сравнение с решением не показано.";
     station.warnings.push_back("чертёж попытки " + std::to_string(number + 1) +
-                               " в архиве не читается: " + error.what());
+                               " в архиве не читается: " + archived.error);
     return comparison;
   }
+  comparison.drawing = archived.drawing;
   // The solution's given part is the task drawing's (ReadTaskSolution checks it).
   if (!HoldsGivenPart(*comparison.drawing, task.solution->drawing)) {
     comparison.drawing.reset();
     comparison.note =
-        "Чертёж в архиве рабочего места (USER_RESULT/ARCHIVE/" + name +
+        "Чертёж в архиве рабочего места (USER_RESULT/ARCHIVE/" + archived.name +
         ") — не чертёж этой задачи: его условие не совпадает с условием задачи" +
         (station.storeVariant.value_or(0) > 0 ? " варианта " + std::to_string(*station.storeVariant)
                                               : std::string()) +
         ". Сравнение с решением не показано.";
-    station.warnings.push_back("чертёж попытки " + std::to_string(number + 1) + " в архиве (" + name +
+    station.warnings.push_back("чертёж попытки " + std::to_string(number + 1) + " в архиве (" + archived.name +
                                ") — не чертёж её задачи");
     return comparison;
   }
@@ -87,7 +67,7 @@ void CompareWrongAttempts(ClassReport& report) {
   for (Workstation& station : report.workstations) {
     for (std::size_t number = 0; number < station.attempts.size(); ++number) {
       Attempt& a = station.attempts[number];
-      if (!Tested(a)) continue;
+      if (!ArchivedItsDrawing(a)) continue;
       const TaskInfo* task = TaskOf(report, station, a);
       if (!task || (!task->solution && task->solutionProblem.empty())) continue;
       a.comparison = Compare(station, number, *task);

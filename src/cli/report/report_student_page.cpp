@@ -2,6 +2,7 @@
 
 #include "cli/report/report_attempt.h"
 #include "cli/report/report_html.h"
+#include "cli/report/report_replay.h"
 #include "session/records/session_report.h"
 
 namespace epure::report {
@@ -47,7 +48,7 @@ std::string StudentPageHtml(const ClassReport& report, std::size_t row) {
     if (s.attempts[number].corrects) continue;
     html += AttemptHtml(report, row, number) + Corrections(report, row, number);
   }
-  return html + PageEnd();
+  return html + ReplayAssets(s) + PageEnd();
 }
 
 }  // namespace epure::report

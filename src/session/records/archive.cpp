@@ -6,6 +6,7 @@
 #include <system_error>
 #include <utility>
 
+#include "model/construction_order.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
 #include "session/path_check.h"
@@ -120,6 +121,36 @@ std::vector<ArchiveRecord> RebuiltArchiveIndex(const HomeFolder& home,
   return records;
 }
 
+// The archived drawing's order: the session drawing's elements in the order
+// they were built, those the order file does not name after them in the
+// order their dependencies allow. Without a readable order of the session
+// drawing the archived one has none either, so a report says its order is
+// only what the dependencies allow. A failure to keep it is no failure of
+// the archive: the drawing is there.
+void ArchiveConstructionOrder(const std::filesystem::path& session, const std::filesystem::path& archived) {
+  try {
+    const std::optional<ConstructionOrder> order = ReadConstructionOrder(session);
+    if (order) {
+      WriteConstructionOrder(archived, OrderForDrawing(*order, ReadDrawingFile(session)));
+      return;
+    }
+  } catch (const FileError&) {
+  }
+  RemoveConstructionOrder(archived);
+}
+
+// The order of a drawing copied from `from` to `to` goes with it, as far as there is one.
+void CopyConstructionOrder(const std::filesystem::path& from, const std::filesystem::path& to) {
+  try {
+    if (const std::optional<ConstructionOrder> order = ReadConstructionOrder(from)) {
+      WriteConstructionOrder(to, *order);
+      return;
+    }
+  } catch (const FileError&) {
+  }
+  RemoveConstructionOrder(to);
+}
+
 }  // namespace
 
 std::string ArchivedFileName(int section, int task) {
@@ -212,6 +243,7 @@ void ClearArchive(const HomeFolder& home) {
   std::filesystem::create_directories(home.ArchiveDir(), error);
   ReplaceRecordFile(home.ArchiveIndex(), {});
   DeleteFilesWithExtension(home.ArchiveDir(), ".vlk");
+  DeleteFilesWithExtension(home.ArchiveDir(), ".order");
 }
 
 std::string ArchiveSolution(const HomeFolder& home, int section, int task, int state) {
@@ -220,6 +252,7 @@ std::string ArchiveSolution(const HomeFolder& home, int section, int task, int s
   ArchiveRecord record = RecordOf(section, task);
   record.state = static_cast<std::uint8_t>(state);
   CopyReplacing(home.SessionDrawing(), ArchivedDrawing(home, record));
+  ArchiveConstructionOrder(home.SessionDrawing(), ArchivedDrawing(home, record));
   int position = -1;
   for (int i = 0; i < static_cast<int>(records.size()); ++i) {
     if (records[i].section == record.section && records[i].task == record.task) position = i;
@@ -265,6 +298,7 @@ bool ReopenArchivedSolution(const SessionServices& services, int recordNumber) {
   // A corrected task counts as the one started: a right answer now marks it solved.
   services.state.ChosenTaskIndex = index;
   CopyReplacing(archived, home.SessionDrawing());
+  CopyConstructionOrder(archived, home.SessionDrawing());
   RebuildSessionDrawing(services);
   RecordArchivedDrawingReopened(services.settings, record.section, record.task);
   return true;
@@ -289,6 +323,7 @@ bool ResetSessionFiles(const SessionServices& services, const std::string& store
   const HomeFolder& home = services.home;
   home.CreateFolders();
   WriteDrawingFile(home.SessionDrawing(), EmptyDrawing());
+  RemoveConstructionOrder(home.SessionDrawing());
   CreateEmptyResults(home.Results());
   CreateEmptyAnswered(AnsweredFile(home.UserResult()));
   ClearSolutionImages(home);

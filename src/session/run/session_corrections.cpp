@@ -1,5 +1,7 @@
 #include "session/run/session_corrections.h"
 
+#include "model/construction_order.h"
+#include "model/file_error.h"
 #include "model/label_font.h"
 #include "session/run/session_drawing.h"
 
@@ -11,6 +13,19 @@ void StoreAndRebuild(const SessionServices& services, const DrawingRecord& recor
   services.model.TakeUndoSnapshot();
   WriteDrawingFile(services.home.SessionDrawing(), record);
   RebuildSessionDrawing(services);
+}
+
+// A renamed element keeps its place in the construction order; like every
+// note of the order, a failure to keep it never undoes the rename.
+void NoteRenamedInOrderFile(const std::filesystem::path& drawingFile, const DrawingRecord& before,
+                            const ElementKey& from, const ElementKey& to) {
+  ConstructionOrder order = KnownOrderBefore(drawingFile, before);
+  NoteRenamed(order, from, to);
+  try {
+    WriteConstructionOrder(drawingFile, order);
+  } catch (const FileError&) {
+    RemoveConstructionOrder(drawingFile);
+  }
 }
 
 }  // namespace
@@ -46,11 +61,14 @@ int RenameInSessionDrawing(const SessionServices& services, RepairMode mode, con
     services.errors.ShowError(error);
     return error;
   }
+  const DrawingRecord before = record;
   if (point)
     RenamePoint(record, from, to);
   else
     RenameCircle(record, from, to);
   StoreAndRebuild(services, record);
+  NoteRenamedInOrderFile(services.home.SessionDrawing(), before, point ? PointKey(from) : CircleKey(from),
+                         point ? PointKey(to) : CircleKey(to));
   return rename_error::kNone;
 }
 

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <system_error>
 
+#include "model/construction_order.h"
 #include "model/cp1251.h"
 #include "model/file_error.h"
 #include "session/path_case.h"
@@ -320,6 +321,7 @@ void StartTask(const SessionServices& services, int index) {
   WriteCurrentTask(services.settings, record.section, record.task, index);
   RecordFreshTaskStart(services.settings);
   EmptyDrawingFile(services.home.SessionDrawing());
+  RemoveConstructionOrder(services.home.SessionDrawing());
   RedrawSessionDrawing(services, drawing);
 }
 
