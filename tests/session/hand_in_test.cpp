@@ -88,6 +88,7 @@ struct HandInHome : TestHome {
     WriteBytes(home.UserResult() / "answered.txt", "1 2 12,5");
     WriteBytes(home.UserResult() / "session.lock", "lock");
     WriteBytes(home.UserResult() / "epure.log", "log");
+    WriteBytes(home.UserResult() / "sesion.order", "order of the drawing in work");
     model.TakeUndoSnapshot();
   }
   fs::path Folder(const fs::path& share) const { return share / "2026-12-15" / "7-Ван_дер_Вальс-10-00-00"; }
@@ -113,7 +114,7 @@ TEST(HandIn, CarriesWhatTheReportReadsAndNothingOfTheWorkInProgress) {
   std::map<std::string, std::string> expected;
   for (const auto& [path, bytes] : homeBefore)
     if (path.rfind("USER_RESULT/UNDO/", 0) != 0 && path != "USER_RESULT/sesion.vlk" &&
-        path != "USER_RESULT/session.lock" && path != "USER_RESULT/epure.log")
+        path != "USER_RESULT/sesion.order" && path != "USER_RESULT/session.lock" && path != "USER_RESULT/epure.log")
       expected[path] = bytes;
   ASSERT_TRUE(expected.count("USER_RESULT/ARCHIVE/1_2.order"));
   ASSERT_TRUE(expected.count("USER_RESULT/answered.txt"));

@@ -24,8 +24,9 @@ constexpr const char* kManifestHeading = "Epure hand-in";
 constexpr const char* kTimeKey = "Time=";
 constexpr const char* kFileKey = "File=";
 // The files of USER_RESULT a hand-in never carries: the drawing being
-// worked on, the undo store, the lock of the running session and the log.
-constexpr const char* kKeptHome[] = {"sesion.vlk", "session.lock", "epure.log"};
+// worked on and its construction order, the undo store, the lock of the
+// running session and the log.
+constexpr const char* kKeptHome[] = {"sesion.vlk", "sesion.order", "session.lock", "epure.log"};
 constexpr const char* kKeptHomeFolder = "UNDO";
 // Read the largest files whole: a hand-in copies records and pictures, not more.
 constexpr std::size_t kLargestFile = std::size_t{64} << 20;
