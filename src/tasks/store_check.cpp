@@ -1,6 +1,5 @@
 #include "tasks/store_check.h"
 
-#include "model/picker_names.h"
 #include <algorithm>
 #include <fstream>
 #include <map>
@@ -35,6 +34,7 @@ class Checker {
     }
     CheckDataPathLength();
     for (int section = 1; section <= kSectionCount; ++section) CheckSection(section);
+    if (tasks_.empty()) Problem(dataPath_ / "DRAW_files", "в хранилище нет ни одной задачи");
     CheckAnswers();
     for (StoreProblem& problem : CheckSolutionFiles(dataPath_))
       report_.problems.push_back(std::move(problem));
@@ -85,17 +85,17 @@ class Checker {
   }
 
   void CheckSection(int section) {
+    // A section without a folder is an empty one, as the program's index build sees it.
     const std::filesystem::path drawDir = ResolvePathIgnoringCase(DrawDir(dataPath_, section));
-    if (!std::filesystem::is_directory(drawDir)) {
-      Problem(drawDir, "нет папки раздела " + std::to_string(section));
-      return;
-    }
     const std::set<int> drawings = ListTasks(drawDir, section, ".vlk");
     const std::filesystem::path storyDir = ResolvePathIgnoringCase(StoryDir(dataPath_, section));
     const std::set<int> stories = ListTasks(storyDir, section, ".txt");
     const auto drawFile = [&](int number) { return drawDir / (TaskFileStem(section, number) + ".vlk"); };
     const auto storyFile = [&](int number) { return storyDir / (TaskFileStem(section, number) + ".txt"); };
-    if (drawings.empty()) Problem(drawDir, "в разделе " + std::to_string(section) + " нет ни одной задачи");
+    if (drawings.empty())
+      report_.warnings.push_back(
+          {drawDir, "в разделе " + std::to_string(section) +
+                        " нет задач: в программе сеанса (режим test) ему можно задать только 0"});
     const int count = static_cast<int>(drawings.size());
     for (int number = 1; number <= count; ++number)
       if (!drawings.count(number))
@@ -104,8 +104,8 @@ class Checker {
     for (int number : drawings) {
       CheckDrawing(drawFile(number));
       if (stories.count(number)) {
-        CheckStory(storyFile(number));
-        CheckAskedNames(storyFile(number), drawFile(number));
+        // A condition in another encoding is named for it alone: its bytes ask for no names yet.
+        if (CheckStory(storyFile(number))) CheckAskedNames(storyFile(number), drawFile(number));
       } else
         Problem(storyFile(number), "нет условия задачи");
       tasks_.insert({section, number});
@@ -123,27 +123,31 @@ class Checker {
       if (size < layout::kDrawingRecordSize) return;
     }
     try {
-      for (std::string& message : CheckTaskDrawing(ReadDrawingFile(file)))
-        Problem(file, std::move(message));
+      for (std::string& message : CheckTaskDrawing(ReadDrawingFile(file))) Problem(file, std::move(message));
     } catch (const FileError& error) {
       Problem(file, error.what());
     }
   }
 
-  void CheckStory(const std::filesystem::path& file) {
+  // Whether the condition's first line is text in code page 1251.
+  bool CheckStory(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string first;
     if (!in || !std::getline(in, first)) {
       Problem(file, "пустое или нечитаемое условие");
-      return;
+      return false;
     }
     if (!first.empty() && first.back() == '\r') first.pop_back();
-    if (first.find_first_not_of(" \t") == std::string::npos) {
+    if (WithoutByteOrderMark(first).find_first_not_of(" \t") == std::string::npos) {
       Problem(file, "первая строка условия пуста");
-      return;
+      return false;
     }
     const bool wide = std::any_of(first.begin(), first.end(), [](char c) { return c & 0x80; });
-    if (wide && IsValidUtf8(first)) Problem(file, "условие записано в UTF-8, а нужна кодировка 1251");
+    if (wide && IsValidUtf8(first)) {
+      Problem(file, "условие записано в UTF-8, а нужна кодировка 1251");
+      return false;
+    }
+    return true;
   }
 
   void CheckAskedNames(const std::filesystem::path& story, const std::filesystem::path& drawing) {
@@ -153,8 +157,9 @@ class Checker {
     try {
       for (const std::string& name : NamesThePickerCannotMake(first, ReadDrawingFile(drawing)))
         report_.warnings.push_back(
-            {story, "условие просит точку " + name +
-                        ", а такого имени нет в окне выбора имён (A–F, A1–F2, 1–9): учащийся не сможет её назвать"});
+            {story,
+             "условие просит точку " + name +
+                 ", а такого имени нет в окне выбора имён (A–F, A1–F2, 1–9): учащийся не сможет её назвать"});
     } catch (const FileError&) {
       // The drawing itself is reported by CheckDrawing.
     }
@@ -214,7 +219,8 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
   std::vector<std::string> problems;
   // The elements accepted so far, as the program's redraw builds them up.
   DrawingRecord shown = EmptyDrawing();
-  const auto note = [&](const std::string& what, const std::vector<int>& codes, bool condition, int penStyle) {
+  const auto note = [&](const std::string& what, const std::vector<int>& codes, bool condition,
+                        int penStyle) {
     if (!codes.empty()) problems.push_back(what + " не принимается: " + DescribeErrors(codes));
     if (!condition) problems.push_back(what + " не отмечен(а) как часть условия");
     if (penStyle > kLastPenStyle)
@@ -254,7 +260,8 @@ std::vector<std::string> CheckTaskDrawing(const DrawingRecord& drawing) {
   return problems;
 }
 
-std::vector<std::string> NamesThePickerCannotMake(const std::string& condition, const DrawingRecord& drawing) {
+std::vector<std::string> NamesThePickerCannotMake(const std::string& condition,
+                                                  const DrawingRecord& drawing) {
   std::set<std::string> projections;
   std::set<std::string> bases;
   for (int i = 0; i < drawing.pointCount; ++i) {

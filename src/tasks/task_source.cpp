@@ -300,7 +300,11 @@ std::string Place(const std::filesystem::path& file, int line) {
 std::string ReadSourceText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SourceError(file.string() + ": не удаётся открыть файл");
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const std::string_view mark : {std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF")})
+    if (text.compare(0, mark.size(), mark) == 0)
+      throw SourceError(Place(file, 1) + ": файл записан в UTF-16, а нужна кодировка UTF-8");
+  return std::string(WithoutByteOrderMark(text));
 }
 
 TaskSource ParseTaskSource(const std::filesystem::path& file) {
