@@ -7,7 +7,7 @@
 
 #include "fuzz_support.h"
 #include "model/file_error.h"
-#include "session/answer_kinds.h"
+#include "session/store/answer_kinds.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;

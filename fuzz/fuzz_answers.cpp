@@ -5,7 +5,7 @@
 #include "fuzz_support.h"
 #include "model/file_error.h"
 #include "model/fixed4.h"
-#include "session/answers.h"
+#include "session/store/answers.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;

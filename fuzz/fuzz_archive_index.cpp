@@ -6,7 +6,7 @@
 
 #include "fuzz_support.h"
 #include "model/file_error.h"
-#include "session/archive.h"
+#include "session/records/archive.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;

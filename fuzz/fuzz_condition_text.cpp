@@ -4,7 +4,7 @@
 
 #include "fuzz_support.h"
 #include "model/file_error.h"
-#include "session/task_store.h"
+#include "session/store/task_store.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;

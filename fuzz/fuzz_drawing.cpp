@@ -3,14 +3,14 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "tasks/drawing_listing.h"
-#include "tasks/store_check.h"
 #include "fuzz_support.h"
 #include "model/circle_clip.h"
 #include "model/drawing_record.h"
 #include "model/elements.h"
 #include "model/file_error.h"
-#include "session/session_drawing.h"
+#include "session/run/session_drawing.h"
+#include "tasks/drawing_listing.h"
+#include "tasks/store_check.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;

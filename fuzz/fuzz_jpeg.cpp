@@ -4,7 +4,7 @@
 
 #include "fuzz_support.h"
 #include "model/file_error.h"
-#include "session/jpeg.h"
+#include "session/records/jpeg.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;

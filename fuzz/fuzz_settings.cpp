@@ -7,9 +7,9 @@
 #include "fuzz_support.h"
 #include "model/colour.h"
 #include "model/file_error.h"
-#include "session/session_clock.h"
-#include "session/session_report.h"
-#include "session/settings.h"
+#include "session/records/session_report.h"
+#include "session/run/session_clock.h"
+#include "session/run/settings.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;

@@ -7,7 +7,7 @@
 #include "fuzz_support.h"
 #include "model/file_error.h"
 #include "model/solution_diagnosis.h"
-#include "session/solution_store.h"
+#include "session/store/teacher_solution.h"
 
 namespace {
 

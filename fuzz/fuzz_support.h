@@ -12,8 +12,8 @@
 #include <system_error>
 #include <utility>
 
+#include "session/run/settings.h"
 #include "session/session_services.h"
-#include "session/settings.h"
 #include "tasks/scratch_drawing.h"
 
 namespace epure::fuzz {

@@ -6,7 +6,7 @@
 #include "fuzz_support.h"
 #include "model/drawing_record.h"
 #include "model/file_error.h"
-#include "session/task_store.h"
+#include "session/store/task_store.h"
 
 namespace {
 

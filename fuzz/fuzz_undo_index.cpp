@@ -5,7 +5,7 @@
 
 #include "fuzz_support.h"
 #include "model/file_error.h"
-#include "session/session_drawing.h"
+#include "session/run/session_drawing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;

@@ -6,7 +6,7 @@
 #include "model/file_io.h"
 #include "model/solution_diagnosis.h"
 #include "session/path_case.h"
-#include "session/solution_store.h"
+#include "session/store/teacher_solution.h"
 #include "tasks/task_store_layout.h"
 
 namespace epure::cli {

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "cli/class_report.h"
 #include "cli/diagnose_command.h"
+#include "cli/report/class_report.h"
 #include "model/errors.h"
 #include "model/file_io.h"
-#include "session/answer_kinds.h"
-#include "session/answers.h"
-#include "session/store_variant.h"
+#include "session/store/answer_kinds.h"
+#include "session/store/answers.h"
+#include "session/store/store_variant.h"
 #include "tasks/answer_kinds.h"
 #include "tasks/answer_text_check.h"
 #include "tasks/drawing_listing.h"
@@ -318,7 +318,8 @@ int Report(const std::vector<std::string>& args) {
   if (homes.empty()) return Usage("report: нужна хотя бы одна папка рабочего места");
   const epure::report::ClassReport report = epure::report::CollectClass(homes, store);
   for (const auto& skipped : report.skipped)
-    std::cerr << "epure-tasks: пропущено " << epure::PathText(skipped.folder) << ": " << skipped.reason << '\n';
+    std::cerr << "epure-tasks: пропущено " << epure::PathText(skipped.folder) << ": " << skipped.reason
+              << '\n';
   for (const auto& station : report.workstations)
     for (const std::string& warning : station.warnings)
       std::cerr << "epure-tasks: " << epure::PathText(station.folder) << ": " << warning << '\n';
@@ -327,8 +328,9 @@ int Report(const std::vector<std::string>& args) {
   for (const std::string& problem : storeProblems)
     std::cerr << "epure-tasks: хранилище задач: " << problem << '\n';
   epure::report::WriteClassReport(report, out);
-  std::cout << "Рабочих мест в отчёте: " << report.workstations.size() << ", пропущено: " << report.skipped.size()
-            << ". Отчёт: " << epure::PathText(out / "index.html") << '\n';
+  std::cout << "Рабочих мест в отчёте: " << report.workstations.size()
+            << ", пропущено: " << report.skipped.size() << ". Отчёт: " << epure::PathText(out / "index.html")
+            << '\n';
   return report.skipped.empty() && storeProblems.empty() ? 0 : kExitProblems;
 }
 

@@ -31,7 +31,7 @@ struct SharedState {
   std::string StudentSurname;
   std::string StudentGroup;
   // The data path's variant folder this workstation uses; 0: none, the data
-  // path is the store (session/store_variant.h).
+  // path is the store (session/store/store_variant.h).
   int StoreVariant = 0;
 
   // Task selection.

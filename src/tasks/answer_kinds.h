@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/drawing_record.h"
-#include "session/answer_kinds.h"
+#include "session/store/answer_kinds.h"
 
 namespace epure::tasks {
 

@@ -10,8 +10,8 @@
 #include <utility>
 #include <vector>
 
-#include "session/answer_kinds.h"
-#include "session/answers.h"
+#include "session/store/answer_kinds.h"
+#include "session/store/answers.h"
 #include "tasks/store_check.h"
 #include "tasks/task_builder.h"
 

@@ -6,7 +6,7 @@
 
 #include "model/file_error.h"
 #include "model/file_io.h"
-#include "session/settings.h"
+#include "session/run/settings.h"
 #include "tasks/task_builder.h"
 
 namespace epure::tasks {
@@ -22,7 +22,8 @@ void CopyMissing(const fs::path& from, const fs::path& to) {
   std::error_code ec;
   if (fs::exists(to, ec)) return;
   fs::copy(from, to, fs::copy_options::recursive, ec);
-  if (ec) throw FileError("Не удалось скопировать " + PathText(from) + " в " + PathText(to) + ": " + ec.message());
+  if (ec)
+    throw FileError("Не удалось скопировать " + PathText(from) + " в " + PathText(to) + ": " + ec.message());
 }
 
 int CountHintPages(const fs::path& helpDir) {

@@ -1,5 +1,5 @@
 #pragma once
-// The store check of the teacher's solutions (session/solution_store.h): each
+// The store check of the teacher's solutions (session/store/teacher_solution.h): each
 // solution drawing readable, with its steps file, and belonging to its task.
 #include <filesystem>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <map>
 
 #include "model/projection.h"
-#include "session/solution_store.h"
+#include "session/store/teacher_solution.h"
 #include "tasks/construction_statements.h"
 
 namespace epure::tasks {

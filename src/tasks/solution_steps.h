@@ -2,7 +2,7 @@
 // The teacher's solution kept beside the store: the drawing after the
 // solution part of a source ran, and for each point it built the statement
 // that made it, in the program's own words, so that the program can name a
-// step without the source (session/solution_store.h holds the files).
+// step without the source (session/store/teacher_solution.h holds the files).
 #include <filesystem>
 #include <string>
 #include <vector>

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "model/file_error.h"
-#include "session/store_variant.h"
+#include "session/store/store_variant.h"
 #include "tasks/task_builder.h"
 #include "tasks/variants.h"
 

@@ -9,7 +9,7 @@
 #include "model/errors.h"
 #include "model/file_error.h"
 #include "model/projection.h"
-#include "session/answers.h"
+#include "session/store/answers.h"
 #include "tasks/answer_kinds.h"
 #include "tasks/construction_statements.h"
 #include "tasks/scratch_drawing.h"

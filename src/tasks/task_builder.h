@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "model/drawing_record.h"
-#include "session/answer_kinds.h"
+#include "session/store/answer_kinds.h"
 #include "tasks/refusals.h"
 #include "tasks/task_source.h"
 

@@ -3,7 +3,7 @@
 // under a data path holds, for section N (letter L) and task T:
 // DRAW_files/Razdel_N/LT.vlk, STORY_files/Razdel_N/LT.txt and one
 // ANSWER_files/answer.dat for all tasks; beside them, for a task with a
-// solution, SOLUTION_files/Razdel_N/LT.vlk and LT.txt (session/solution_store.h).
+// solution, SOLUTION_files/Razdel_N/LT.vlk and LT.txt (session/store/teacher_solution.h).
 #include <array>
 #include <cstddef>
 #include <filesystem>

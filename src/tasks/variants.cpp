@@ -4,7 +4,7 @@
 #include <optional>
 
 #include "model/projection.h"
-#include "session/store_variant.h"
+#include "session/store/store_variant.h"
 
 namespace epure::tasks {
 namespace {

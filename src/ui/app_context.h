@@ -10,9 +10,9 @@
 #include "model/drawing_model.h"
 #include "model/home.h"
 #include "model/shared_state.h"
-#include "session/session_clock.h"
+#include "session/run/session_clock.h"
+#include "session/run/settings.h"
 #include "session/session_services.h"
-#include "session/settings.h"
 
 class QWidget;
 

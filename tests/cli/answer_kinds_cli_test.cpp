@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "session/answer_kinds.h"
-#include "session/answers.h"
+#include "session/store/answer_kinds.h"
+#include "session/store/answers.h"
 #include "support/case_names.h"
 #include "support/file_bytes.h"
 #include "support/run_cli.h"

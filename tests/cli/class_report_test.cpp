@@ -11,9 +11,9 @@
 #include "cli/class_report_fixture.h"
 #include "fixtures/road/store_builder.h"
 #include "model/home.h"
-#include "session/results.h"
-#include "session/session_report.h"
-#include "session/settings.h"
+#include "session/records/results.h"
+#include "session/records/session_report.h"
+#include "session/run/settings.h"
 #include "support/case_names.h"
 
 namespace epure {

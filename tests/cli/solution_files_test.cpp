@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model/drawing_record.h"
-#include "session/solution_store.h"
+#include "session/store/teacher_solution.h"
 #include "support/case_names.h"
 #include "support/demo_store.h"
 #include "support/file_bytes.h"

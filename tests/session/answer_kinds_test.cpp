@@ -1,7 +1,7 @@
 // Answers that are a length, an angle or several points are read from answers.txt line by line, judged
 // within their tolerances (strictly less than 1.5 units, 1 degree), and a task whose line cannot be read
 // is never judged.
-#include "session/answer_kinds.h"
+#include "session/store/answer_kinds.h"
 
 #include <gtest/gtest.h>
 
@@ -10,10 +10,10 @@
 #include "fixtures/road/store_builder.h"
 #include "model/file_error.h"
 #include "model/projection.h"
-#include "session/archive.h"
-#include "session/kind_solution_test.h"
-#include "session/results.h"
-#include "session/task_store.h"
+#include "session/records/archive.h"
+#include "session/records/kind_answer_test.h"
+#include "session/records/results.h"
+#include "session/store/task_store.h"
 #include "support/case_names.h"
 #include "support/session_home.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/file_error.h"
-#include "session/session_clock.h"
+#include "session/run/session_clock.h"
 #include "support/fake_time.h"
 #include "support/test_home.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/file_error.h"
-#include "session/settings.h"
+#include "session/run/settings.h"
 #include "support/test_home.h"
 
 namespace epure {

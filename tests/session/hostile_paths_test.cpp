@@ -1,4 +1,5 @@
-// Paths read back from the program's files open only what lies in the task store or the home folder, and paths the files cannot hold are named at once.
+// Paths read back from the program's files open only what lies in the task store or the home folder, and
+// paths the files cannot hold are named at once.
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -7,13 +8,13 @@
 #include "model/cp1251.h"
 #include "model/file_error.h"
 #include "model/temporary_files.h"
-#include "session/archive.h"
 #include "session/path_check.h"
 #include "session/record_text.h"
-#include "session/results.h"
-#include "session/task_store.h"
-#include "support/session_home.h"
+#include "session/records/archive.h"
+#include "session/records/results.h"
+#include "session/store/task_store.h"
 #include "support/case_names.h"
+#include "support/session_home.h"
 
 namespace epure {
 namespace {
@@ -148,9 +149,9 @@ TEST(SolutionPictures, OnlyPicturesInTheImagesFolderAreOpened) {
   const fs::path images = t.home.ImagesDir();
   const fs::path inside = images / "1_2_9_05_00.jpg";
   EXPECT_EQ(SolutionPicture(images, inside.u8string(), t.home.Results()), inside);
-  for (const std::string& hostile : {std::string("/etc/passwd"), (images / ".." / ".." / "velkar.ini").u8string(),
-                                     images.u8string() + std::string(1, '\0') + "/../x.jpg",
-                                     std::string("IMAGES/1.jpg")}) {
+  for (const std::string& hostile :
+       {std::string("/etc/passwd"), (images / ".." / ".." / "velkar.ini").u8string(),
+        images.u8string() + std::string(1, '\0') + "/../x.jpg", std::string("IMAGES/1.jpg")}) {
     try {
       SolutionPicture(images, hostile, t.home.Results());
       ADD_FAILURE() << hostile << " accepted";
@@ -166,8 +167,8 @@ TEST(ArchiveIndexNames, NamesThatLeaveTheArchiveAreRefused) {
   EXPECT_EQ(ArchivedDrawing(t.home, record), t.home.ArchiveDir() / "2_7.vlk");
   record.fileName = "\\..\\..\\x";  // a backslash is an ordinary character here: one name
   EXPECT_EQ(ArchivedDrawing(t.home, record).parent_path(), t.home.ArchiveDir());
-  for (const std::string& hostile : {std::string("\\.."), std::string("/.."), std::string("\\"),
-                                     std::string("\\2_7") + '\0' + ".vlk"}) {
+  for (const std::string& hostile :
+       {std::string("\\.."), std::string("/.."), std::string("\\"), std::string("\\2_7") + '\0' + ".vlk"}) {
     record.fileName = hostile;
     EXPECT_THROW(ArchivedDrawing(t.home, record), FileFormatError) << hostile;
   }

@@ -1,5 +1,5 @@
 // Attempt pictures survive a JPEG round trip; a bad file is an error, never a crash.
-#include "session/jpeg.h"
+#include "session/records/jpeg.h"
 
 #include <gtest/gtest.h>
 

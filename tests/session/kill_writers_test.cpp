@@ -1,4 +1,5 @@
-// A writer killed at any moment leaves every file with its old or its new whole content, and the next start finds nothing to stumble on.
+// A writer killed at any moment leaves every file with its old or its new whole content, and the next start
+// finds nothing to stumble on.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/wait.h>
@@ -15,9 +16,9 @@
 #include "model/drawing_record.h"
 #include "model/file_error.h"
 #include "model/temporary_files.h"
-#include "session/archive.h"
-#include "session/results.h"
-#include "session/settings.h"
+#include "session/records/archive.h"
+#include "session/records/results.h"
+#include "session/run/settings.h"
 #include "support/test_home.h"
 
 namespace epure {
@@ -128,9 +129,11 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
   // then fall anywhere within about two generations of the writer's start.
   const auto started = std::chrono::steady_clock::now();
   WriteGeneration(t, settings, 1);
-  const auto generation = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  const auto generation =
+      std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
   std::mt19937 random(20261215);
-  std::uniform_int_distribution<long> pause(0, std::min(2 * static_cast<long>(generation.count()) + 1000, 50000L));
+  std::uniform_int_distribution<long> pause(
+      0, std::min(2 * static_cast<long>(generation.count()) + 1000, 50000L));
   Seen seen = CheckAfterKill(t, settings, Seen{}, -1);
   int killedWhileWriting = 0;
   const int rounds = KillRounds();

@@ -5,7 +5,7 @@
 #include <fstream>
 
 #include "model/file_error.h"
-#include "session/answers.h"
+#include "session/store/answers.h"
 #include "support/test_home.h"
 
 namespace epure {

@@ -8,13 +8,13 @@
 #include "model/cp1251.h"
 #include "model/file_error.h"
 #include "model/projection.h"
-#include "session/answers.h"
-#include "session/archive.h"
-#include "session/jpeg.h"
-#include "session/results.h"
-#include "session/session_report.h"
-#include "session/solution_image.h"
-#include "session/task_store.h"
+#include "session/records/archive.h"
+#include "session/records/jpeg.h"
+#include "session/records/results.h"
+#include "session/records/session_report.h"
+#include "session/records/solution_test_record.h"
+#include "session/store/answers.h"
+#include "session/store/task_store.h"
 #include "support/case_names.h"
 #include "support/session_home.h"
 #include "support/unwritable.h"
@@ -24,8 +24,8 @@ namespace {
 
 EPURE_PRINT_CASES_BY_NAME();
 
-using testing::StoreBuilder;
 using testing::SessionHome;
+using testing::StoreBuilder;
 
 std::string FileBytes(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);

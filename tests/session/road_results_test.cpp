@@ -4,7 +4,7 @@
 #include <fstream>
 
 #include "model/file_error.h"
-#include "session/results.h"
+#include "session/records/results.h"
 #include "support/case_names.h"
 #include "support/file_bytes.h"
 #include "support/test_home.h"

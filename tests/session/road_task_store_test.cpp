@@ -7,15 +7,15 @@
 
 #include "fixtures/road/store_builder.h"
 #include "model/file_error.h"
-#include "session/results.h"
-#include "session/task_store.h"
+#include "session/records/results.h"
+#include "session/store/task_store.h"
 #include "support/session_home.h"
 
 namespace epure {
 namespace {
 
-using testing::StoreBuilder;
 using testing::SessionHome;
+using testing::StoreBuilder;
 
 class RoadTaskStore : public ::testing::Test {
  protected:

@@ -1,10 +1,10 @@
 // A correction of the session drawing takes one undo snapshot, rewrites the file and redraws it; a refused
 // one changes nothing.
-#include "session/session_corrections.h"
+#include "session/run/session_corrections.h"
 
 #include <gtest/gtest.h>
 
-#include "session/session_drawing.h"
+#include "session/run/session_drawing.h"
 #include "support/case_names.h"
 #include "support/drawing_fixture.h"
 #include "support/name_cases.h"

@@ -1,11 +1,12 @@
 // The session drawing is redrawn in the colours and with the task number the settings file holds.
+#include "session/run/session_drawing.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "model/file_error.h"
-#include "session/session_drawing.h"
-#include "session/settings.h"
+#include "session/run/settings.h"
 #include "support/drawing_fixture.h"
 #include "support/session_home.h"
 

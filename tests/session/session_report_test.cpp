@@ -1,7 +1,7 @@
 // The [Report] section keeps what a class report needs: the session's date and real begin, the tasks
 // required, at its end the figures and the grade the results window shows, and which attempts were given up
 // or corrected; other keys stay untouched.
-#include "session/session_report.h"
+#include "session/records/session_report.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 
 #include "model/file_error.h"
 #include "model/home.h"
-#include "session/results.h"
-#include "session/session_clock.h"
+#include "session/records/results.h"
+#include "session/run/session_clock.h"
 #include "support/test_home.h"
 
 namespace epure {
@@ -114,7 +114,7 @@ TEST_F(SessionReportTest, TheExtensionReopensTheSessionButKeepsItsBegin) {
   RecordSessionEnd(settings, home, 1, QTime(10, 45, 1));
   SharedState state;
   time.now = QTime(10, 46, 0);
-  ExtendSessionByOneMinute(state, settings, time);
+  ExtendSessionReopeningReport(state, settings, time);
   EXPECT_EQ(settings.values["Clock/Begin"], "10:46:00");
   const SessionReport report = ReadSessionReport(settings);
   EXPECT_EQ(report.begin, "10:00:00");

@@ -1,6 +1,6 @@
 // The settings file keeps every value as typed, reads hand-edited files as a teacher writes them, and the
 // shared keys keep their defaults.
-#include "session/settings.h"
+#include "session/run/settings.h"
 
 #include <gtest/gtest.h>
 
@@ -52,7 +52,8 @@ TEST_F(IniFile, ValuesComeBackExactly) {
   for (const auto& [key, value] : values) EXPECT_EQ(ini.Read("User", key), value) << key;
   const std::string text = ReadBytes(file);
   // "Иванов-Петров" in code page 1251.
-  EXPECT_NE(text.find("Name=\xC8\xE2\xE0\xED\xEE\xE2-\xCF\xE5\xF2\xF0\xEE\xE2\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("Name=\xC8\xE2\xE0\xED\xEE\xE2-\xCF\xE5\xF2\xF0\xEE\xE2\r\n"), std::string::npos)
+      << text;
   EXPECT_NE(text.find("BasePath=C:\\DATA\\tasks\\new\r\n"), std::string::npos) << text;
 }
 
@@ -62,7 +63,8 @@ TEST_F(IniFile, NewKeysAndSectionsGoWhereATeacherExpectsThem) {
   ini.Write("Clock", "End", "10:45:00");
   ini.Write("Work", "Computer", "12");
   ini.Write("Work", "Extra", "x");
-  EXPECT_EQ(ReadBytes(file), "[Work]\r\nComputer=12\r\nTime=45\r\nExtra=x\r\n\r\n[Clock]\r\nEnd=10:45:00\r\n");
+  EXPECT_EQ(ReadBytes(file),
+            "[Work]\r\nComputer=12\r\nTime=45\r\nExtra=x\r\n\r\n[Clock]\r\nEnd=10:45:00\r\n");
   EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp"));
 }
 
@@ -77,7 +79,9 @@ TEST_F(IniFile, TeachersFileKeepsEveryLineButTheOneWritten) {
       "Unknown=\"keep me\"\r\n"
       "\r\n"
       "[User]\r\n"
-      "Name=\"" + surname + "\"\r\n"
+      "Name=\"" +
+      surname +
+      "\"\r\n"
       "[System]\r\n"
       "BasePath=D:\\\xC7\xE0\xE4\xE0\xF7\xE8\r\n";  // "D:\Задачи"
   WriteBytes(file, before);

@@ -1,11 +1,10 @@
 // The overlay picture shows the student's drawing in its own colours with what the teacher's solution built
 // drawn over it in the overlay colour, painted by the drawing model itself.
-#include "session/solution_overlay.h"
-
 #include <gtest/gtest.h>
 
 #include "canvas/qimage_canvas.h"
 #include "model/file_error.h"
+#include "session/records/attempt_overlay.h"
 #include "support/solution_fixture.h"
 #include "support/test_home.h"
 

@@ -1,16 +1,15 @@
 // The teacher's solution files are read only when whole and belonging to their task: a damaged, foreign
 // or incomplete solution is refused with the file named, and the student then gets no diagnosis rather
 // than a wrong one.
-#include "session/solution_store.h"
-
 #include <gtest/gtest.h>
 
 #include "fixtures/road/store_builder.h"
 #include "model/cp1251.h"
 #include "model/file_error.h"
-#include "session/session_diagnosis.h"
-#include "session/settings.h"
-#include "session/task_store.h"
+#include "session/run/session_diagnosis.h"
+#include "session/run/settings.h"
+#include "session/store/task_store.h"
+#include "session/store/teacher_solution.h"
 #include "support/case_names.h"
 #include "support/file_bytes.h"
 #include "support/session_home.h"

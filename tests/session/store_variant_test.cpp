@@ -1,6 +1,6 @@
 // A data path's variant folders are found only when numbered 1..N without gaps, each workstation keeps its
 // own variant, and every read of the store then goes to that folder.
-#include "session/store_variant.h"
+#include "session/store/store_variant.h"
 
 #include <gtest/gtest.h>
 
@@ -11,9 +11,9 @@
 
 #include "fixtures/road/store_builder.h"
 #include "model/file_error.h"
-#include "session/archive.h"
-#include "session/session_report.h"
-#include "session/task_store.h"
+#include "session/records/archive.h"
+#include "session/records/session_report.h"
+#include "session/store/task_store.h"
 #include "support/case_names.h"
 #include "support/session_home.h"
 

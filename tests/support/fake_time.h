@@ -2,7 +2,7 @@
 // A clock the test sets by hand.
 #include <QTime>
 
-#include "session/session_clock.h"
+#include "session/run/session_clock.h"
 
 namespace epure::testing {
 

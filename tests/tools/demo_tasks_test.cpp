@@ -13,8 +13,8 @@
 
 #include "model/picker_names.h"
 #include "model/projection.h"
-#include "session/answer_kinds.h"
-#include "session/answers.h"
+#include "session/store/answer_kinds.h"
+#include "session/store/answers.h"
 #include "support/demo_store.h"
 #include "support/file_bytes.h"
 #include "support/test_home.h"

@@ -15,8 +15,8 @@
 
 #include "fixtures/road/store_builder.h"
 #include "model/projection.h"
-#include "session/results.h"
-#include "session/solution_store.h"
+#include "session/records/results.h"
+#include "session/store/teacher_solution.h"
 #include "support/drawing_fixture.h"
 #include "support/run_cli.h"
 #include "support/test_home.h"

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QTest>
 
-#include "session/session_clock.h"
+#include "session/run/session_clock.h"
 #include "support/fake_time.h"
 #include "support/test_home.h"
 #include "ui/app_context.h"

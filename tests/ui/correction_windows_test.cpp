@@ -19,8 +19,9 @@
 #include <QToolButton>
 #include <utility>
 
-#include "session/session_corrections.h"
-#include "session/session_drawing.h"
+#include "session/run/session_corrections.h"
+#include "session/run/session_drawing.h"
+#include "support/case_names.h"
 #include "support/drawing_fixture.h"
 #include "ui/common/panels.h"
 #include "ui/correction/info_window.h"
@@ -34,7 +35,6 @@
 #include "ui/shell_support.h"
 #include "ui/tools/name_pickers.h"
 #include "ui/windows.h"
-#include "support/case_names.h"
 
 namespace epure {
 namespace {

@@ -5,9 +5,9 @@
 
 #include "demo_store_fixture.h"
 #include "keyboard_support.h"
-#include "session/archive.h"
-#include "session/results.h"
-#include "session/settings.h"
+#include "session/records/archive.h"
+#include "session/records/results.h"
+#include "session/run/settings.h"
 #include "ui/assessment/number_field.h"
 #include "ui/assessment/test_window.h"
 #include "ui/assessment/verdict_window.h"

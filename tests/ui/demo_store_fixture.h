@@ -8,8 +8,8 @@
 
 #include "model/elements.h"
 #include "model/projection.h"
-#include "session/answers.h"
-#include "session/session_drawing.h"
+#include "session/run/session_drawing.h"
+#include "session/store/answers.h"
 #include "support/demo_store.h"
 #include "tools/tool_number.h"
 #include "tools_fixture.h"

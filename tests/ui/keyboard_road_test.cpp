@@ -23,9 +23,10 @@
 #include "fixtures/road/store_builder.h"
 #include "keyboard_support.h"
 #include "model/projection.h"
-#include "session/archive.h"
-#include "session/results.h"
-#include "session/task_store.h"
+#include "session/records/archive.h"
+#include "session/records/results.h"
+#include "session/store/task_store.h"
+#include "support/case_names.h"
 #include "support/test_home.h"
 #include "ui/app_context.h"
 #include "ui/assessment/clearall_window.h"
@@ -43,7 +44,6 @@
 #include "ui/session/task_select.h"
 #include "ui/session/time_window.h"
 #include "ui/windows.h"
-#include "support/case_names.h"
 
 namespace epure {
 namespace {
@@ -379,7 +379,8 @@ INSTANTIATE_TEST_SUITE_P(Programmes, KeyboardSections,
                                            SectionCase{{1, 1, 1, 1, 0}, true, 3, 4}),
                          [](const ::testing::TestParamInfo<SectionCase>& info) {
                            std::string name = "Programme";
-                           for (const std::uint8_t count : info.param.programme) name += std::to_string(count);
+                           for (const std::uint8_t count : info.param.programme)
+                             name += std::to_string(count);
                            return name + (info.param.firstTwoUsedUp ? "_FirstTwoUsedUp" : "") + "_Focus" +
                                   std::to_string(info.param.focused);
                          });

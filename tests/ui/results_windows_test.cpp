@@ -12,9 +12,9 @@
 #include <fstream>
 #include <functional>
 
-#include "session/jpeg.h"
-#include "session/results.h"
-#include "session/session_clock.h"
+#include "session/records/jpeg.h"
+#include "session/records/results.h"
+#include "session/run/session_clock.h"
 #include "support/case_names.h"
 #include "support/fake_time.h"
 #include "support/test_home.h"

@@ -3,9 +3,6 @@
 // the teacher applies.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +10,10 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeView>
+#include <fstream>
+#include <functional>
 
-#include "session/answers.h"
+#include "session/store/answers.h"
 #include "ui/app/background_window.h"
 #include "ui/app/setup_windows.h"
 #include "ui/app/start_window.h"
@@ -273,7 +272,8 @@ TEST(DataPathChooser, ApplyStoresTheChosenFolder) {
 TEST(DataPathChooser, CurrentFolderIsInSightWhenItOpens) {
   ShellHome home;
   const auto parent = home.dir.path() / "store";
-  for (int n = 0; n < 80; ++n) std::filesystem::create_directories(parent / ("folder" + std::to_string(100 + n)));
+  for (int n = 0; n < 80; ++n)
+    std::filesystem::create_directories(parent / ("folder" + std::to_string(100 + n)));
   const auto target = parent / "zz-last" / "tasks";
   std::filesystem::create_directories(target);
   TBASEPATH_FORM chooser(home.context);

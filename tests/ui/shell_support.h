@@ -11,7 +11,7 @@
 #include <map>
 #include <vector>
 
-#include "session/answers.h"
+#include "session/store/answers.h"
 #include "support/test_home.h"
 #include "ui/app_context.h"
 

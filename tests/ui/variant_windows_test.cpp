@@ -11,7 +11,7 @@
 #include <QTest>
 
 #include "model/cp1251.h"
-#include "session/session_report.h"
+#include "session/records/session_report.h"
 #include "support/demo_store.h"
 #include "support/file_bytes.h"
 #include "ui/main/main_window.h"

@@ -6,7 +6,7 @@
 #include <QScreen>
 
 #include "model/file_error.h"
-#include "session/jpeg.h"
+#include "session/records/jpeg.h"
 #include "ui/app/start_window.h"
 #include "ui/app_context.h"
 #include "ui/common/error_window.h"

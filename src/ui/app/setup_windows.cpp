@@ -12,7 +12,7 @@
 #include <QTreeView>
 
 #include "session/path_check.h"
-#include "session/settings.h"
+#include "session/run/settings.h"
 #include "ui/app_context.h"
 #include "ui/common/error_window.h"
 #include "ui/common/look.h"
@@ -201,8 +201,7 @@ TSEANSPROGRAM_FORM::TSEANSPROGRAM_FORM(AppContext& context, QWidget* parent)
     count->addItems(items);
     count->setFont(font);
     count->setGeometry(190, y, 70, 26);
-    count->setEditText(
-        QString::fromStdString(ReadProgrammeCount(context_.settings, section)));
+    count->setEditText(QString::fromStdString(ReadProgrammeCount(context_.settings, section)));
     connect(count, &QComboBox::editTextChanged, this, [this, section] { CountChanged(section); });
     counts_[section - 1] = count;
   }

@@ -9,9 +9,9 @@
 #include <QTimer>
 #include <QValidator>
 
-#include "session/archive.h"
-#include "session/session_report.h"
-#include "session/settings.h"
+#include "session/records/archive.h"
+#include "session/records/session_report.h"
+#include "session/run/settings.h"
 #include "ui/app/setup_windows.h"
 #include "ui/app_context.h"
 #include "ui/common/error_window.h"

@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "session/solution_image.h"
+#include "session/records/solution_test_record.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"

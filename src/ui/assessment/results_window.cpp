@@ -7,8 +7,8 @@
 #include <QTableWidget>
 
 #include "model/file_error.h"
-#include "session/results.h"
-#include "session/session_report.h"
+#include "session/records/results.h"
+#include "session/records/session_report.h"
 #include "ui/app_context.h"
 #include "ui/assessment/show_picture.h"
 #include "ui/common/error_window.h"
@@ -112,7 +112,8 @@ void TMENU_FORM::FillFromResults() {
   try {
     readable = ReadWholeResults(context_.home.Results());
     if (readable.damaged)
-      problem = QString::fromStdString(DamagedResultsMessage(context_.home.Results(), readable.records.size()));
+      problem =
+          QString::fromStdString(DamagedResultsMessage(context_.home.Results(), readable.records.size()));
   } catch (const FileError& error) {
     // The window is also the screen that ends a session: it must open even
     // when the file cannot be read.

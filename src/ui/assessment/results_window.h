@@ -5,7 +5,7 @@
 #include <QDialog>
 #include <vector>
 
-#include "session/results.h"
+#include "session/records/results.h"
 
 class QLabel;
 class QPushButton;

@@ -7,9 +7,9 @@
 
 #include "model/drawing_frame.h"
 #include "model/file_error.h"
-#include "session/jpeg.h"
 #include "session/path_check.h"
-#include "session/results.h"
+#include "session/records/jpeg.h"
+#include "session/records/results.h"
 #include "ui/app_context.h"
 #include "ui/assessment/pick_list.h"
 #include "ui/common/look.h"
@@ -128,7 +128,9 @@ TSHOWPICTURE_FORM::TSHOWPICTURE_FORM(AppContext& context, QWidget* parent)
     return;
   }
   if (readable.damaged)
-    picture_->ShowMessage(QString::fromStdString(DamagedResultsMessage(context.home.Results(), readable.records.size())), kFailureText);
+    picture_->ShowMessage(
+        QString::fromStdString(DamagedResultsMessage(context.home.Results(), readable.records.size())),
+        kFailureText);
   else if (readable.records.empty())
     picture_->ShowMessage(kNothingToShow, kLargeText);
   for (const ResultRecord& record : readable.records) {
@@ -153,9 +155,9 @@ void TSHOWPICTURE_FORM::ListClick() {
   condition_->setEnabled(true);
   const std::string& path = attempts_[row].imagePath;
   try {
-    picture_->ShowPicture(DecodeJpeg(
-        SolutionPicture(context_.home.ImagesDir(), ImageFileOf(context_.home.Root(), path).u8string(),
-                        context_.home.Results())));
+    picture_->ShowPicture(DecodeJpeg(SolutionPicture(context_.home.ImagesDir(),
+                                                     ImageFileOf(context_.home.Root(), path).u8string(),
+                                                     context_.home.Results())));
   } catch (const FileError& error) {
     picture_->ShowMessage(
         QStringLiteral("Рисунок решения не удалось показать.\n\n") + QString::fromUtf8(error.what()),

@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "session/archive.h"
+#include "session/records/archive.h"
 #include "ui/app_context.h"
 #include "ui/assessment/pick_list.h"
 #include "ui/common/error_window.h"

@@ -6,9 +6,9 @@
 #include <stdexcept>
 
 #include "model/cp1251.h"
-#include "session/answers.h"
-#include "session/kind_solution_test.h"
-#include "session/solution_image.h"
+#include "session/records/kind_answer_test.h"
+#include "session/records/solution_test_record.h"
+#include "session/store/answers.h"
 #include "tools/number_rule.h"
 #include "ui/app_context.h"
 #include "ui/assessment/number_field.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "session/answer_kinds.h"
+#include "session/store/answer_kinds.h"
 #include "ui/session/road_dialog.h"
 
 class QLabel;

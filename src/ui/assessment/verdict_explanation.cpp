@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <memory>
 
-#include "session/session_diagnosis.h"
+#include "session/run/session_diagnosis.h"
 #include "ui/app_context.h"
 #include "ui/assessment/steps_window.h"
 #include "ui/assessment/verdict_window.h"

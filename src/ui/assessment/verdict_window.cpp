@@ -5,8 +5,8 @@
 #include <QPushButton>
 #include <random>
 
-#include "session/solution_image.h"
-#include "session/task_store.h"
+#include "session/records/solution_test_record.h"
+#include "session/store/task_store.h"
 #include "ui/app_context.h"
 #include "ui/assessment/verdict_explanation.h"
 #include "ui/common/look.h"

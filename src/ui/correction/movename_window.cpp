@@ -3,8 +3,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 
-#include "session/session_corrections.h"
-#include "session/session_drawing.h"
+#include "session/run/session_corrections.h"
+#include "session/run/session_drawing.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 

@@ -3,7 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "session/session_corrections.h"
+#include "session/run/session_corrections.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"

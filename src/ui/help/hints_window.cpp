@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "model/errors.h"
-#include "session/settings.h"
+#include "session/run/settings.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"

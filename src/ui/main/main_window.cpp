@@ -13,12 +13,12 @@
 #include <QToolButton>
 #include <stdexcept>
 
-#include "session/archive.h"
-#include "session/session_clock.h"
-#include "session/session_drawing.h"
-#include "session/settings.h"
-#include "session/store_variant.h"
-#include "session/task_store.h"
+#include "session/records/archive.h"
+#include "session/run/session_clock.h"
+#include "session/run/session_drawing.h"
+#include "session/run/settings.h"
+#include "session/store/store_variant.h"
+#include "session/store/task_store.h"
 #include "tools/tool_number.h"
 #include "ui/app_context.h"
 #include "ui/common/about_window.h"
@@ -320,7 +320,8 @@ void TDRAW_FORM::PlaceStudentCaption(const QString& caption) {
 
 void TDRAW_FORM::StartCalculator() {
   if (context_.startCalculator()) return;
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Калькулятор"), kNoCalculator, QMessageBox::Ok, this);
+  QMessageBox box(QMessageBox::Information, QStringLiteral("Калькулятор"), kNoCalculator, QMessageBox::Ok,
+                  this);
   box.setWindowFlag(Qt::WindowStaysOnTopHint);
   box.exec();
 }

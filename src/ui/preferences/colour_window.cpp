@@ -6,7 +6,7 @@
 #include <QPushButton>
 
 #include "canvas/qimage_canvas.h"
-#include "session/session_drawing.h"
+#include "session/run/session_drawing.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"

@@ -7,7 +7,7 @@
 #include <QDialog>
 #include <array>
 
-#include "session/settings.h"
+#include "session/run/settings.h"
 
 class QColorDialog;
 class QPushButton;

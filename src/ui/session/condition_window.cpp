@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <stdexcept>
 
-#include "session/archive.h"
-#include "session/settings.h"
-#include "session/store_variant.h"
-#include "session/task_store.h"
+#include "session/records/archive.h"
+#include "session/run/settings.h"
+#include "session/store/store_variant.h"
+#include "session/store/task_store.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"

@@ -5,7 +5,8 @@
 #include <QPainterPath>
 #include <QPushButton>
 
-#include "session/session_clock.h"
+#include "session/records/session_report.h"
+#include "session/run/session_clock.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
@@ -111,7 +112,7 @@ TENDTIME_FORM::TENDTIME_FORM(AppContext& context, QWidget* parent)
 }
 
 void TENDTIME_FORM::ExtendClick() {
-  ExtendSessionByOneMinute(context_.state, context_.settings, *context_.time);
+  ExtendSessionReopeningReport(context_.state, context_.settings, *context_.time);
   if (context_.setClockRunning) context_.setClockRunning(true);
   accept();
 }

@@ -12,11 +12,11 @@
 #include <stdexcept>
 
 #include "model/file_error.h"
-#include "session/archive.h"
-#include "session/results.h"
-#include "session/session_report.h"
-#include "session/store_variant.h"
-#include "session/task_store.h"
+#include "session/records/archive.h"
+#include "session/records/results.h"
+#include "session/records/session_report.h"
+#include "session/store/store_variant.h"
+#include "session/store/task_store.h"
 #include "ui/app/setup_windows.h"
 #include "ui/app_context.h"
 #include "ui/assessment/solveagain_window.h"

@@ -4,8 +4,8 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "session/session_clock.h"
-#include "session/settings.h"
+#include "session/run/session_clock.h"
+#include "session/run/settings.h"
 #include "ui/app_context.h"
 #include "ui/common/look.h"
 #include "ui/common/panels.h"
