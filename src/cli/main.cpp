@@ -64,6 +64,8 @@ const char* const kUsage = R"(Использование:
       после изменения инструментов: тогда хранилище нужно собрать заново.
   epure-tasks run [--counts] [--variant K] ФАЙЛ.task
       Выполняет файл задачи (вариант K, по умолчанию 1), ничего не записывая.
+      Задача, у которой вариантов меньше K, выполняется в том варианте,
+      который build записывает в папку variant-K.
       У задачи с вариантами первая строка называет выбранные значения:
         variant K: A.x=210 A.y=15 …
       Затем печатает все элементы чертежа — заданные и построенные (вместе с частью solution) — в формате
@@ -78,7 +80,7 @@ const char* const kUsage = R"(Использование:
       Построение, которое инструмент отклоняет, печатается как
       «файл:строка: сообщение программы»; выполнение продолжается, код
       завершения 1. Если инструмент ничего не построил (нет пересечения),
-      печатается «файл:строка: nothing created: причина», код остаётся 0.
+      печатается «файл:строка: ничего не построено: причина», код остаётся 0.
   epure-tasks show [--counts] ФАЙЛ.vlk
       Печатает элементы чертежа в координатах модели, в формате файла задачи;
       с --counts — в отсчётах, как run --counts.
@@ -245,8 +247,10 @@ std::vector<std::filesystem::path> StoresOf(const std::filesystem::path& dataPat
   if (variants == 0) return {dataPath};
   for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files", "SOLUTION_files"})
     if (std::filesystem::exists(dataPath / folder))
-      std::cout << (dataPath / folder).string()
-                << ": предупреждение: рядом с папками вариантов не используется, её можно удалить\n";
+      std::cout
+          << (dataPath / folder).string()
+          << ": предупреждение: в папке задач есть и папки вариантов, и хранилище без вариантов; "
+             "программа берёт задачи из папок вариантов, а эта папка не используется, её можно удалить\n";
   std::vector<std::filesystem::path> stores;
   for (int variant = 1; variant <= variants; ++variant)
     stores.push_back(dataPath / epure::VariantFolderName(variant));
@@ -357,16 +361,15 @@ int Show(const std::filesystem::path& file, bool counts) {
   return 0;
 }
 
-// `variant` 0: none asked for, the first.
+// `variant` 0: none asked for, the first. A task with fewer variants runs the
+// one `build` puts into folder variant-K.
 int Run(const std::filesystem::path& file, bool counts, int variant) {
   namespace tasks = epure::tasks;
   const tasks::VariantSource source = tasks::ReadVariantSource(file);
-  if (variant > source.variants) {
-    std::cerr << file.string() << ": вариантов у задачи " << source.variants << ", варианта " << variant
-              << " нет\n";
-    return kExitProblems;
-  }
-  const int chosen = std::max(variant, 1);
+  const int chosen = tasks::VariantInFolder(source, std::max(variant, 1));
+  if (chosen != std::max(variant, 1))
+    std::cerr << file.string() << ": вариантов у задачи " << source.variants << ": в папке "
+              << epure::VariantFolderName(variant) << " её вариант " << chosen << '\n';
   const tasks::TaskSource task = tasks::TaskOfVariant(source, chosen);
   if (variant > 0 || tasks::HasVariants(source)) {
     const std::string values = tasks::DescribeVariant(source, tasks::VariantValues(source, chosen), " ");

@@ -542,7 +542,7 @@ TEST(Cli, ExplainsItselfAndRefusesUnknownCommands) {
        {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z", "run [--counts]",
         "show [--counts]", "answer ИМЯ", "solution", "parallel НОВАЯ P A B CX CY",
         "vcross-circle НОВАЯ1 НОВАЯ2 P R", "hcross НОВАЯ P A B", "segment НОВАЯ A B ДЛИНА",
-        "angle-line НОВАЯ P A B УГОЛ", "nothing created"})
+        "angle-line НОВАЯ P A B УГОЛ", "ничего не построено"})
     EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
   EXPECT_EQ(RunCli({"frobnicate"}).status, 2);
   EXPECT_EQ(RunCli({"check"}).status, 2);
@@ -615,7 +615,7 @@ TEST(RunSource, RefusalsCarryTheProgramsMessageAndNothingCreatedIsOnlyNoted) {
              "answer 1 1 1\n");
   const CliResult result = RunCli({"run", "--counts", source.string()});
   EXPECT_EQ(result.status, 1) << result.output;
-  EXPECT_NE(result.output.find(source.string() + ":9: nothing created: "), std::string::npos)
+  EXPECT_NE(result.output.find(source.string() + ":9: ничего не построено: "), std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find(source.string() + ":10: " + ErrorMessage(10) + "\n"), std::string::npos)
       << result.output;
@@ -627,7 +627,7 @@ TEST(RunSource, RefusalsCarryTheProgramsMessageAndNothingCreatedIsOnlyNoted) {
              "line A\" B\"\nline A' B'\npoint K\" 137 57\nvcross K' K\" A' B'\nanswer 1 1 1\n");
   const CliResult quiet = RunCli({"run", source.string()});
   EXPECT_EQ(quiet.status, 0) << quiet.output;
-  EXPECT_NE(quiet.output.find(":9: nothing created: "), std::string::npos) << quiet.output;
+  EXPECT_NE(quiet.output.find(":9: ничего не построено: "), std::string::npos) << quiet.output;
 }
 
 // The segment and line-at-angle statements run their tools: the counts the tools store (the tools' tables of
@@ -664,7 +664,7 @@ TEST(RunSource, SegmentAndAngleLineRefusalsAndSilencesCarryTheirLines) {
   EXPECT_EQ(result.status, 1) << result.output;
   EXPECT_NE(result.output.find(source.string() + ":9: " + ErrorMessage(13) + "\n"), std::string::npos)
       << result.output;
-  EXPECT_NE(result.output.find(source.string() + ":10: nothing created: "), std::string::npos)
+  EXPECT_NE(result.output.find(source.string() + ":10: ничего не построено: "), std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find(source.string() + ":11: " + ErrorMessage(10) + "\n"), std::string::npos)
       << result.output;
@@ -806,7 +806,7 @@ TEST(CrossingStatements, RunTheToolsAndPrintTheMeasures) {
        })
     EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
   EXPECT_LT(result.output.find("Расстояние"), result.output.find("Угол")) << result.output;
-  EXPECT_EQ(result.output.find("nothing created"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("ничего не построено"), std::string::npos) << result.output;
 }
 
 TEST(CrossingStatements, RefusalsAndEmptyCrossingsNameTheirLine) {
@@ -821,18 +821,18 @@ TEST(CrossingStatements, RefusalsAndEmptyCrossingsNameTheirLine) {
              "cross-line-circle 1\" 2\" A\" B\" R2\"\n"  // 14: the line misses R2"
              "cross-circles 3\" 4\" R1\" R2\"\n"         // 15: circles apart
              "distance A\" B'\n"                         // 16: points of different planes
-             "angle A\" B\" A\" B\"\n"                   // 17: a measure, never "nothing created"
+             "angle A\" B\" A\" B\"\n"  // 17: a measure, never "ничего не построено"
              "answer 1 1 1\n");
   const CliResult result = RunCli({"run", source.string()});
   EXPECT_EQ(result.status, 1) << result.output;
   const std::string at = source.string() + ":";
   EXPECT_NE(result.output.find(at + "12: " + ErrorMessage(10) + "\n"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find(at + "13: nothing created: прямые параллельны\n"), std::string::npos)
+  EXPECT_NE(result.output.find(at + "13: ничего не построено: прямые параллельны\n"), std::string::npos)
       << result.output;
-  EXPECT_NE(result.output.find(at + "14: nothing created: прямая не пересекает окружность\n"),
+  EXPECT_NE(result.output.find(at + "14: ничего не построено: прямая не пересекает окружность\n"),
             std::string::npos)
       << result.output;
-  EXPECT_NE(result.output.find(at + "15: nothing created: окружности не пересекаются"), std::string::npos)
+  EXPECT_NE(result.output.find(at + "15: ничего не построено: окружности не пересекаются"), std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find(at + "16: " + ErrorMessage(10) + "\n"), std::string::npos) << result.output;
   EXPECT_EQ(result.output.find(at + "17:"), std::string::npos) << result.output;
