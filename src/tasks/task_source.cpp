@@ -116,6 +116,7 @@ class Parser {
 
   void Condition(std::string_view text) {
     if (text.empty()) Fail("пустое условие");
+    if (result_.conditionLine == 0) result_.conditionLine = line_;
     if (!result_.condition.empty()) result_.condition += ' ';
     result_.condition += text;
     const std::string back = Cp1251ToUtf8(Utf8ToCp1251(text));
