@@ -348,9 +348,9 @@ TEST_F(VariantStoreBuild, WritesOneWholeStorePerVariantAndRepeatsShorterTasksInT
   EXPECT_NE(ReadBytes(Folder(2) / "DRAW_files" / "Razdel_1" / "A1.vlk"),
             ReadBytes(Folder(1) / "DRAW_files" / "Razdel_1" / "A1.vlk"));
 
-  // The check goes through every folder, and with the sources re-runs each variant's solution. (A store
-  // without sections 3 to 5 has problems of its own anyway.)
+  // The check goes through every folder, and with the sources re-runs each variant's solution.
   const testing::CliRun fresh = Tool({"check", Store().string(), (dir.path() / "src").string()});
+  EXPECT_EQ(fresh.status, 0) << fresh.out;
   EXPECT_EQ(fresh.out.find("решение даёт"), std::string::npos) << fresh.out;
   EXPECT_NE(fresh.out.find((Folder(4) / "DRAW_files").string()), std::string::npos) << fresh.out;
   auto answers = ReadAnswers(Folder(2) / "ANSWER_files" / "answer.dat");
@@ -358,9 +358,9 @@ TEST_F(VariantStoreBuild, WritesOneWholeStorePerVariantAndRepeatsShorterTasksInT
   WriteAnswers(Folder(2) / "ANSWER_files" / "answer.dat", answers);
   const testing::CliRun checked = Tool({"check", Store().string(), (dir.path() / "src").string()});
   EXPECT_EQ(checked.status, 1);
-  EXPECT_NE(checked.out.find("two.task:6: variant 2: задача A1: в хранилище ответ"), std::string::npos)
+  EXPECT_NE(checked.out.find("two.task:6: variant-2: задача A1: в хранилище ответ"), std::string::npos)
       << checked.out;
-  EXPECT_EQ(checked.out.find("variant 1: задача A1"), std::string::npos) << checked.out;
+  EXPECT_EQ(checked.out.find("variant-1: задача A1"), std::string::npos) << checked.out;
 
   fs::remove(Folder(3) / "STORY_files" / "Razdel_2" / "B1.txt");
   const testing::CliRun broken = Tool({"check", Store().string()});
