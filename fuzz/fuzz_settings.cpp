@@ -1,10 +1,11 @@
 // The settings file USER_RESULT/velkar.ini: every key the program reads, with
-// the conversions of colours and times, and a write into the file as found.
+// the conversions of colours and times, and a write into the file as found,
+// all on the file's bytes in memory.
 #include <QTime>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
-#include "fuzz_support.h"
 #include "model/colour.h"
 #include "model/file_error.h"
 #include "session/records/session_report.h"
@@ -13,9 +14,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace epure;
-  const auto file = fuzz::FuzzFolder() / "velkar.ini";
-  fuzz::WriteInput(file, data, size);
-  IniSettings settings(file);
+  // In memory: the reader and the writer are the file's own, only the bytes stay off the disk.
+  std::string bytes(reinterpret_cast<const char*>(data), size);
+  IniSettings settings(bytes);
   try {
     IsUsableBasePath(ReadBasePath(settings));
     LoadWorkSettings(settings);

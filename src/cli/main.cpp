@@ -24,6 +24,7 @@
 #include "tasks/answer_kinds.h"
 #include "tasks/answer_text_check.h"
 #include "tasks/drawing_listing.h"
+#include "tasks/source_comparison.h"
 #include "tasks/store_check.h"
 #include "tasks/task_builder.h"
 #include "tasks/task_source.h"
@@ -77,6 +78,8 @@ const char* const kUsage = R"(Использование:
       после изменения инструментов: тогда хранилище нужно собрать заново.
   epure-tasks run [--counts] [--variant K] ФАЙЛ.task
       Выполняет файл задачи (вариант K, по умолчанию 1), ничего не записывая.
+      Задача, у которой вариантов меньше K, выполняется в том варианте,
+      который build записывает в папку variant-K.
       У задачи с вариантами первая строка называет выбранные значения:
         variant K: A.x=210 A.y=15 …
       Затем печатает все элементы чертежа — заданные и построенные (вместе с частью solution) — в формате
@@ -91,7 +94,7 @@ const char* const kUsage = R"(Использование:
       Построение, которое инструмент отклоняет, печатается как
       «файл:строка: сообщение программы»; выполнение продолжается, код
       завершения 1. Если инструмент ничего не построил (нет пересечения),
-      печатается «файл:строка: nothing created: причина», код остаётся 0.
+      печатается «файл:строка: ничего не построено: причина», код остаётся 0.
   epure-tasks show [--counts] ФАЙЛ.vlk
       Печатает элементы чертежа в координатах модели, в формате файла задачи;
       с --counts — в отсчётах, как run --counts.
@@ -239,63 +242,22 @@ std::string ModelTriple(epure::Fixed4 x, epure::Fixed4 y, epure::Fixed4 z) {
   return FormatModelNumber(x) + " " + FormatModelNumber(y) + " " + FormatModelNumber(z);
 }
 
-// A source's runs by variant: a variant shared by several folders runs, and reports its refusals, once.
-using SolutionRuns = std::map<std::pair<std::filesystem::path, int>, epure::tasks::TaskRun>;
-
-// Runs the solution of every source that has one and compares its answer with the store's; `folder` is
-// the store's variant folder (0: a store without variants).
-std::vector<std::string> CheckSolutions(const std::filesystem::path& store,
-                                        const std::filesystem::path& source, int folder, SolutionRuns& runs) {
-  namespace tasks = epure::tasks;
-  std::vector<std::string> problems;
-  const std::filesystem::path answerFile = epure::AnswerFilePath(store.u8string());
-  std::vector<epure::AnswerRecord> answers;
-  try {
-    answers = epure::ReadAnswers(answerFile);
-  } catch (const std::exception&) {
-    return problems;  // the store check has reported the answer file already
-  }
-  epure::KindAnswerFile kindAnswers;
-  try {
-    kindAnswers = epure::ReadAnswerText(epure::AnswerTextPath(store.u8string()));
-  } catch (const std::exception&) {
-    // the store check has reported answers.txt already
-  }
-  for (const std::filesystem::path& file : tasks::FindTaskSources(source)) {
-    try {
-      const tasks::VariantSource variants = tasks::ReadVariantSource(file);
-      const int variant = folder > 0 ? tasks::VariantInFolder(variants, folder) : 1;
-      const tasks::TaskSource task = tasks::TaskOfVariant(variants, variant);
-      if (task.solutionLine == 0 && task.answerName.empty() &&
-          task.answerStatement.kind == epure::AnswerKind::kPoint)
-        continue;
-      auto [known, fresh] = runs.try_emplace({file, variant});
-      if (fresh) {
-        known->second = tasks::RunTask(task, tasks::RunMode::kRun);
-        for (const std::string& refusal : known->second.refusals) problems.push_back(refusal);
-      }
-      const tasks::TaskRun& run = known->second;
-      if (!run.answerFound) continue;
-      const std::string where =
-          tasks::Place(task.file, task.answerLine) + ": " +
-          (tasks::HasVariants(variants) ? "variant " + std::to_string(variant) + ": " : "") + "задача " +
-          tasks::TaskFileStem(task.section, task.task);
-      const auto stored = std::find_if(answers.begin(), answers.end(), [&](const epure::AnswerRecord& r) {
-        return r.section == task.section && r.task == task.task;
-      });
-      if (stored == answers.end()) {
-        problems.push_back(where + ": в хранилище нет ответа");
-      } else if (stored->x != run.answerX || stored->y != run.answerY || stored->z != run.answerZ) {
-        problems.push_back(where + ": в хранилище ответ " + ModelTriple(stored->x, stored->y, stored->z) +
-                           ", а решение даёт " + ModelTriple(run.answerX, run.answerY, run.answerZ));
-      }
-      if (const auto differs = tasks::CompareKindAnswer(kindAnswers, run, task.section, task.task))
-        problems.push_back(where + ": " + *differs);
-    } catch (const tasks::SourceError& error) {
-      problems.push_back(error.what());
+// "variant-3", "variant-1, variant-4 … variant-10": the folders, a run of three or more as its ends.
+std::string FolderList(const std::vector<int>& folders) {
+  std::string text;
+  for (std::size_t at = 0; at < folders.size();) {
+    std::size_t last = at;
+    while (last + 1 < folders.size() && folders[last + 1] == folders[last] + 1) ++last;
+    if (!text.empty()) text += ", ";
+    text += epure::VariantFolderName(folders[at]);
+    if (last >= at + 2) {
+      text += " … " + epure::VariantFolderName(folders[last]);
+    } else if (last == at + 1) {
+      text += ", " + epure::VariantFolderName(folders[last]);
     }
+    at = last + 1;
   }
-  return problems;
+  return text;
 }
 
 // The stores of a data path: its variant folders, or the data path itself.
@@ -310,8 +272,10 @@ std::vector<std::filesystem::path> StoresOf(const std::filesystem::path& dataPat
   if (variants == 0) return {dataPath};
   for (const char* folder : {"DRAW_files", "STORY_files", "ANSWER_files", "SOLUTION_files"})
     if (std::filesystem::exists(dataPath / folder))
-      std::cout << (dataPath / folder).string()
-                << ": предупреждение: рядом с папками вариантов не используется, её можно удалить\n";
+      std::cout
+          << (dataPath / folder).string()
+          << ": предупреждение: в папке задач есть и папки вариантов, и хранилище без вариантов; "
+             "программа берёт задачи из папок вариантов, а эта папка не используется, её можно удалить\n";
   std::vector<std::filesystem::path> stores;
   for (int variant = 1; variant <= variants; ++variant)
     stores.push_back(dataPath / epure::VariantFolderName(variant));
@@ -319,22 +283,39 @@ std::vector<std::filesystem::path> StoresOf(const std::filesystem::path& dataPat
 }
 
 int Check(const std::filesystem::path& dataPath, const std::filesystem::path* sources) {
+  namespace tasks = epure::tasks;
   std::size_t count = 0;
+  std::vector<tasks::VariantSource> read;
+  if (sources) {
+    for (const std::filesystem::path& file : tasks::FindTaskSources(*sources)) {
+      try {
+        read.push_back(tasks::ReadVariantSource(file));
+      } catch (const tasks::SourceError& error) {
+        std::cout << error.what() << '\n';
+        ++count;
+      }
+    }
+  }
   const std::vector<std::filesystem::path> stores = StoresOf(dataPath, count);
   const bool variants = stores.size() > 1 || stores.front() != dataPath;
-  std::array<int, epure::tasks::kSectionCount> tasksPerSection{};
-  SolutionRuns runs;
+  std::array<int, tasks::kSectionCount> tasksPerSection{};
+  tasks::SourceRuns runs;
+  // Each difference once, with the folders it was found in, in the order found.
+  std::vector<tasks::SourceDifference> differences;
+  std::map<tasks::SourceDifference, std::vector<int>> foldersOf;
   for (std::size_t at = 0; at < stores.size(); ++at) {
-    const epure::tasks::StoreReport report = epure::tasks::CheckStore(stores[at]);
+    const tasks::StoreReport report = tasks::CheckStore(stores[at]);
     for (const auto& problem : report.problems)
       std::cout << problem.file.string() << ": " << problem.message << '\n';
     for (const auto& warning : report.warnings)
       std::cout << warning.file.string() << ": предупреждение: " << warning.message << '\n';
-    std::vector<std::string> solutionProblems;
-    if (sources)
-      solutionProblems = CheckSolutions(stores[at], *sources, variants ? static_cast<int>(at) + 1 : 0, runs);
-    for (const std::string& problem : solutionProblems) std::cout << problem << '\n';
-    count += report.problems.size() + solutionProblems.size();
+    count += report.problems.size();
+    const int folder = variants ? static_cast<int>(at) + 1 : 0;
+    for (tasks::SourceDifference& difference : tasks::CompareWithSources(stores[at], read, folder, runs)) {
+      std::vector<int>& folders = foldersOf[difference];
+      if (folders.empty()) differences.push_back(difference);
+      folders.push_back(folder);
+    }
     if (at == 0) {
       tasksPerSection = report.tasksPerSection;
     } else if (report.tasksPerSection != tasksPerSection) {
@@ -342,6 +323,14 @@ int Check(const std::filesystem::path& dataPath, const std::filesystem::path* so
                 << stores.front().filename().string() << '\n';
     }
   }
+  for (const tasks::SourceDifference& difference : differences) {
+    std::cout << difference.place;
+    // A refusal is a whole line of its own; it names its variant itself.
+    if (!difference.message.empty())
+      std::cout << ": " << (variants ? FolderList(foldersOf[difference]) + ": " : "") << difference.message;
+    std::cout << '\n';
+  }
+  count += differences.size();
   if (count > 0) {
     std::cout << "Найдено ошибок: " << count << ".\n";
     return kExitProblems;
@@ -471,16 +460,15 @@ int Show(const std::filesystem::path& file, bool counts) {
   return 0;
 }
 
-// `variant` 0: none asked for, the first.
+// `variant` 0: none asked for, the first. A task with fewer variants runs the
+// one `build` puts into folder variant-K.
 int Run(const std::filesystem::path& file, bool counts, int variant) {
   namespace tasks = epure::tasks;
   const tasks::VariantSource source = tasks::ReadVariantSource(file);
-  if (variant > source.variants) {
-    std::cerr << file.string() << ": вариантов у задачи " << source.variants << ", варианта " << variant
-              << " нет\n";
-    return kExitProblems;
-  }
-  const int chosen = std::max(variant, 1);
+  const int chosen = tasks::VariantInFolder(source, std::max(variant, 1));
+  if (chosen != std::max(variant, 1))
+    std::cerr << file.string() << ": вариантов у задачи " << source.variants << ": в папке "
+              << epure::VariantFolderName(variant) << " её вариант " << chosen << '\n';
   const tasks::TaskSource task = tasks::TaskOfVariant(source, chosen);
   if (variant > 0 || tasks::HasVariants(source)) {
     const std::string values = tasks::DescribeVariant(source, tasks::VariantValues(source, chosen), " ");

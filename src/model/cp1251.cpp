@@ -130,4 +130,10 @@ std::string FirstCharacterOutsideCp1251(std::string_view utf8) {
   return {};
 }
 
+std::string_view WithoutByteOrderMark(std::string_view text) {
+  if (text.substr(0, kUtf8ByteOrderMark.size()) == kUtf8ByteOrderMark)
+    text.remove_prefix(kUtf8ByteOrderMark.size());
+  return text;
+}
+
 }  // namespace epure

@@ -18,4 +18,9 @@ std::string FirstCharacterOutsideCp1251(std::string_view utf8);
 // Whether the bytes form valid UTF-8 (plain ASCII included).
 bool IsValidUtf8(std::string_view bytes);
 
+// The mark several editors put before UTF-8 text.
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+// `text` without a leading kUtf8ByteOrderMark.
+std::string_view WithoutByteOrderMark(std::string_view text);
+
 }  // namespace epure

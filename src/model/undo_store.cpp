@@ -6,6 +6,7 @@
 #include "model/drawing_model.h"
 #include "model/file_error.h"
 #include "model/file_io.h"
+#include "model/undo_index.h"
 
 namespace epure {
 namespace {
@@ -35,24 +36,27 @@ void WriteUndoIndex(const HomeFolder& home, UndoIndex index) {
 
 }  // namespace
 
-// A store that was never reset holds nothing to undo.
-UndoIndex DrawingModel::ReadUndoIndex() {
-  std::error_code ec;
-  if (!fs::exists(Home().UndoIndex(), ec)) return {};
-  const auto bytes = ReadFileBytes(Home().UndoIndex(), kUndoIndexSize);
+UndoIndex DecodeUndoIndex(const std::vector<std::uint8_t>& bytes, const fs::path& file) {
   if (bytes.size() < kUndoIndexSize) {
-    throw FileFormatError("Файл " + PathText(Home().UndoIndex()) + " повреждён: в нём " +
-                          std::to_string(bytes.size()) + " байт вместо " + std::to_string(kUndoIndexSize) +
-                          ".");
+    throw FileFormatError("Файл " + PathText(file) + " повреждён: в нём " + std::to_string(bytes.size()) +
+                          " байт вместо " + std::to_string(kUndoIndexSize) + ".");
   }
   const UndoIndex index{GetInt32(bytes.data()), GetInt32(bytes.data() + 4)};
-  if (index.count < 0 || index.current < 0 || index.current > index.count || index.count > kMaxUndoSnapshots) {
-    throw FileFormatError("Файл " + PathText(Home().UndoIndex()) + " повреждён: число снимков " +
+  if (index.count < 0 || index.current < 0 || index.current > index.count ||
+      index.count > kMaxUndoSnapshots) {
+    throw FileFormatError("Файл " + PathText(file) + " повреждён: число снимков " +
                           std::to_string(index.count) + ", текущий снимок " + std::to_string(index.current) +
                           " (снимков может быть от 0 до " + std::to_string(kMaxUndoSnapshots) +
                           ", текущий не больше их числа).");
   }
   return index;
+}
+
+// A store that was never reset holds nothing to undo.
+UndoIndex DrawingModel::ReadUndoIndex() {
+  std::error_code ec;
+  if (!fs::exists(Home().UndoIndex(), ec)) return {};
+  return DecodeUndoIndex(ReadFileBytes(Home().UndoIndex(), kUndoIndexSize), Home().UndoIndex());
 }
 
 // The index goes first: a crash before the snapshots are gone leaves an

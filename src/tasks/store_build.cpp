@@ -100,6 +100,10 @@ std::vector<std::string> BuildStore(const std::vector<std::filesystem::path>& so
   int folders = 1;
   std::vector<PreparedTask> prepared;
   for (const VariantSource& source : read) {
+    if (notes && !source.ranges.empty() && source.variantsLine == 0)
+      notes->push_back(
+          Place(source.file, source.ranges.front().line) +
+          ": предупреждение: диапазоны без строки variants дают один вариант (variants N — больше)");
     numbered.push_back(source.nominal);
     folders = std::max(folders, source.variants);
     prepared.push_back(Prepare(source, faults, notes));

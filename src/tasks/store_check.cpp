@@ -34,6 +34,7 @@ class Checker {
     }
     CheckDataPathLength();
     for (int section = 1; section <= kSectionCount; ++section) CheckSection(section);
+    if (tasks_.empty()) Problem(dataPath_ / "DRAW_files", "в хранилище нет ни одной задачи");
     CheckAnswers();
     for (StoreProblem& problem : CheckSolutionFiles(dataPath_))
       report_.problems.push_back(std::move(problem));
@@ -84,17 +85,17 @@ class Checker {
   }
 
   void CheckSection(int section) {
+    // A section without a folder is an empty one, as the program's index build sees it.
     const std::filesystem::path drawDir = ResolvePathIgnoringCase(DrawDir(dataPath_, section));
-    if (!std::filesystem::is_directory(drawDir)) {
-      Problem(drawDir, "нет папки раздела " + std::to_string(section));
-      return;
-    }
     const std::set<int> drawings = ListTasks(drawDir, section, ".vlk");
     const std::filesystem::path storyDir = ResolvePathIgnoringCase(StoryDir(dataPath_, section));
     const std::set<int> stories = ListTasks(storyDir, section, ".txt");
     const auto drawFile = [&](int number) { return drawDir / (TaskFileStem(section, number) + ".vlk"); };
     const auto storyFile = [&](int number) { return storyDir / (TaskFileStem(section, number) + ".txt"); };
-    if (drawings.empty()) Problem(drawDir, "в разделе " + std::to_string(section) + " нет ни одной задачи");
+    if (drawings.empty())
+      report_.warnings.push_back(
+          {drawDir, "в разделе " + std::to_string(section) +
+                        " нет задач: в программе сеанса (режим test) ему можно задать только 0"});
     const int count = static_cast<int>(drawings.size());
     for (int number = 1; number <= count; ++number)
       if (!drawings.count(number))
@@ -103,8 +104,8 @@ class Checker {
     for (int number : drawings) {
       CheckDrawing(drawFile(number));
       if (stories.count(number)) {
-        CheckStory(storyFile(number));
-        CheckAskedNames(storyFile(number), drawFile(number));
+        // A condition in another encoding is named for it alone: its bytes ask for no names yet.
+        if (CheckStory(storyFile(number))) CheckAskedNames(storyFile(number), drawFile(number));
       } else
         Problem(storyFile(number), "нет условия задачи");
       tasks_.insert({section, number});
@@ -128,20 +129,25 @@ class Checker {
     }
   }
 
-  void CheckStory(const std::filesystem::path& file) {
+  // Whether the condition's first line is text in code page 1251.
+  bool CheckStory(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     std::string first;
     if (!in || !std::getline(in, first)) {
       Problem(file, "пустое или нечитаемое условие");
-      return;
+      return false;
     }
     if (!first.empty() && first.back() == '\r') first.pop_back();
-    if (first.find_first_not_of(" \t") == std::string::npos) {
+    if (WithoutByteOrderMark(first).find_first_not_of(" \t") == std::string::npos) {
       Problem(file, "первая строка условия пуста");
-      return;
+      return false;
     }
     const bool wide = std::any_of(first.begin(), first.end(), [](char c) { return c & 0x80; });
-    if (wide && IsValidUtf8(first)) Problem(file, "условие записано в UTF-8, а нужна кодировка 1251");
+    if (wide && IsValidUtf8(first)) {
+      Problem(file, "условие записано в UTF-8, а нужна кодировка 1251");
+      return false;
+    }
+    return true;
   }
 
   void CheckAskedNames(const std::filesystem::path& story, const std::filesystem::path& drawing) {

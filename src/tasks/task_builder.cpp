@@ -221,7 +221,7 @@ void StatementRunner::Construction(const SourceConstruction& statement) {
   }
   if (!outcome.createdSomething) {
     const std::string note =
-        Place(task_.file, statement.line) + ": nothing created: " + std::string(def->nothingReason);
+        Place(task_.file, statement.line) + ": ничего не построено: " + std::string(def->nothingReason);
     if (mode_ == RunMode::kBuildEverything) throw SourceError(note);
     result_.notes.push_back(note);
   }

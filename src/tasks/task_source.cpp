@@ -127,6 +127,7 @@ class Parser {
 
   void Condition(std::string_view text) {
     if (text.empty()) Fail("пустое условие");
+    if (result_.conditionLine == 0) result_.conditionLine = line_;
     if (!result_.condition.empty()) result_.condition += ' ';
     result_.condition += text;
     const std::string back = Cp1251ToUtf8(Utf8ToCp1251(text));
@@ -313,7 +314,11 @@ std::string Place(const std::filesystem::path& file, int line) {
 std::string ReadSourceText(const std::filesystem::path& file) {
   std::ifstream in(file, std::ios::binary);
   if (!in) throw SourceError(file.string() + ": не удаётся открыть файл");
-  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  for (const std::string_view mark : {std::string_view("\xFF\xFE"), std::string_view("\xFE\xFF")})
+    if (text.compare(0, mark.size(), mark) == 0)
+      throw SourceError(Place(file, 1) + ": файл записан в UTF-16, а нужна кодировка UTF-8");
+  return std::string(WithoutByteOrderMark(text));
 }
 
 TaskSource ParseTaskSource(const std::filesystem::path& file) {
@@ -354,7 +359,8 @@ const char* PenStyleWord(int code) {
 }
 
 const char* SourceFormatHelp() {
-  return R"(Файл задачи: текст в UTF-8 с расширением .task, по одной команде в строке.
+  return R"(Файл задачи: текст в UTF-8 (метка порядка байтов в начале допускается) с
+расширением .task, по одной команде в строке.
 Пустые строки и строки, начинающиеся с #, пропускаются. Числа задаются в
 единицах модели (миллиметрах), с точкой или запятой и не более чем четырьмя
 знаками после неё. Поле чертежа: x от 0 до 260, y и z от 0 до 120.
@@ -430,7 +436,7 @@ const char* SourceFormatHelp() {
 условие задачи, как и заданные элементы. Построение, которое инструмент
 отклоняет (например, точка и прямая на разных плоскостях проекций), — ошибка
 с сообщением программы; если инструмент ничего не построил (нет пересечения),
-печатается предупреждение «nothing created».
+печатается предупреждение «ничего не построено».
 
 Имя точки или окружности: латинская буква, необязательная буква или цифра и
 знак проекции последним: " (фронтальная), ' (горизонтальная), * (на оси);
@@ -446,11 +452,18 @@ const char* SourceFormatHelp() {
   variants N                      число вариантов задачи, 1..99 (по умолчанию 1)
   point A 200..220 10..20 15      диапазон НИЗ..ВЕРХ вместо числа в point
   circle R1" O" 25..35            и вместо радиуса окружности
+  value r 20..30                  именованное значение (имя из строчных латинских
+                                  букв, цифр и _): одно число варианта для всех
+                                  r, стоящих ниже на месте числа в point или
+                                  радиуса в circle (две окружности сферы:
+                                  circle R1" O" r и circle R2' O' r)
   condition ... {A.x} {A.y} {A.z} координата точки A в этом варианте (с запятой,
-                                  без лишних нулей): «на высоте {K.z} мм»
+                                  без лишних нулей): «на высоте {K.z} мм»;
+                                  {r} — значение r: «сфера радиуса {r} мм»
 Вариант k берёт из каждого диапазона число, кратное 0,5, по разделу, задаче,
 номеру k и месту диапазона в файле: один и тот же файл на любой машине даёт
 одни и те же варианты, и варианты по возможности не повторяют друг друга.
+Диапазоны без строки variants дают один вариант; build об этом предупреждает.
 Ответ каждого варианта строят его же построения (solution и answer ИМЯ). Если
 в каком-нибудь варианте построение отклонено или ничего не построило, ничего
 не записывается, а ошибка называет вариант и его числа:

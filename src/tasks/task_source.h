@@ -73,6 +73,7 @@ struct TaskSource {
   int section = 0;
   int task = 0;
   std::string condition;  // UTF-8, one line
+  int conditionLine = 0;  // its first `condition` line
   std::vector<SourcePoint> points;
   std::vector<SourceLine> lines;
   std::vector<SourceCircle> circles;

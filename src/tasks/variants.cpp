@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
 
 #include "model/projection.h"
 #include "session/store/store_variant.h"
@@ -50,12 +51,24 @@ std::string JoinLines(const std::vector<std::string>& lines) {
   return text;
 }
 
-// A {NAME.AXIS} of a condition; `problem` is set when the braces hold something else.
+constexpr const char* kReferenceForms =
+    "ожидается {ИМЯ.x}, {ИМЯ.y}, {ИМЯ.z} или {ЗНАЧЕНИЕ} (из строки value)";
+
+// A named value's name: a small Latin letter, then small Latin letters, digits
+// or "_", and no pen style word; element names are capitals or carry a mark.
+bool IsValueName(std::string_view name) {
+  const auto letter = [](char c) { return c >= 'a' && c <= 'z'; };
+  if (name.empty() || !letter(name[0]) || PenStyleFromWord(name)) return false;
+  return std::all_of(name.begin(), name.end(),
+                     [&](char c) { return letter(c) || (c >= '0' && c <= '9') || c == '_'; });
+}
+
+// A {NAME.AXIS} or {VALUE} of a condition; `problem` is set when the braces hold something else.
 struct Reference {
   std::size_t begin = 0;
   std::size_t end = 0;  // past the closing brace
   std::string name;
-  char axis = 0;
+  char axis = 0;  // 0: a named value
   std::string problem;
 };
 
@@ -64,9 +77,12 @@ std::vector<Reference> ReferencesIn(std::string_view text) {
   for (std::size_t open = text.find('{'); open != std::string_view::npos; open = text.find('{', open + 1)) {
     Reference reference;
     reference.begin = open;
-    const std::size_t close = text.find('}', open);
-    if (close == std::string_view::npos) {
-      reference.problem = "после «{» нет «}»";
+    const std::size_t close = text.find_first_of("{}", open + 1);
+    if (close == std::string_view::npos || text[close] == '{') {
+      // What was meant to be closed: up to the next blank or brace.
+      const std::size_t cut = std::min(text.find_first_of(" \t{", open + 1), text.size());
+      reference.problem =
+          "«" + std::string(text.substr(open, cut - open)) + "» без закрывающей «}»: " + kReferenceForms;
       references.push_back(reference);
       break;
     }
@@ -74,8 +90,10 @@ std::vector<Reference> ReferencesIn(std::string_view text) {
     const std::string_view inside = text.substr(open + 1, close - open - 1);
     const std::size_t dot = inside.rfind('.');
     const std::string_view axis = dot == std::string_view::npos ? std::string_view() : inside.substr(dot + 1);
-    if (dot == std::string_view::npos || dot == 0 || (axis != "x" && axis != "y" && axis != "z")) {
-      reference.problem = "«{" + std::string(inside) + "}»: ожидается {ИМЯ.x}, {ИМЯ.y} или {ИМЯ.z}";
+    if (dot == std::string_view::npos && IsValueName(inside)) {
+      reference.name = std::string(inside);
+    } else if (dot == std::string_view::npos || dot == 0 || (axis != "x" && axis != "y" && axis != "z")) {
+      reference.problem = "«{" + std::string(inside) + "}»: " + kReferenceForms;
     } else {
       reference.name = std::string(inside.substr(0, dot));
       reference.axis = axis[0];
@@ -84,6 +102,13 @@ std::vector<Reference> ReferencesIn(std::string_view text) {
     open = close;
   }
   return references;
+}
+
+// The range of the named value `name`.
+std::optional<std::size_t> NamedRange(const VariantSource& source, const std::string& name) {
+  for (std::size_t i = 0; i < source.ranges.size(); ++i)
+    if (source.ranges[i].named && source.ranges[i].label == name) return i;
+  return std::nullopt;
 }
 
 // The coordinate `axis` of the point with base name `name` as the source's point statements give it.
@@ -116,12 +141,19 @@ GridSpan GridOf(Fixed4 low, Fixed4 high) {
 }
 
 std::string WithValues(const VariantSource& source, const std::vector<Fixed4>& values) {
-  std::vector<std::string> lines = source.lines;
-  // From the last range back, so that the offsets of earlier ones on the same line stay true.
-  for (std::size_t i = source.ranges.size(); i-- > 0;) {
+  // Where each value goes: line, offset, length and the range it comes from.
+  std::vector<ValueUse> places = source.uses;
+  for (std::size_t i = 0; i < source.ranges.size(); ++i) {
     const SourceRange& range = source.ranges[i];
-    lines[range.lineIndex].replace(range.offset, range.length, FormatModelNumber(values[i]));
+    if (!range.named) places.push_back({i, range.lineIndex, range.offset, range.length});
   }
+  // From the last place back, so that the offsets of earlier ones on the same line stay true.
+  std::sort(places.begin(), places.end(), [](const ValueUse& a, const ValueUse& b) {
+    return std::tie(a.lineIndex, a.offset) > std::tie(b.lineIndex, b.offset);
+  });
+  std::vector<std::string> lines = source.lines;
+  for (const ValueUse& place : places)
+    lines[place.lineIndex].replace(place.offset, place.length, FormatModelNumber(values[place.range]));
   return JoinLines(lines);
 }
 
@@ -157,18 +189,41 @@ class RangeReader {
     if (words.empty() || words[0].text[0] == '#') return;
     const std::string& keyword = words[0].text;
     if (keyword == "condition") return ConditionLine(line);
-    if (keyword == "variants") {
-      Variants(words);
+    if (keyword == "variants" || keyword == "value") {
+      if (keyword == "variants") Variants(words);
+      if (keyword == "value") Value(index, words);
       line.clear();  // the task parser knows no such statement
       return;
     }
     for (std::size_t at = 1; at < words.size(); ++at) {
-      if (words[at].text.find(kRangeMark) == std::string::npos) continue;
+      // `answer NAME` names a point, whatever the values are called.
+      const std::optional<std::size_t> named =
+          keyword == "answer" ? std::nullopt : NamedRange(result_, words[at].text);
+      const bool range = words[at].text.find(kRangeMark) != std::string::npos;
+      if (!named && !range) continue;
       if (!RangeAllowed(keyword, words.size(), at))
-        Fail("диапазон «" + words[at].text +
+        Fail(std::string(named ? "значение" : "диапазон") + " «" + words[at].text +
              "» допускается только вместо числа в команде point и радиуса в команде circle");
-      AddRange(index, words, at);
+      if (named)
+        result_.uses.push_back({*named, index, words[at].offset, words[at].text.size()});
+      else
+        AddRange(index, words, at);
     }
+  }
+
+  // "value NAME LO..HI": one range for every use of NAME.
+  void Value(std::size_t index, const std::vector<Word>& words) {
+    if (words.size() != 3 || words[2].text.find(kRangeMark) == std::string::npos)
+      Fail("ожидается value ИМЯ НИЗ..ВЕРХ");
+    const std::string& name = words[1].text;
+    if (!IsValueName(name))
+      Fail("имя значения «" + name +
+           "»: строчная латинская буква, затем строчные латинские буквы, цифры или _ "
+           "(не solid, dash, dot, dashdot, dashdotdot)");
+    if (NamedRange(result_, name)) Fail("значение " + name + " уже задано");
+    AddRange(index, words, 2);
+    result_.ranges.back().label = name;
+    result_.ranges.back().named = true;
   }
 
   static bool RangeAllowed(const std::string& keyword, std::size_t wordCount, std::size_t at) {
@@ -187,7 +242,8 @@ class RangeReader {
            "»: ожидается НИЗ..ВЕРХ, два числа не более чем с четырьмя знаками после запятой");
     if (*low > *high) Fail("диапазон «" + text + "»: нижняя граница больше верхней");
     if (GridOf(*low, *high).count == 0) Fail("в диапазоне «" + text + "» нет ни одного значения с шагом 0,5");
-    result_.ranges.push_back({line_, Label(words, at), *low, *high, index, words[at].offset, text.size()});
+    result_.ranges.push_back(
+        {line_, Label(words, at), *low, *high, false, index, words[at].offset, text.size()});
   }
 
   // "A.x" for a coordinate of point A, "R1" for a circle's radius.
@@ -203,7 +259,8 @@ class RangeReader {
   }
 
   void Variants(const std::vector<Word>& words) {
-    if (variantsLine_ != 0) Fail("число вариантов уже задано в строке " + std::to_string(variantsLine_));
+    if (result_.variantsLine != 0)
+      Fail("число вариантов уже задано в строке " + std::to_string(result_.variantsLine));
     if (words.size() != 2) Fail("ожидается variants N");
     const std::string& word = words[1].text;
     if (word.empty() || word.size() > 3 || word.find_first_not_of("0123456789") != std::string::npos ||
@@ -213,7 +270,7 @@ class RangeReader {
     if (count < 1 || count > kMaxVariants)
       Fail("число вариантов " + word + " вне пределов 1.." + std::to_string(kMaxVariants));
     result_.variants = count;
-    variantsLine_ = line_;
+    result_.variantsLine = line_;
   }
 
   void ConditionLine(const std::string& line) {
@@ -226,6 +283,11 @@ class RangeReader {
   void CheckReferences() {
     for (const auto& [line, reference] : references_) {
       line_ = line;
+      if (reference.axis == 0) {
+        if (!NamedRange(result_, reference.name))
+          Fail("{" + reference.name + "}: значение " + reference.name + " не задано строкой value");
+        continue;
+      }
       if (!PointCoordinate(result_.nominal, reference.name, reference.axis))
         Fail("{" + reference.name + "." + reference.axis + "}: координата " + reference.axis + " точки " +
              reference.name + " не задана командой point");
@@ -234,7 +296,6 @@ class RangeReader {
 
   VariantSource result_;
   std::vector<std::pair<int, Reference>> references_;
-  int variantsLine_ = 0;
   int line_ = 0;
 };
 
@@ -298,11 +359,15 @@ std::vector<Fixed4> VariantValues(const VariantSource& source, int variant) {
 }
 
 TaskSource TaskOfVariant(const VariantSource& source, int variant) {
-  TaskSource task = ParseTaskText(source.file, WithValues(source, VariantValues(source, variant)));
+  const std::vector<Fixed4> values = VariantValues(source, variant);
+  TaskSource task = ParseTaskText(source.file, WithValues(source, values));
   std::string condition;
   std::size_t copied = 0;
   for (const Reference& reference : ReferencesIn(task.condition)) {
-    const std::optional<Fixed4> value = PointCoordinate(task, reference.name, reference.axis);
+    const std::optional<std::size_t> named = NamedRange(source, reference.name);
+    const std::optional<Fixed4> value = reference.axis == 0
+                                            ? (named ? std::optional<Fixed4>(values[*named]) : std::nullopt)
+                                            : PointCoordinate(task, reference.name, reference.axis);
     if (!value) continue;  // checked when the source was read
     condition += task.condition.substr(copied, reference.begin - copied) + FormatModelNumber(*value);
     copied = reference.end;

@@ -3,8 +3,10 @@
 // radius may be a range LO..HI, and `variants N` says how many variants the
 // task has. Variant k takes each range's value from a fixed generator seeded
 // by the section, the task, k and the range's place in the source, so the
-// same source gives the same variants on every machine. A condition may name
-// a point's coordinate of its variant as {A.x}, {A.y} or {A.z}.
+// same source gives the same variants on every machine. A named value
+// `value r LO..HI` is one range that several numbers share: each `r` where a
+// range may stand takes its value. A condition may name a point's coordinate
+// of its variant as {A.x}, {A.y} or {A.z}, and a named value as {r}.
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -22,10 +24,21 @@ constexpr Fixed4 kVariantGrid = kFixedOne / 2;
 // One range of a source, in source order.
 struct SourceRange {
   int line = 0;
-  std::string label;  // "A.x" for a coordinate of point A, "R1" for the radius of circle R1
+  // "A.x" for a coordinate of point A, "R1" for the radius of circle R1, the
+  // name of a named value
+  std::string label;
   Fixed4 low = 0;
   Fixed4 high = 0;
+  bool named = false;         // a `value` line: its uses stand in the text instead
   std::size_t lineIndex = 0;  // where its text stands: line (from 0), offset and length
+  std::size_t offset = 0;
+  std::size_t length = 0;
+};
+
+// A named value where a number stands: the range it takes its value from.
+struct ValueUse {
+  std::size_t range = 0;
+  std::size_t lineIndex = 0;
   std::size_t offset = 0;
   std::size_t length = 0;
 };
@@ -35,7 +48,9 @@ struct VariantSource {
   std::filesystem::path file;
   std::vector<std::string> lines;  // the text, one entry a line
   int variants = 1;
+  int variantsLine = 0;  // the `variants` line, 0 when there is none
   std::vector<SourceRange> ranges;
+  std::vector<ValueUse> uses;
   TaskSource nominal;  // parsed with each range at its lowest value, the condition as written
 };
 

@@ -395,14 +395,12 @@ TEST_F(ClassReportTest, TwoWorkstationsWithOneNumberAreFlagged) {
   Station rybin(dir.path() / "c", "4", "ИС-21", "Рыбин");
   const auto run = Report({orlov.Path(), pavlov.Path(), rybin.Path()});
   EXPECT_EQ(run.status, 0) << run.err;
+  // One warning for the pair, not one from each side.
   EXPECT_NE(
       run.err.find("«" + orlov.Path() + "»: номер ЭВМ 3 есть и у рабочего места «" + pavlov.Path() + "»"),
       std::string::npos)
       << run.err;
-  EXPECT_NE(
-      run.err.find("«" + pavlov.Path() + "»: номер ЭВМ 3 есть и у рабочего места «" + orlov.Path() + "»"),
-      std::string::npos)
-      << run.err;
+  EXPECT_EQ(Occurrences(run.err, "номер ЭВМ 3 есть и у"), 1u) << run.err;
   const std::string index = Index();
   EXPECT_EQ(Occurrences(index, "<td class=\"n shared\""), 2u);
   EXPECT_NE(index.find("Номер ЭВМ 3 у нескольких рабочих мест: Орлов, Павлов."), std::string::npos);
@@ -410,6 +408,23 @@ TEST_F(ClassReportTest, TwoWorkstationsWithOneNumberAreFlagged) {
   EXPECT_NE(StudentPage(1).find(shared), std::string::npos);
   EXPECT_EQ(StudentPage(3).find(shared), std::string::npos);
   EXPECT_EQ(CsvLines(Csv()).size(), 4u);
+}
+
+TEST_F(ClassReportTest, AHomeNamedSeveralWaysIsOneWorkstation) {
+  Station orlov(dir.path() / "a", "3", "ИС-21", "Орлов");
+  orlov.Attempt(1, 1, true, "10_05_00");
+  Station pavlov(dir.path() / "b", "4", "ИС-21", "Павлов");
+  const fs::path link = dir.path() / "link-to-a";
+  fs::create_directory_symlink(orlov.Path(), link);
+  const auto run = Report({orlov.Path(), pavlov.Path(), orlov.Path(), link.u8string(),
+                           (dir.path() / "b" / ".." / "a").u8string(), orlov.Home().UserResult().u8string()});
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.err.find("номер ЭВМ"), std::string::npos) << run.err;
+  const std::vector<std::string> lines = CsvLines(Csv());
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[1].rfind("3,ИС-21,Орлов,", 0), 0u) << lines[1];
+  EXPECT_EQ(lines[2].rfind("4,ИС-21,Павлов,", 0), 0u) << lines[2];
+  EXPECT_NE(run.out.find("Рабочих мест в отчёте: 2, пропущено: 0."), std::string::npos) << run.out;
 }
 
 TEST_F(ClassReportTest, EachGroupEndsWithALineOfAverages) {

@@ -226,8 +226,12 @@ const StoreFault kStoreFaults[] = {
      "неправильное имя файла"},
     {"LeadingZero", [](const fs::path& s) { fs::rename(Draw(s, 1, "A5.vlk"), Draw(s, 1, "A05.vlk")); },
      "A05.vlk", "неправильное имя файла"},
-    {"NoSectionFolder", [](const fs::path& s) { fs::remove_all(s / "DRAW_files" / "Razdel_4"); }, "Razdel_4",
-     "нет папки раздела 4"},
+    {"NoTaskAtAll",
+     [](const fs::path& s) {
+       fs::remove_all(s / "DRAW_files");
+       fs::remove_all(s / "STORY_files");
+     },
+     "DRAW_files", "в хранилище нет ни одной задачи"},
     {"ShortDrawing", [](const fs::path& s) { fs::resize_file(Draw(s, 1, "A1.vlk"), 100); }, "A1.vlk",
      "длина файла 100 байт"},
     {"CountBeyondSlots",
@@ -379,6 +383,7 @@ const SourceFault kSourceFaults[] = {
     {"SolutionTwice", "section 1\ntask 1\ncondition У\nsolution\nsolution\nanswer 1 1 1\n", 5,
      "solution уже задан"},
     {"AnswerNameWithAMark", "section 1\ntask 1\ncondition У\nanswer K\"\n", 4, "answer ИМЯ"},
+    {"Utf16", "\xFF\xFEs\0e\0c\0"sv, 1, "файл записан в UTF-16, а нужна кодировка UTF-8"},
 };
 
 class BadSource : public ::testing::TestWithParam<SourceFault> {};
@@ -435,6 +440,28 @@ TEST_P(RunAndBuildFault, IsRefusedByBothWithOneMessage) {
 
 INSTANTIATE_TEST_SUITE_P(Faults, RunAndBuildFault, ::testing::ValuesIn(kRunAndBuildFaults),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// Several editors start UTF-8 with a byte order mark: it is the encoding's, not the first command's.
+TEST(BuildStore, ReadsASourceThatStartsWithAByteOrderMark) {
+  TempDir dir;
+  WriteBytes(dir.path() / "a.task", std::string(kUtf8ByteOrderMark) + kGood);
+  const fs::path store = dir.path() / "TASKS";
+  const CliResult build = RunCli({"build", (dir.path() / "a.task").string(), store.string()});
+  ASSERT_EQ(build.status, 0) << build.output;
+  EXPECT_EQ(Cp1251ToUtf8(ReadBytes(store / "STORY_files" / "Razdel_1" / "A1.txt")), "Условие\r\n");
+  EXPECT_EQ(RunCli({"run", (dir.path() / "a.task").string()}).status, 0);
+}
+
+// A condition saved in UTF-8 is named for its encoding; its bytes are not read as the names it asks for.
+TEST_F(BundledStore, AConditionInUtf8IsNamedForItsEncodingAlone) {
+  const fs::path copy = Copy();
+  WriteBytes(Story(copy, 1, "A1.txt"), std::string(kUtf8ByteOrderMark) + "Найдите точку K на прямой AB\r\n");
+  const CliResult result = RunCli({"check", copy.string()});
+  EXPECT_EQ(result.status, 1) << result.output;
+  EXPECT_NE(result.output.find("A1.txt: условие записано в UTF-8, а нужна кодировка 1251"), std::string::npos)
+      << result.output;
+  EXPECT_EQ(result.output.find("условие просит точку"), std::string::npos) << result.output;
+}
 
 TEST(BuildStore, RefusesGapsAndRepeatedTasksAcrossFilesAndKeepsTheOldStore) {
   TempDir dir;
@@ -515,7 +542,7 @@ TEST(Cli, ExplainsItselfAndRefusesUnknownCommands) {
        {"build", "check", "show", "point A\" X Z", "circle", "answer X Y Z", "run [--counts]",
         "show [--counts]", "answer ИМЯ", "solution", "parallel НОВАЯ P A B CX CY",
         "vcross-circle НОВАЯ1 НОВАЯ2 P R", "hcross НОВАЯ P A B", "segment НОВАЯ A B ДЛИНА",
-        "angle-line НОВАЯ P A B УГОЛ", "nothing created"})
+        "angle-line НОВАЯ P A B УГОЛ", "ничего не построено"})
     EXPECT_NE(help.output.find(piece), std::string::npos) << piece;
   EXPECT_EQ(RunCli({"frobnicate"}).status, 2);
   EXPECT_EQ(RunCli({"check"}).status, 2);
@@ -588,7 +615,7 @@ TEST(RunSource, RefusalsCarryTheProgramsMessageAndNothingCreatedIsOnlyNoted) {
              "answer 1 1 1\n");
   const CliResult result = RunCli({"run", "--counts", source.string()});
   EXPECT_EQ(result.status, 1) << result.output;
-  EXPECT_NE(result.output.find(source.string() + ":9: nothing created: "), std::string::npos)
+  EXPECT_NE(result.output.find(source.string() + ":9: ничего не построено: "), std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find(source.string() + ":10: " + ErrorMessage(10) + "\n"), std::string::npos)
       << result.output;
@@ -600,7 +627,7 @@ TEST(RunSource, RefusalsCarryTheProgramsMessageAndNothingCreatedIsOnlyNoted) {
              "line A\" B\"\nline A' B'\npoint K\" 137 57\nvcross K' K\" A' B'\nanswer 1 1 1\n");
   const CliResult quiet = RunCli({"run", source.string()});
   EXPECT_EQ(quiet.status, 0) << quiet.output;
-  EXPECT_NE(quiet.output.find(":9: nothing created: "), std::string::npos) << quiet.output;
+  EXPECT_NE(quiet.output.find(":9: ничего не построено: "), std::string::npos) << quiet.output;
 }
 
 // The segment and line-at-angle statements run their tools: the counts the tools store (the tools' tables of
@@ -637,7 +664,7 @@ TEST(RunSource, SegmentAndAngleLineRefusalsAndSilencesCarryTheirLines) {
   EXPECT_EQ(result.status, 1) << result.output;
   EXPECT_NE(result.output.find(source.string() + ":9: " + ErrorMessage(13) + "\n"), std::string::npos)
       << result.output;
-  EXPECT_NE(result.output.find(source.string() + ":10: nothing created: "), std::string::npos)
+  EXPECT_NE(result.output.find(source.string() + ":10: ничего не построено: "), std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find(source.string() + ":11: " + ErrorMessage(10) + "\n"), std::string::npos)
       << result.output;
@@ -717,9 +744,9 @@ TEST(CheckStore, WithTheSourcesReRunsSolutionsAndReportsAStaleAnswer) {
   WriteBytes(dir.path() / "src" / "a.task", kConstructed);
   const fs::path store = dir.path() / "TASKS";
   ASSERT_EQ(RunCli({"build", (dir.path() / "src").string(), store.string()}).status, 0);
-  // (A one-task store lacks the other sections, so the check as a whole reports problems anyway.)
   const std::string mismatch = "решение даёт";
   const CliResult fresh = RunCli({"check", store.string(), (dir.path() / "src").string()});
+  EXPECT_EQ(fresh.status, 0) << fresh.output;
   EXPECT_EQ(fresh.output.find(mismatch), std::string::npos) << fresh.output;
 
   const fs::path answerFile = store / "ANSWER_files" / "answer.dat";
@@ -779,7 +806,7 @@ TEST(CrossingStatements, RunTheToolsAndPrintTheMeasures) {
        })
     EXPECT_NE(result.output.find(line), std::string::npos) << line << result.output;
   EXPECT_LT(result.output.find("Расстояние"), result.output.find("Угол")) << result.output;
-  EXPECT_EQ(result.output.find("nothing created"), std::string::npos) << result.output;
+  EXPECT_EQ(result.output.find("ничего не построено"), std::string::npos) << result.output;
 }
 
 TEST(CrossingStatements, RefusalsAndEmptyCrossingsNameTheirLine) {
@@ -794,18 +821,18 @@ TEST(CrossingStatements, RefusalsAndEmptyCrossingsNameTheirLine) {
              "cross-line-circle 1\" 2\" A\" B\" R2\"\n"  // 14: the line misses R2"
              "cross-circles 3\" 4\" R1\" R2\"\n"         // 15: circles apart
              "distance A\" B'\n"                         // 16: points of different planes
-             "angle A\" B\" A\" B\"\n"                   // 17: a measure, never "nothing created"
+             "angle A\" B\" A\" B\"\n"  // 17: a measure, never "ничего не построено"
              "answer 1 1 1\n");
   const CliResult result = RunCli({"run", source.string()});
   EXPECT_EQ(result.status, 1) << result.output;
   const std::string at = source.string() + ":";
   EXPECT_NE(result.output.find(at + "12: " + ErrorMessage(10) + "\n"), std::string::npos) << result.output;
-  EXPECT_NE(result.output.find(at + "13: nothing created: прямые параллельны\n"), std::string::npos)
+  EXPECT_NE(result.output.find(at + "13: ничего не построено: прямые параллельны\n"), std::string::npos)
       << result.output;
-  EXPECT_NE(result.output.find(at + "14: nothing created: прямая не пересекает окружность\n"),
+  EXPECT_NE(result.output.find(at + "14: ничего не построено: прямая не пересекает окружность\n"),
             std::string::npos)
       << result.output;
-  EXPECT_NE(result.output.find(at + "15: nothing created: окружности не пересекаются"), std::string::npos)
+  EXPECT_NE(result.output.find(at + "15: ничего не построено: окружности не пересекаются"), std::string::npos)
       << result.output;
   EXPECT_NE(result.output.find(at + "16: " + ErrorMessage(10) + "\n"), std::string::npos) << result.output;
   EXPECT_EQ(result.output.find(at + "17:"), std::string::npos) << result.output;

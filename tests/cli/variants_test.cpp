@@ -226,9 +226,27 @@ INSTANTIATE_TEST_SUITE_P(
         VariantFault{"AxisThePointLacks", "condition в {A.y}\npoint A\" 30 40\nanswer 1 1 1\n", 4,
                      "{A.y}: координата y точки A не задана"},
         VariantFault{"NoAxis", "condition в {A}\npoint A 30 20 40\nanswer 1 1 1\n", 4,
-                     "«{A}»: ожидается {ИМЯ.x}, {ИМЯ.y} или {ИМЯ.z}"},
-        VariantFault{"UnclosedBrace", "condition в {A.x\npoint A 30 20 40\nanswer 1 1 1\n", 4,
-                     "после «{» нет «}»"}),
+                     "«{A}»: ожидается {ИМЯ.x}, {ИМЯ.y}, {ИМЯ.z} или {ЗНАЧЕНИЕ}"},
+        VariantFault{"UnknownValue", "condition в {q}\npoint A 30 20 40\nanswer 1 1 1\n", 4,
+                     "{q}: значение q не задано строкой value"},
+        VariantFault{"NeitherAxisNorName", "condition в {A-1}\npoint A 30 20 40\nanswer 1 1 1\n", 4,
+                     "«{A-1}»: ожидается {ИМЯ.x}, {ИМЯ.y}, {ИМЯ.z} или {ЗНАЧЕНИЕ} (из строки value)"},
+        VariantFault{"UnclosedBrace", "condition в {A.x мм\npoint A 30 20 40\nanswer 1 1 1\n", 4,
+                     "«{A.x» без закрывающей «}»: ожидается {ИМЯ.x}"},
+        VariantFault{"UnclosedBraceBeforeAnother",
+                     "condition в {A.x мм, {A.z}\npoint A 30 20 40\nanswer 1 1 1\n", 4,
+                     "«{A.x» без закрывающей «}»"},
+        VariantFault{"ValueWithoutRange", "value r 20\n", 4, "ожидается value ИМЯ НИЗ..ВЕРХ"},
+        VariantFault{"ValueNamedLikeANumber", "value 2r 20..30\n", 4, "имя значения «2r»"},
+        VariantFault{"ValueNamedInCapitals", "value R 20..30\n", 4,
+                     "имя значения «R»: строчная латинская буква"},
+        VariantFault{"ValueNamedLikeAPenStyle", "value dash 20..30\n", 4, "имя значения «dash»"},
+        VariantFault{"ValueTwice", "value r 20..30\nvalue r 10..20\n", 5, "значение r уже задано"},
+        VariantFault{"ValueEmptyRange", "value r 20,1..20,2\n", 4, "в диапазоне «20,1..20,2» нет ни одного"},
+        VariantFault{
+            "ValueWhereNoRangeMayStand",
+            "value r 20..30\npoint A 30 20 40\npoint B 60 10 10\nsegment C\" A\" B\" r\n", 7,
+            "значение «r» допускается только вместо числа в команде point и радиуса в команде circle"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // A source in which some variants put A" beyond the field (x over 260) and some leave the link line through
@@ -269,7 +287,7 @@ TEST(VariantBuild, OneFailingVariantWritesNothingAndIsNamedWithItsNumbers) {
     ASSERT_NE(at, std::string::npos) << named << " in:\n" << run.err;
     const std::string line = run.err.substr(at, run.err.find('\n', at) - at);
     EXPECT_NE(line.find(numbers), std::string::npos) << line;
-    EXPECT_NE(line.find(values[0] > ToFixed(260) ? "ошибка 2" : "nothing created"), std::string::npos)
+    EXPECT_NE(line.find(values[0] > ToFixed(260) ? "ошибка 2" : "ничего не построено"), std::string::npos)
         << line;
   }
   EXPECT_GT(failing, 0) << "the ranges must make some variants fail";
@@ -330,9 +348,9 @@ TEST_F(VariantStoreBuild, WritesOneWholeStorePerVariantAndRepeatsShorterTasksInT
   EXPECT_NE(ReadBytes(Folder(2) / "DRAW_files" / "Razdel_1" / "A1.vlk"),
             ReadBytes(Folder(1) / "DRAW_files" / "Razdel_1" / "A1.vlk"));
 
-  // The check goes through every folder, and with the sources re-runs each variant's solution. (A store
-  // without sections 3 to 5 has problems of its own anyway.)
+  // The check goes through every folder, and with the sources re-runs each variant's solution.
   const testing::CliRun fresh = Tool({"check", Store().string(), (dir.path() / "src").string()});
+  EXPECT_EQ(fresh.status, 0) << fresh.out;
   EXPECT_EQ(fresh.out.find("решение даёт"), std::string::npos) << fresh.out;
   EXPECT_NE(fresh.out.find((Folder(4) / "DRAW_files").string()), std::string::npos) << fresh.out;
   auto answers = ReadAnswers(Folder(2) / "ANSWER_files" / "answer.dat");
@@ -340,9 +358,9 @@ TEST_F(VariantStoreBuild, WritesOneWholeStorePerVariantAndRepeatsShorterTasksInT
   WriteAnswers(Folder(2) / "ANSWER_files" / "answer.dat", answers);
   const testing::CliRun checked = Tool({"check", Store().string(), (dir.path() / "src").string()});
   EXPECT_EQ(checked.status, 1);
-  EXPECT_NE(checked.out.find("two.task:6: variant 2: задача A1: в хранилище ответ"), std::string::npos)
+  EXPECT_NE(checked.out.find("two.task:6: variant-2: задача A1: в хранилище ответ"), std::string::npos)
       << checked.out;
-  EXPECT_EQ(checked.out.find("variant 1: задача A1"), std::string::npos) << checked.out;
+  EXPECT_EQ(checked.out.find("variant-1: задача A1"), std::string::npos) << checked.out;
 
   fs::remove(Folder(3) / "STORY_files" / "Razdel_2" / "B1.txt");
   const testing::CliRun broken = Tool({"check", Store().string()});
@@ -382,13 +400,60 @@ TEST_F(VariantStoreBuild, RunPrintsTheChosenNumbersFirst) {
   const testing::CliRun counts = Tool({"run", "--variant", "2", "--counts", two.string()});
   EXPECT_EQ(counts.out.substr(0, counts.out.find('\n')), second.out.substr(0, second.out.find('\n')));
   EXPECT_EQ(Tool({"run", two.string()}).out.substr(0, 10), "variant 1:");
-  EXPECT_EQ(Tool({"run", "--variant", "3", two.string()}).status, 1);
+  // As build puts it in variant-3: a task of two variants repeats the first there.
+  const testing::CliRun third = Tool({"run", "--variant", "3", two.string()});
+  EXPECT_EQ(third.status, 0) << third.err;
+  EXPECT_EQ(third.out, Tool({"run", "--variant", "1", two.string()}).out);
+  EXPECT_NE(third.err.find("в папке variant-3 её вариант 1"), std::string::npos) << third.err;
   EXPECT_EQ(Tool({"run", "--variant", "0", two.string()}).status, 2);
   EXPECT_EQ(Tool({"run", "--variant", two.string()}).status, 2);
   const testing::CliRun plain = Tool({"run", (dir.path() / "src" / "plain.task").string()});
   EXPECT_EQ(plain.out.find("variant"), std::string::npos) << plain.out;
   EXPECT_EQ(Tool({"run", "--variant", "1", (dir.path() / "src" / "plain.task").string()}).out.substr(0, 11),
             "variant 1:\n");
+  const testing::CliRun plainThird =
+      Tool({"run", "--variant", "3", (dir.path() / "src" / "plain.task").string()});
+  EXPECT_EQ(plainThird.status, 0) << plainThird.err;
+  EXPECT_EQ(plainThird.out.substr(0, 11), "variant 1:\n");
+  EXPECT_NE(plainThird.out.find("point C\" 50 40\n"), std::string::npos) << plainThird.out;
+}
+
+TEST_F(VariantStoreBuild, RangesWithoutAVariantsLineBuildOneVariantWithAWarning) {
+  WriteBytes(dir.path() / "src" / "four.task",
+             "section 1\ntask 2\ncondition Найдите.\npoint B 100 40 30..40\nanswer 10 10 10\n");
+  fs::remove(dir.path() / "src" / "two.task");
+  WriteBytes(dir.path() / "src" / "two.task",
+             "section 1\ntask 1\ncondition А.\npoint A 100 20 30\nanswer A\n");
+  const testing::CliRun built = Tool({"build", (dir.path() / "src").string(), Store().string()});
+  ASSERT_EQ(built.status, 0) << built.err;
+  EXPECT_NE(built.err.find("four.task:4: предупреждение: диапазоны без строки variants дают один вариант"),
+            std::string::npos)
+      << built.err;
+  EXPECT_EQ(built.err.find("предупреждение"), built.err.rfind("предупреждение")) << built.err;
+  EXPECT_FALSE(fs::exists(Folder(1)));
+}
+
+// A sphere: its two outlines share one radius, which the condition names.
+TEST(VariantSource, ANamedValueIsOneNumberForEveryUseAndTheCondition) {
+  const VariantSource source = ParseVariantText(
+      "s.task",
+      "section 3\ntask 4\nvariants 6\nvalue r 20..30\ncondition Сфера радиуса {r} мм с центром O.\n"
+      "point O 130 60 50\ncircle R1\" O\" r\ncircle R2' O' r dash\nanswer 130 60 50\n");
+  ASSERT_EQ(source.ranges.size(), 1u);
+  EXPECT_EQ(source.ranges[0].label, "r");
+  std::set<Fixed4> radii;
+  for (int variant = 1; variant <= 6; ++variant) {
+    const Fixed4 r = VariantValues(source, variant)[0];
+    const TaskSource task = TaskOfVariant(source, variant);
+    ASSERT_EQ(task.circles.size(), 2u);
+    EXPECT_EQ(task.circles[0].radius, r);
+    EXPECT_EQ(task.circles[1].radius, r);
+    EXPECT_EQ(task.circles[1].penStyle, *PenStyleFromWord("dash"));
+    EXPECT_EQ(task.condition, "Сфера радиуса " + FormatModelNumber(r) + " мм с центром O.");
+    EXPECT_EQ(DescribeVariant(source, VariantValues(source, variant), " "), "r=" + FormatModelNumber(r));
+    radii.insert(r);
+  }
+  EXPECT_GT(radii.size(), 1u);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "model/drawing_model.h"
 #include "model/file_error.h"
+#include "model/undo_index.h"
 #include "support/drawing_fixture.h"
 #include "support/test_home.h"
 
@@ -84,7 +85,7 @@ TEST_F(Undo, UndoAfterOneCommandGivesTheTaskDrawingBack) {
   ASSERT_EQ(d.pointCount, 1);
   EXPECT_EQ(d.points[0].condition, 1);
   EXPECT_EQ(t.canvas.Starting("fill").size(), 1u);  // redrawn
-  m.UndoLastChange({});                               // nothing left: no change
+  m.UndoLastChange({});                             // nothing left: no change
   ExpectIndex(1, 0);
 }
 
@@ -131,10 +132,24 @@ TEST_F(Undo, CorruptIndexIsAFormatError) {
   for (const auto& bytes : bad) {
     WriteBytes(t.home.UndoIndex(), bytes);
     EXPECT_THROW(m.ReadUndoIndex(), FileFormatError);
+    EXPECT_THROW(DecodeUndoIndex(std::vector<std::uint8_t>(bytes.begin(), bytes.end()), t.home.UndoIndex()),
+                 FileFormatError);
     EXPECT_THROW(Construct("A\"", 100), FileFormatError);
     EXPECT_EQ(FileBytes(t.home.UndoIndex()), bytes);
     EXPECT_TRUE(Names().empty());
   }
+}
+
+// The checks in memory read what the file reader reads: the first 8 bytes.
+TEST_F(Undo, TheIndexDecodedInMemoryIsTheOneTheFileGives) {
+  const std::vector<std::uint8_t> bytes = {3, 0, 0, 0, 2, 0, 0, 0, 0x7F};
+  WriteBytes(t.home.UndoIndex(), std::vector<char>(bytes.begin(), bytes.end()));
+  const UndoIndex fromFile = m.ReadUndoIndex();
+  const UndoIndex inMemory = DecodeUndoIndex(bytes, t.home.UndoIndex());
+  EXPECT_EQ(inMemory.count, 3);
+  EXPECT_EQ(inMemory.current, 2);
+  EXPECT_EQ(fromFile.count, inMemory.count);
+  EXPECT_EQ(fromFile.current, inMemory.current);
 }
 
 TEST_F(Undo, FullStoreStartsAgainInsteadOfWritingAnIndexNoReaderAccepts) {

@@ -106,6 +106,23 @@ TEST_F(IniFile, TeachersFileKeepsEveryLineButTheOneWritten) {
   EXPECT_EQ(ini.Read("System", "BasePath"), "D:\\Задачи");
 }
 
+// Settings held in memory read and write the very bytes the file would hold.
+TEST_F(IniFile, SettingsInMemoryHoldTheBytesOfTheFile) {
+  const std::string before = "; \xCA\r\n[work]\r\n  TIME = 45 \r\nName=\"\xD1\"\n[User]\nX=1";
+  WriteBytes(file, before);
+  std::string bytes = before;
+  IniSettings memory(bytes);
+  for (SettingsStore* settings : {static_cast<SettingsStore*>(&ini), static_cast<SettingsStore*>(&memory)}) {
+    settings->Write("Work", "Time", "30");
+    settings->Write("Work", "Name", "Котов");
+    settings->Write("Clock", "Begin", "10:00:00");
+  }
+  EXPECT_EQ(bytes, ReadBytes(file));
+  EXPECT_EQ(memory.Read("Work", "Name"), "Котов");
+  EXPECT_EQ(memory.Read("User", "X"), "1");
+  EXPECT_EQ(memory.Read("Clock", "Begin"), ini.Read("Clock", "Begin"));
+}
+
 TEST_F(IniFile, UnixLineEndsAndAMissingLastLineEndStay) {
   WriteBytes(file, "[Hint]\nShowHint=1\n[Color]\nFon=clWhite");
   ini.Write("Color", "Line", "clRed");

@@ -52,9 +52,10 @@ TEST_P(VariantFolders, AreCountedOrRefusedNamingTheFolder) {
     CountVariantFolders(dir.path());
     ADD_FAILURE() << "accepted";
   } catch (const FileError& error) {
-    EXPECT_NE(std::string(error.what()).find((dir.path() / GetParam().named).string() + "»"),
-              std::string::npos)
-        << error.what();
+    const std::string message = error.what();
+    EXPECT_NE(message.find("«" + (dir.path() / GetParam().named).string() + "»"), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find("««"), std::string::npos) << message;
   }
 }
 
@@ -71,8 +72,13 @@ INSTANTIATE_TEST_SUITE_P(
         VariantFolderCase{"AnyCaseOfThePrefix", {"Variant-1", "VARIANT-2"}, 2, ""},
         VariantFolderCase{
             "OtherNamesAndFilesAreNoVariants", {"variant-1", "variant-old", "variant-2!", "variants"}, 1, ""},
-        VariantFolderCase{"GapNamesTheFolderAfterIt", {"variant-1", "variant-3"}, -1, "variant-3"},
-        VariantFolderCase{"NoFirst", {"variant-2"}, -1, "variant-2"},
+        VariantFolderCase{"GapNamesTheMissingFolder", {"variant-1", "variant-3"}, -1, "variant-2"},
+        VariantFolderCase{"GapOfTenNamesTheMissingFolder",
+                          {"variant-1", "variant-2", "variant-3", "variant-5", "variant-6", "variant-7",
+                           "variant-8", "variant-9", "variant-10"},
+                          -1,
+                          "variant-4"},
+        VariantFolderCase{"NoFirst", {"variant-2"}, -1, "variant-1"},
         VariantFolderCase{"Zero", {"variant-0", "variant-1"}, -1, "variant-0"},
         VariantFolderCase{"LeadingZero", {"variant-1", "variant-02"}, -1, "variant-02"},
         VariantFolderCase{"OneNumberTwice", {"variant-1", "Variant-1"}, -1, "variant-1"},

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <fstream>
 #include <map>
+#include <set>
 #include <system_error>
 
 #include "cli/report/report_class_page.h"
@@ -55,21 +56,29 @@ void SortByGroupAndSurname(std::vector<Workstation>& stations) {
   });
 }
 
-// Two folders with one workstation number: one was collected twice, or a
-// number was typed wrong at registration.
+// Two folders with one workstation number: a number typed wrong at
+// registration, or one home copied twice. Each pair is named once, on the
+// workstation that comes first.
 void FlagSharedNumbers(std::vector<Workstation>& stations) {
   std::map<std::string, std::vector<Workstation*>> byNumber;
   for (Workstation& station : stations) byNumber[station.computer].push_back(&station);
   for (auto& [number, sharing] : byNumber) {
     if (sharing.size() < 2) continue;
-    for (Workstation* station : sharing) {
-      station->numberShared = true;
-      for (const Workstation* other : sharing)
-        if (other != station)
-          station->warnings.push_back("номер ЭВМ " + number + " есть и у рабочего места " +
-                                      PathText(other->folder));
+    for (std::size_t first = 0; first < sharing.size(); ++first) {
+      sharing[first]->numberShared = true;
+      for (std::size_t second = first + 1; second < sharing.size(); ++second)
+        sharing[first]->warnings.push_back("номер ЭВМ " + number + " есть и у рабочего места " +
+                                           PathText(sharing[second]->folder));
     }
   }
+}
+
+// One name for a collected folder however it was given: through a link, with
+// "..", or as the home instead of its USER_RESULT.
+fs::path SameFolder(const fs::path& folder) {
+  std::error_code ec;
+  const fs::path canonical = fs::canonical(folder, ec);
+  return ec ? fs::absolute(folder).lexically_normal() : canonical;
 }
 
 // The store's folder of each workstation's variant. A session with variants
@@ -133,8 +142,11 @@ void CopyPictures(const Workstation& s, std::size_t row, const fs::path& out) {
 
 ClassReport CollectClass(const std::vector<fs::path>& folders, const std::optional<fs::path>& store) {
   ClassReport report;
+  std::set<fs::path> collected;  // each workstation once, however often it was named
   for (const fs::path& folder : folders) {
     WorkstationReading reading = ReadWorkstation(folder);
+    if (!collected.insert(SameFolder(reading.workstation ? reading.workstation->userResult : folder)).second)
+      continue;
     if (reading.workstation) {
       report.workstations.push_back(std::move(*reading.workstation));
     } else {

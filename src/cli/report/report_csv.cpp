@@ -2,12 +2,13 @@
 
 #include <vector>
 
+#include "model/cp1251.h"
+
 namespace epure::report {
 namespace {
 
 // Without it a spreadsheet set to a Russian locale reads the file as its
 // local code page and garbles every Cyrillic text.
-constexpr const char* kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
 // A text from a collected file opened by a spreadsheet must not become a formula.
 std::string SpreadsheetText(const std::string& text) {
@@ -36,7 +37,7 @@ std::string ClassCsv(const ClassReport& report) {
   for (int section = 1; section <= kSections; ++section)
     header.push_back("Раздел " + std::to_string(section));
   header.push_back("Вариант");
-  std::string csv = kUtf8ByteOrderMark + CsvLine(header);
+  std::string csv = std::string(kUtf8ByteOrderMark) + CsvLine(header);
   for (const Workstation& s : report.workstations) {
     std::vector<std::string> fields = {s.computer,
                                        SpreadsheetText(s.group),

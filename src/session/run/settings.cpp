@@ -71,13 +71,16 @@ struct Profile {
   bool cp1251 = true;
 };
 
-Profile LoadProfile(const std::filesystem::path& file) {
-  Profile profile;
+std::string ReadProfileBytes(const std::filesystem::path& file) {
   std::error_code error;
-  if (!std::filesystem::is_regular_file(file, error)) return profile;
+  if (!std::filesystem::is_regular_file(file, error)) return {};
   std::ifstream in(file, std::ios::binary);
   if (!in) throw FileError("Не удалось открыть файл настроек " + PathText(file) + ".");
-  std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  return std::string{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+Profile ProfileOf(std::string bytes) {
+  Profile profile;
   if (bytes.compare(0, kUtf8Mark.size(), kUtf8Mark) == 0) {
     bytes.erase(0, kUtf8Mark.size());
     profile.cp1251 = false;
@@ -160,15 +163,19 @@ std::string OneLine(std::string value) {
 
 IniSettings::IniSettings(std::filesystem::path file) : file_(std::move(file)) {}
 
+IniSettings::IniSettings(std::string& bytes) : memory_(&bytes) {}
+
+std::string IniSettings::Bytes() const { return memory_ ? *memory_ : ReadProfileBytes(file_); }
+
 std::optional<std::string> IniSettings::Read(const std::string& section, const std::string& key) const {
-  const Profile profile = LoadProfile(file_);
+  const Profile profile = ProfileOf(Bytes());
   const Place place = Find(profile, section, key);
   if (!place.key) return std::nullopt;
   return EntryOf(profile.lines[*place.key].text)->value;
 }
 
 void IniSettings::Write(const std::string& section, const std::string& key, const std::string& value) {
-  Profile profile = LoadProfile(file_);
+  Profile profile = ProfileOf(Bytes());
   const std::string ending = LineEndOf(profile);
   const Place place = Find(profile, section, key);
   std::vector<bool> changed(profile.lines.size(), false);
@@ -194,7 +201,10 @@ void IniSettings::Write(const std::string& section, const std::string& key, cons
     changed.insert(changed.begin() + static_cast<std::ptrdiff_t>(at), added.size(), true);
   }
   const std::string bytes = Serialise(profile, changed);
-  ReplaceFile(file_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
+  if (memory_)
+    *memory_ = bytes;
+  else
+    ReplaceFile(file_, reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size());
 }
 
 std::string ReadBasePath(const SettingsStore& settings) {

@@ -24,6 +24,10 @@ namespace epure {
 class IniSettings : public SettingsStore {
  public:
   explicit IniSettings(std::filesystem::path file);
+  // The same file held in `bytes`, which must outlive the settings: every
+  // read and write goes there instead of to a file. For whoever drives the
+  // reader and writer in memory (the fuzz target); the program never does.
+  explicit IniSettings(std::string& bytes);
 
   std::optional<std::string> Read(const std::string& section, const std::string& key) const override;
   // Throws FileError when the file cannot be written.
@@ -32,7 +36,10 @@ class IniSettings : public SettingsStore {
   const std::filesystem::path& File() const { return file_; }
 
  private:
+  std::string Bytes() const;  // the file's bytes, empty when it does not exist
+
   std::filesystem::path file_;
+  std::string* memory_ = nullptr;  // null when the settings are a file
 };
 
 // The stored path of the task store, or kNoBasePath.

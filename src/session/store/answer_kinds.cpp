@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "model/cp1251.h"
 #include "model/decimal_text.h"
 #include "model/elements.h"
 #include "model/file_error.h"
@@ -167,8 +168,7 @@ std::filesystem::path AnswerTextPath(const std::string& dataPath) {
 KindAnswerFile ParseAnswerText(const std::filesystem::path& file, std::string_view text) {
   KindAnswerFile result;
   result.file = file;
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (text.substr(0, kByteOrderMark.size()) == kByteOrderMark) text.remove_prefix(kByteOrderMark.size());
+  text = WithoutByteOrderMark(text);
   int number = 0;
   for (std::size_t start = 0; start < text.size();) {
     const std::size_t end = std::min(text.find('\n', start), text.size());

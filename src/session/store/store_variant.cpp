@@ -60,12 +60,14 @@ int CountVariantFolders(const std::filesystem::path& dataPath) {
   for (int place = 1; place <= count; ++place) {
     const VariantFolder& folder = folders[static_cast<std::size_t>(place - 1)];
     if (folder.number == place && folder.name.substr(kPrefixLength) == std::to_string(place)) continue;
-    throw FileError("Папка вариантов «" + PathText(dataPath / std::filesystem::u8path(folder.name)) +
-                    "» названа не по порядку: папки вариантов должны называться variant-1, variant-2 … "
-                    "variant-" +
-                    std::to_string(count) +
-                    " подряд, без пропусков и ведущих нулей. "
-                    "Соберите задачи заново или выберите другой путь к базе задач.");
+    const std::string found = PathText(dataPath / std::filesystem::u8path(folder.name));
+    const std::string fault = folder.number > place
+                                  ? "Нет папки вариантов " + PathText(dataPath / VariantFolderName(place)) +
+                                        ", а папка " + found + " есть"
+                                  : "Папка вариантов " + found + " названа не по порядку";
+    throw FileError(fault +
+                    ": папки вариантов должны называться variant-1, variant-2 … подряд, без пропусков и "
+                    "ведущих нулей. Соберите задачи заново или выберите другой путь к базе задач.");
   }
   return count;
 }

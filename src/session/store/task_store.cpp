@@ -233,8 +233,7 @@ std::string ReadConditionText(const std::filesystem::path& file) {
   if (in.bad()) throw FileError("Не удаётся прочитать файл условия задачи «" + ShownName(file) + "».");
   const std::size_t end = line.find('\r');
   if (end != std::string::npos) line.resize(end);
-  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
-  if (line.compare(0, kByteOrderMark.size(), kByteOrderMark) == 0) line.erase(0, kByteOrderMark.size());
+  line = std::string(WithoutByteOrderMark(line));
   return IsValidUtf8(line) ? line : Cp1251ToUtf8(line);
 }
 
