@@ -367,7 +367,7 @@ TEST_P(BadSolutionOrArchive, GivesANoteAndNoDiagnosisAndChangesNothingCollected)
   EXPECT_TRUE(HasNoteWith(page, GetParam().note)) << page;
   EXPECT_EQ(page.find("<ol class=\"steps\">"), std::string::npos) << page;
   EXPECT_EQ(page.find("solutions/"), std::string::npos);
-  EXPECT_FALSE(fs::exists(out() / "solutions"));
+  EXPECT_FALSE(fs::exists(out() / "solutions/1")) << "no overlay of the attempt is drawn";
   EXPECT_NE(page.find("<img src=\"images/1/1_1_10_10_00.jpg\""), std::string::npos)
       << "the picture still shows";
   EXPECT_EQ(FolderBytes(station.Home().UserResult()), collected) << "the report changed a collected file";

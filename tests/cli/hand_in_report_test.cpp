@@ -91,9 +91,10 @@ TEST_F(HandInReportTest, ADamagedHandInIsShownAsSuchAndTheOthersStillReported) {
   WriteBytes(folders[0] / "USER_RESULT/result.dat", results.substr(0, results.size() - 30));
   fs::remove(folders[1] / "USER_RESULT/IMAGES/3_1_10_12_00.jpg");
 
+  // The cut results file keeps its whole records: that workstation is reported too, with the damage named.
   const CliRun run = Report({Day().u8string()});
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(testing::CsvLines(Csv()).size(), 3u);
+  EXPECT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(testing::CsvLines(Csv()).size(), 4u);
   const std::string index = Index();
   EXPECT_NE(index.find("файл результатов повреждён"), std::string::npos);
   EXPECT_NE(index.find("сдача не завершена: нет файла USER_RESULT/IMAGES/3_1_10_12_00.jpg"),
