@@ -185,8 +185,9 @@ std::string SvgNumber(long double pixels) {
   return number == "-0" ? "0" : number;
 }
 
-std::string SvgEscaped(std::string_view text) {
+std::string EscapeMarkup(std::string_view text) {
   std::string escaped;
+  escaped.reserve(text.size());
   for (const char c : text) {
     switch (c) {
       case '&':
@@ -205,11 +206,17 @@ std::string SvgEscaped(std::string_view text) {
         escaped += "&#39;";
         break;
       default:
-        // Control characters have no place in XML text.
-        escaped += static_cast<unsigned char>(c) < 0x20 ? '?' : c;
+        escaped += c;
     }
   }
   return escaped;
+}
+
+std::string SvgEscaped(std::string_view text) {
+  std::string printable(text);
+  for (char& c : printable)
+    if (static_cast<unsigned char>(c) < 0x20) c = '?';
+  return EscapeMarkup(printable);
 }
 
 std::string ElementCaption(const ElementKey& key) {

@@ -30,7 +30,9 @@ struct SvgLook {
 std::string SvgColour(Colour colour);
 // A number of pixels with at most four decimals, without trailing zeros.
 std::string SvgNumber(long double pixels);
-// UTF-8 text with the characters XML gives a meaning escaped.
+// Text with the characters XML and HTML give a meaning escaped; nothing else changes.
+std::string EscapeMarkup(std::string_view text);
+// The same for SVG text, where control characters have no place either (each becomes '?').
 std::string SvgEscaped(std::string_view text);
 
 // "точка A\"", "прямая A\"B\"", "окружность R1'" (UTF-8).

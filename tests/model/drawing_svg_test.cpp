@@ -88,5 +88,11 @@ TEST_F(DrawingSvgTest, TheSolutionIsAHiddenLayerOfWhatItBuilt) {
   EXPECT_EQ(solutionPart.find("rx=\"100\""), std::string::npos);
 }
 
+TEST(MarkupEscaping, PagesKeepTheirLineBreaksWhileSvgTextLosesItsControlCharacters) {
+  const std::string text = "A<B & \"C\" 'D'\nE\tF";
+  EXPECT_EQ(EscapeMarkup(text), "A&lt;B &amp; &quot;C&quot; &#39;D&#39;\nE\tF");
+  EXPECT_EQ(SvgEscaped(text), "A&lt;B &amp; &quot;C&quot; &#39;D&#39;?E?F");
+}
+
 }  // namespace
 }  // namespace epure

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/drawing_svg.h"
 #include "session/records/attempt_overlay.h"
 
 namespace epure::report {
@@ -60,32 +61,7 @@ bool IsSafeCopyName(const std::string& name) {
 
 }  // namespace
 
-std::string EscapeHtml(const std::string& text) {
-  std::string escaped;
-  escaped.reserve(text.size());
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      case '\'':
-        escaped += "&#39;";
-        break;
-      default:
-        escaped += c;
-    }
-  }
-  return escaped;
-}
+std::string EscapeHtml(const std::string& text) { return EscapeMarkup(text); }
 
 std::string PageStart(const std::string& title, const std::string& head) {
   return "<!DOCTYPE html>\n<html lang=\"ru\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
