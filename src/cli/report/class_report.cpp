@@ -4,7 +4,6 @@
 #include <QLocale>
 #include <QString>
 #include <algorithm>
-#include <fstream>
 #include <map>
 #include <set>
 #include <system_error>
@@ -117,11 +116,9 @@ std::vector<TaskKey> AttemptedTasks(const std::vector<Workstation>& stations) {
   return keys;
 }
 
+// Whole or not at all: a watched class page reloads in the browser while the next one is written.
 void WriteFile(const fs::path& file, const std::string& text) {
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << text;
-  out.close();
-  if (!out) throw FileError("Не удалось записать " + PathText(file) + ".");
+  ReplaceFile(file, reinterpret_cast<const std::uint8_t*>(text.data()), text.size());
 }
 
 void CopyPictures(const Workstation& s, std::size_t row, const fs::path& out) {
