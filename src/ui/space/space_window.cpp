@@ -25,8 +25,8 @@ namespace {
 constexpr QSize kWindowSize{640, 590};
 constexpr QRect kPicturePlace{8, 30, 624, 480};
 constexpr QRect kUnfoldPlace{8, 518, 190, 28};
-constexpr QRect kHowToPlace{210, 514, 422, 18};
-constexpr QRect kLoosePlace{210, 532, 422, 52};
+constexpr QRect kHowToPlace{210, 512, 422, 30};
+constexpr QRect kLoosePlace{210, 544, 422, 40};
 const QString kCaption = QStringLiteral("Пространственная модель");
 const QString kUnfoldText = QStringLiteral("Совместить плоскости");
 const QString kHowTo =
@@ -145,6 +145,7 @@ TSPACE_FORM::TSPACE_FORM(AppContext& context, QWidget* parent)
   auto* howTo = new QLabel(kHowTo, frame.panel);
   howTo->setGeometry(kHowToPlace);
   howTo->setFont(PixelFont(11));
+  howTo->setWordWrap(true);
   loose_ = new QLabel(frame.panel);
   loose_->setObjectName(QStringLiteral("loose"));
   loose_->setGeometry(kLoosePlace);
