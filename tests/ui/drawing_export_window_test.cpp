@@ -28,8 +28,7 @@ struct DrawingExportMenu : ::testing::Test {
 
 TEST_F(DrawingExportMenu, HiddenWithoutTheTeachersLeave) {
   Open(false);
-  ASSERT_NE(Entry(), nullptr);
-  EXPECT_FALSE(Entry()->isVisible());
+  EXPECT_EQ(Entry(), nullptr);
 }
 
 TEST_F(DrawingExportMenu, WritesThePdfTheStudentNames) {

@@ -250,15 +250,16 @@ void TDRAW_FORM::BuildMenu() {
   popup_->setObjectName(QStringLiteral("PopupMenu1"));
   QMenu* tools = popup_->addMenu(QStringLiteral("Инструменты"));
   tools->setObjectName(QStringLiteral("N1"));
+  // Entries the teacher may withhold for a test are left out of the menu, shortcut and all.
   const bool spaceOffered = ReadSpaceModelOffered(context_.settings);
+  const bool exportAllowed = ReadDrawingExportAllowed(context_.settings);
   for (const MenuEntry& entry : MenuEntries()) {
     if (entry.command == Command::SpaceModel && !spaceOffered) continue;
+    if (entry.command == Command::SaveDrawingPdf && !exportAllowed) continue;
     QMenu* menu = entry.inToolsMenu ? tools : popup_;
     QAction* action = entry.caption ? menu->addAction(Text(entry.caption)) : menu->addSeparator();
     action->setObjectName(QString::fromLatin1(entry.name));
     if (!entry.caption) continue;
-    if (entry.command == Command::SaveDrawingPdf)
-      action->setVisible(ReadDrawingExportAllowed(context_.settings));
     if (*entry.shortcut) {
       action->setShortcut(QKeySequence(QString::fromLatin1(entry.shortcut)));
       action->setShortcutContext(Qt::WindowShortcut);
