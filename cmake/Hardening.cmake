@@ -14,6 +14,9 @@ set(EPURE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-sanitize-recover=all
 if(EPURE_SANITIZE OR EPURE_FUZZ)
   add_compile_options(${EPURE_SANITIZER_FLAGS})
   add_link_options(-fsanitize=address,undefined)
+  # The sanitizers' reports need file and line, nothing more: line tables
+  # alone build a fifth faster than full debugging information.
+  add_compile_options($<$<CXX_COMPILER_ID:Clang>:-gline-tables-only>)
 endif()
 
 if(EPURE_FUZZ)
@@ -23,6 +26,14 @@ if(EPURE_FUZZ)
   # Coverage for the fuzzer in every library; the targets add the fuzzer's main.
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
+
+# A target that no fuzz target links (the windows, the two programs, the
+# tests) goes without the fuzzer's coverage, which there only costs build time.
+function(epure_without_fuzzer_coverage target)
+  if(EPURE_FUZZ)
+    target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)
+  endif()
+endfunction()
 
 # Called at the end of the top-level CMakeLists, once the layers exist.
 function(epure_add_hardening_targets)
