@@ -163,13 +163,15 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
 
   // One generation written here gives its length on this machine; the kills
   // then fall anywhere within about two generations of the writer's start.
+  // On a loaded machine the writer may start late: a kill that finds no
+  // whole generation lengthens the pauses that follow, up to half a second.
   const auto started = std::chrono::steady_clock::now();
   WriteGeneration(t, settings, share, 1);
   const auto generation =
       std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - started);
+  constexpr long kLongestPause = 500000;
+  long longest = std::min(2 * static_cast<long>(generation.count()) + 1000, 50000L);
   std::mt19937 random(20261215);
-  std::uniform_int_distribution<long> pause(
-      0, std::min(2 * static_cast<long>(generation.count()) + 1000, 50000L));
   Seen seen = CheckAfterKill(t, settings, share, Seen{}, -1);
   int killedWhileWriting = 0;
   const int rounds = KillRounds();
@@ -184,13 +186,17 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
         _exit(3);
       }
     }
-    std::this_thread::sleep_for(std::chrono::microseconds(pause(random)));
+    std::this_thread::sleep_for(
+        std::chrono::microseconds(std::uniform_int_distribution<long>(0, longest)(random)));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the writer stopped by itself in round " << round;
     const Seen now = CheckAfterKill(t, settings, share, seen, round);
-    if (now.drawing >= start) ++killedWhileWriting;
+    if (now.drawing >= start)
+      ++killedWhileWriting;
+    else
+      longest = std::min(longest * 3 / 2, kLongestPause);
     seen = now;
   }
   // The kills must land among the writes, not all before the first one.
