@@ -331,8 +331,14 @@ TEST(DataPathChooser, CurrentFolderIsInSightWhenItOpens) {
     return current.isValid() && current.data().toString() == QStringLiteral("tasks") &&
            list->viewport()->rect().contains(list->visualRect(current));
   };
-  for (int wait = 0; wait < 100 && !inSight(); ++wait) QTest::qWait(50);
-  QTest::qWait(300);  // the folders keep arriving and sorting in the background
+  // The folders keep arriving and sorting in the background, the list
+  // following each time: in sight means in sight for 300 ms on end, however
+  // slow the machine.
+  int steady = 0;
+  for (int wait = 0; wait < 200 && steady < 6; ++wait) {
+    QTest::qWait(50);
+    steady = inSight() ? steady + 1 : 0;
+  }
   EXPECT_TRUE(inSight());
 }
 
