@@ -1,16 +1,12 @@
 #pragma once
 // Small line drawings: the pictures of the palette buttons, of the control
 // line and of the help pages. A picture is a value, a list of parts in its
-// own box of units; one painter draws it onto any paint device at any size
-// and device pixel ratio, in the colours of the place it is shown in.
-#include <QImage>
-#include <QRectF>
-#include <QSize>
+// own box of units, with no Qt in it; canvas/line_art_painter.h draws it onto
+// any paint device at any size and device pixel ratio, in the colours of the
+// place it is shown in.
 #include <string_view>
 #include <variant>
 #include <vector>
-
-class QPainter;
 
 namespace epure {
 
@@ -117,13 +113,5 @@ struct LineArt {
 
   bool empty() const { return parts.empty(); }
 };
-
-// Paints `art` with its box stretched over `target` (in the painter's
-// coordinates), in the style of `place`; the painter's state is left as found.
-void PaintLineArt(QPainter& painter, const QRectF& target, const LineArt& art, ArtPlace place);
-
-// `art` drawn over a whole image of `size` x `ratio` pixels (rounded up),
-// transparent where nothing is painted, whose device pixel ratio is `ratio`.
-QImage LineArtImage(const LineArt& art, ArtPlace place, QSize size, double ratio = 1);
 
 }  // namespace epure

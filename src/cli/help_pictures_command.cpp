@@ -3,7 +3,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "canvas/line_art.h"
+#include "canvas/line_art_painter.h"
 #include "cli/report/report_overlay.h"
 #include "model/file_error.h"
 #include "model/file_io.h"

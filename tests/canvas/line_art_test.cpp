@@ -1,5 +1,5 @@
 // A line drawing is painted at the device's own resolution, in the colours of the place that shows it.
-#include "canvas/line_art.h"
+#include "canvas/line_art_painter.h"
 
 #include <gtest/gtest.h>
 

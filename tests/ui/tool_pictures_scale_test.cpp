@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QToolButton>
 
+#include "canvas/line_art_painter.h"
 #include "shell_support.h"
 #include "tools/tool_table.h"
 #include "tools_fixture.h"

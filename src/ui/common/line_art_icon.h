@@ -4,7 +4,7 @@
 #include <QIcon>
 #include <QPixmap>
 
-#include "canvas/line_art.h"
+#include "canvas/line_art_painter.h"
 
 namespace epure {
 

@@ -1,4 +1,4 @@
-#include "canvas/line_art.h"
+#include "canvas/line_art_painter.h"
 
 #include <QPainter>
 #include <QPainterPath>
