@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The help pictures are rebuilt byte for byte: two runs of `epure-tasks help-pictures` write the same files,
-# with no time stamp in them, and those are the files the repository keeps.
+# with no time stamp in them, and those are the files the repository keeps; a run over files that hold those
+# bytes already leaves them untouched.
 #
 # usage: help_pictures_test.sh PATH/TO/epure-tasks
 set -euo pipefail
@@ -20,6 +21,10 @@ for picture in "$work"/first/*.png; do
   cmp -s "$picture" "$source_dir/data/home/HELP/img/$name" ||
     { echo "$name: the repository keeps other bytes than epure-tasks help-pictures writes"; status=1; }
 done
+touch -d '2001-01-01' "$work"/first/*.png
+"$tasks_tool" help-pictures "$work/first" >/dev/null
+touched=$(find "$work/first" -name '*.png' -newermt '2001-01-02')
+[ -z "$touched" ] || { echo "a run over the same pictures rewrote: $touched"; status=1; }
 [ "$count" -gt 0 ] || { echo "epure-tasks help-pictures wrote no picture"; status=1; }
 echo "$count help pictures checked"
 exit $status
