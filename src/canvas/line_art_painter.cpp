@@ -8,7 +8,7 @@
 namespace epure {
 namespace {
 
-constexpr std::size_t kInkCount = 7;
+constexpr std::size_t kInkCount = static_cast<std::size_t>(ArtInk::Ground) + 1;
 
 // The look of a place: a colour for each ink and how lines end and meet.
 struct ArtStyle {
