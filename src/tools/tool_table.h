@@ -1,8 +1,10 @@
 #pragma once
 // The one table of construction tools. A tool is declared here once, by one
 // row; the tool registry (FindToolEntry), the control-line window factory,
-// the main window's palette buttons, its context menu entries and the
-// palette's description line are all made from these rows. A row may have a
+// the main window's palette buttons, its context menu entries, the
+// palette's description line and the help pictures (ToolHelpPictures) are
+// all made from these rows; a row points at the pictures its tool's own
+// files declare (tools/tool_pictures.h). A row may have a
 // palette place, a menu entry or both. Rows 6 and 7 have no step machine:
 // they open the link-line menus. docs/DESIGN.md tells how to add a tool.
 #include <memory>
