@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QIconEngine>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QStyle>
 #include <QStyleOption>
 
@@ -22,11 +23,24 @@ class LineArtIconEngine : public QIconEngine {
     painter->drawPixmap(rect, picture);
   }
 
+  // A button asks again at every paint: the pixmaps are kept in Qt's pixmap cache.
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State) override {
-    QPixmap picture = LineArtPixmap(art_, place_, size, 1);
-    if (mode != QIcon::Disabled) return picture;
-    QStyleOption option;
-    return QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    const bool disabled = mode == QIcon::Disabled;
+    const QString key = QStringLiteral("epure-line-art-%1-%2-%3x%4-%5")
+                            .arg(reinterpret_cast<quintptr>(&art_))
+                            .arg(static_cast<int>(place_))
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(disabled);
+    QPixmap picture;
+    if (QPixmapCache::find(key, &picture)) return picture;
+    picture = LineArtPixmap(art_, place_, size, 1);
+    if (disabled) {
+      QStyleOption option;
+      picture = QApplication::style()->generatedIconPixmap(mode, picture, &option);
+    }
+    QPixmapCache::insert(key, picture);
+    return picture;
   }
 
   QIconEngine* clone() const override { return new LineArtIconEngine(art_, place_); }
