@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "cli/diagnose_command.h"
+#include "cli/help_pictures_command.h"
 #include "cli/report/class_report.h"
 #include "cli/paper_commands.h"
 #include "cli/report/report_hand_in.h"
@@ -206,6 +207,11 @@ const char* const kUsage = R"(Использование:
       (в хранилище с вариантами — на задачу каждого варианта, с заголовком
       «Вариант k»): раздел, задача, условие со значениями варианта и чертёж
       задачи в натуральную величину (1:1, если лист A3 его вмещает, иначе 1:2).
+  epure-tasks help-pictures ПАПКА
+      Рисует рисунки инструментов для страницы справки HELP/tools.html
+      (по файлу ИМЯ.png на рисунок, как их рисует программа) в ПАПКУ,
+      обычно data/home/HELP/img. Повторный запуск даёт те же байты; файл,
+      в котором они уже есть, не переписывается.
   epure-tasks --help
       Эта справка.
 
@@ -533,6 +539,8 @@ int main(int argc, char** argv) {
     if (command == "diagnose") return Diagnose(args);
     if (command == "export") return epure::cli::ExportCommand(args, std::cout, std::cerr);
     if (command == "sheets") return epure::cli::SheetsCommand(args, std::cout, std::cerr);
+    if (command == "help-pictures")
+      return epure::cli::HelpPicturesCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
     if (command == "space") {
       const int code = epure::cli::SpaceCommand({args.begin() + 1, args.end()}, std::cout, std::cerr);
       if (code == kExitUsage) std::cerr << kUsage;

@@ -93,4 +93,23 @@ void PixelTool::OnPosition(int x, int) {
   ShowPicked(std::to_string(static_cast<long long>(std::nearbyintl(modelX))));
 }
 
+const ToolPictures kPixelToolPictures{
+    {48,
+     48,
+     {ArtLine{{4, 24}, {44, 24}, ArtInk::Axis, 1.5}, ArtLine{{30, 8}, {30, 40}, ArtInk::Given, 1, 3, 2},
+      ArtDot{{30, 12}, 2.6, ArtInk::Given}, ArtDot{{30, 36}, 2.6, ArtInk::Given},
+      ArtText{{18, 16}, "A\"", ArtInk::Given, 11, true, true},
+      ArtText{{18, 42}, "A'", ArtInk::Given, 11, true, true}}},
+    {34,
+     34,
+     {ArtLine{{2, 24}, {32, 24}, ArtInk::Axis, 1}, ArtLine{{17, 3}, {17, 31}, ArtInk::Given, 1},
+      ArtCircle{{17, 13}, 4, ArtInk::Built, 2, ArtInk::Ground}, ArtLine{{21, 9}, {27, 5}, ArtInk::Mark, 1}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtLine{{150, 40}, {150, 120}, ArtInk::Link, 1, 5, 4},
+      ArtLine{{250, 80}, {150, 80}, ArtInk::Link, 1.5}, ArtText{{195, 94}, "X", ArtInk::Link},
+      ArtText{{154, 62}, "Z", ArtInk::Link}, ArtText{{154, 104}, "Y", ArtInk::Link},
+      ArtNamedPoint{{150, 40}, "A\"", ArtInk::Built}, ArtNamedPoint{{150, 120}, "A'", ArtInk::Built}}},
+    "point"};
+
 }  // namespace epure

@@ -3,6 +3,7 @@
 // below the axis or X and Z above it, then a name. A Ctrl+click on the
 // drawing starts it at the clicked pixel and goes straight to the name.
 #include "tools/control_line.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -29,5 +30,8 @@ class PixelTool : public Tool {
   Fixed4 z_ = 0;
   bool frontal_ = false;
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kPixelToolPictures;
 
 }  // namespace epure

@@ -47,4 +47,21 @@ void LineTool::OnEnter(const std::string& name) {
   GoTo(kFirst);
 }
 
+const ToolPictures kLineToolPictures{
+    {48,
+     48,
+     {ArtLine{{6, 40}, {42, 8}, ArtInk::Given, 2}, ArtDot{{12, 34.7}, 2.6, ArtInk::Given},
+      ArtDot{{36, 13.3}, 2.6, ArtInk::Given}}},
+    {33,
+     33,
+     {ArtLine{{6, 27}, {27, 6}, ArtInk::Built, 2}, ArtCircle{{6, 27}, 3, ArtInk::Mark, 1, ArtInk::Ground},
+      ArtCircle{{27, 6}, 3, ArtInk::Mark, 1, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtNamedPoint{{200, 30}, "A\"", ArtInk::Given},
+      ArtNamedPoint{{80, 60}, "B\"", ArtInk::Given}, ArtNamedPoint{{200, 130}, "A'", ArtInk::Given},
+      ArtNamedPoint{{80, 100}, "B'", ArtInk::Given}, ArtLine{{200, 30}, {80, 60}, ArtInk::Built, 1.5},
+      ArtLine{{200, 130}, {80, 100}, ArtInk::Built, 1.5}}},
+    "line"};
+
 }  // namespace epure

@@ -2,6 +2,7 @@
 // The line tool: joins two existing point projections of one plane, chosen
 // by clicking near them, with a line named by the two points in click order.
 #include "tools/control_line.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -19,5 +20,8 @@ class LineTool : public Tool {
   FoundPoint first_;
   int firstPlane_ = 0;
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kLineToolPictures;
 
 }  // namespace epure

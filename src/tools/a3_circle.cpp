@@ -59,4 +59,20 @@ void CircleTool::OnNameAccepted(const std::string& name) {
   StartOver();
 }
 
+const ToolPictures kCircleToolPictures{
+    {48,
+     48,
+     {ArtCircle{{24, 24}, 16, ArtInk::Given, 2}, ArtDot{{24, 24}, 2.6, ArtInk::Given},
+      ArtLine{{24, 24}, {35.3, 12.7}, ArtInk::Given, 1.5}}},
+    {33,
+     33,
+     {ArtCircle{{16.5, 16.5}, 13, ArtInk::Built, 2}, ArtLine{{16.5, 16.5}, {29.5, 16.5}, ArtInk::Given, 1},
+      ArtCircle{{16.5, 16.5}, 2.5, ArtInk::Mark, 1, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtNamedPoint{{130, 120}, "O'", ArtInk::Given},
+      ArtCircle{{130, 120}, 30, ArtInk::Built, 1.5}, ArtText{{160, 100}, "R1'", ArtInk::Built},
+      ArtLine{{130, 120}, {160, 120}, ArtInk::Link, 1.5}, ArtText{{138, 134}, "r", ArtInk::Link}}},
+    "circle"};
+
 }  // namespace epure

@@ -2,6 +2,7 @@
 // The circle tool: a circle around an existing point projection with a typed
 // radius (at most 100 units) and a name from the circle names.
 #include "tools/control_line.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -22,5 +23,8 @@ class CircleTool : public Tool {
   bool frontal_ = false;
   Fixed4 radius_ = 0;  // model units
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kCircleToolPictures;
 
 }  // namespace epure

@@ -91,4 +91,21 @@ void ThroughPointTool::Build(int clickX, int clickY) {
                   kPenWidth);
 }
 
+const ToolPictures kParallelToolPictures{
+    {48,
+     48,
+     {ArtLine{{4, 34}, {34, 6}, ArtInk::Given, 2}, ArtLine{{14, 42}, {44, 14}, ArtInk::Given, 2},
+      ArtDot{{29, 27.5}, 2.6, ArtInk::Given}}},
+    {33,
+     33,
+     {ArtLine{{3, 20}, {20, 3}, ArtInk::Given, 2}, ArtLine{{12, 30}, {30, 12}, ArtInk::Built, 2},
+      ArtCircle{{12, 30}, 2.5, ArtInk::Mark, 1, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtLine{{220, 20}, {140, 60}, ArtInk::Given, 1.5},
+      ArtNamedPoint{{220, 20}, "A\"", ArtInk::Given}, ArtNamedPoint{{140, 60}, "B\"", ArtInk::Given},
+      ArtLine{{120, 20}, {60, 50}, ArtInk::Built, 1.5}, ArtNamedPoint{{120, 20}, "C\"", ArtInk::Given},
+      ArtNamedPoint{{60, 50}, "D\"", ArtInk::Built}}},
+    "parallel"};
+
 }  // namespace epure

@@ -4,6 +4,7 @@
 // placed near a click, parallel (or perpendicular) to a chosen line.
 #include "tools/control_line.h"
 #include "tools/geometry/placement.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -41,5 +42,8 @@ class ParallelTool : public ThroughPointTool {
  protected:
   Placed Place(const PlacementInput& in) const override { return PlaceParallel(in); }
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kParallelToolPictures;
 
 }  // namespace epure

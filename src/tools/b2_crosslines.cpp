@@ -47,4 +47,21 @@ void CrossLinesTool::OnNameAccepted(const std::string& name) {
   StartOver();
 }
 
+const ToolPictures kCrossLinesToolPictures{
+    {48,
+     48,
+     {ArtLine{{6, 40}, {42, 10}, ArtInk::Given, 2}, ArtLine{{6, 8}, {42, 40}, ArtInk::Given, 2},
+      ArtDot{{24, 24.5}, 3.4, ArtInk::Built}}},
+    {33,
+     33,
+     {ArtLine{{4, 28}, {29, 8}, ArtInk::Built, 2}, ArtLine{{4, 6}, {29, 28}, ArtInk::Built, 2},
+      ArtCircle{{16.6, 17.3}, 3, ArtInk::Mark, 1, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtLine{{220, 20}, {80, 70}, ArtInk::Given, 1.5},
+      ArtLine{{200, 70}, {60, 20}, ArtInk::Given, 1.5}, ArtNamedPoint{{220, 20}, "A\"", ArtInk::Given},
+      ArtNamedPoint{{80, 70}, "B\"", ArtInk::Given}, ArtNamedPoint{{200, 70}, "C\"", ArtInk::Given},
+      ArtNamedPoint{{60, 20}, "D\"", ArtInk::Given}, ArtNamedPoint{{140, 48.6}, "K\"", ArtInk::Built}}},
+    "crosslines"};
+
 }  // namespace epure

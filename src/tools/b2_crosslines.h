@@ -3,6 +3,7 @@
 // meet, taken as infinite lines, as a new named point.
 #include "tools/control_line.h"
 #include "tools/picked_elements.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -21,5 +22,8 @@ class CrossLinesTool : public Tool {
   PickedLine first_;
   PickedLine second_;
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kCrossLinesToolPictures;
 
 }  // namespace epure

@@ -45,4 +45,27 @@ void DistanceTool::OnEnter(const std::string& name) {
   View().SetPrompt(result_ + ". " + std::string(kFirstPrompt));
 }
 
+const ToolPictures kDistanceToolPictures{
+    {48,
+     48,
+     {ArtDot{{8, 30}, 2.6, ArtInk::Given}, ArtDot{{40, 30}, 2.6, ArtInk::Given},
+      ArtLine{{8, 20}, {40, 20}, ArtInk::Given, 1.5},
+      ArtPolyline{{{13, 16}, {8, 20}, {13, 24}}, ArtInk::Given, 1.5},
+      ArtPolyline{{{35, 16}, {40, 20}, {35, 24}}, ArtInk::Given, 1.5},
+      ArtLine{{8, 14}, {8, 34}, ArtInk::Given, 1, 2, 2},
+      ArtLine{{40, 14}, {40, 34}, ArtInk::Given, 1, 2, 2}}},
+    {33,
+     33,
+     {ArtCircle{{6, 22}, 3, ArtInk::Mark, 1, ArtInk::Ground},
+      ArtCircle{{27, 22}, 3, ArtInk::Mark, 1, ArtInk::Ground}, ArtLine{{6, 12}, {27, 12}, ArtInk::Built, 2},
+      ArtLine{{6, 12}, {10, 9}, ArtInk::Built, 2}, ArtLine{{6, 12}, {10, 15}, ArtInk::Built, 2},
+      ArtLine{{27, 12}, {23, 9}, ArtInk::Built, 2}, ArtLine{{27, 12}, {23, 15}, ArtInk::Built, 2},
+      ArtLine{{6, 7}, {6, 18}, ArtInk::Given, 1}, ArtLine{{27, 7}, {27, 18}, ArtInk::Given, 1}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtNamedPoint{{210, 100}, "A'", ArtInk::Given},
+      ArtNamedPoint{{90, 140}, "B'", ArtInk::Given}, ArtLine{{210, 100}, {90, 140}, ArtInk::Built, 1, 5, 4},
+      ArtText{{128, 112}, "63,20", ArtInk::Built}}},
+    "distance"};
+
 }  // namespace epure

@@ -3,6 +3,7 @@
 // one plane, shown in the prompt; nothing is drawn or stored.
 #include "tools/control_line.h"
 #include "tools/measurements.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -25,5 +26,8 @@ class DistanceTool : public Tool, public MeasuringTool {
   PixelPoint first_;
   int firstPlane_ = 0;
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kDistanceToolPictures;
 
 }  // namespace epure

@@ -89,4 +89,22 @@ void SegmentTool::OnNameAccepted(const std::string& name) {
   StartOver();
 }
 
+const ToolPictures kSegmentToolPictures{
+    {48,
+     48,
+     {ArtLine{{4, 40}, {44, 8}, ArtInk::Given, 1.5}, ArtLine{{12, 33.6}, {32, 17.6}, ArtInk::Built, 4},
+      ArtDot{{12, 33.6}, 2.6, ArtInk::Given}, ArtDot{{32, 17.6}, 2.6, ArtInk::Given}}},
+    {33,
+     33,
+     {ArtLine{{5, 27}, {28, 6}, ArtInk::Given, 1}, ArtLine{{5, 27}, {18, 15}, ArtInk::Built, 2},
+      ArtCircle{{5, 27}, 3, ArtInk::Mark, 1, ArtInk::Ground},
+      ArtCircle{{28, 6}, 3, ArtInk::Mark, 1, ArtInk::Ground},
+      ArtCircle{{18, 15}, 3, ArtInk::Built, 2, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtLine{{220, 60}, {60, 20}, ArtInk::Link, 1.5},
+      ArtNamedPoint{{220, 60}, "A\"", ArtInk::Given}, ArtNamedPoint{{60, 20}, "B\"", ArtInk::Given},
+      ArtNamedPoint{{132.7, 38.2}, "C\"", ArtInk::Built}, ArtText{{175, 62}, "L", ArtInk::Built}}},
+    "segment"};
+
 }  // namespace epure

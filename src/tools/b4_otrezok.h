@@ -2,6 +2,7 @@
 // The segment tool: lays a typed length off from a point A towards a point B
 // of the same projection and names the new point there. It draws no line.
 #include "tools/control_line.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -32,5 +33,8 @@ class SegmentTool : public Tool {
   int secondPlane_ = 0;
   Fixed4 length_ = 0;  // model units, negative behind A
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kSegmentToolPictures;
 
 }  // namespace epure

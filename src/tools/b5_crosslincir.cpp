@@ -56,4 +56,22 @@ void CrossLineCircleTool::OnNameAccepted(const std::string& name) {
   StartOver();
 }
 
+const ToolPictures kCrossLineCircleToolPictures{
+    {48,
+     48,
+     {ArtCircle{{26, 24}, 13, ArtInk::Given, 2}, ArtLine{{4, 40}, {44, 12}, ArtInk::Given, 2},
+      ArtDot{{15.3, 32.4}, 3, ArtInk::Built}, ArtDot{{38.5, 16.4}, 3, ArtInk::Built}}},
+    {33,
+     33,
+     {ArtCircle{{18, 16.5}, 10, ArtInk::Built, 2}, ArtLine{{2, 28}, {31, 8}, ArtInk::Built, 2},
+      ArtCircle{{9.4, 22.9}, 2.5, ArtInk::Mark, 1, ArtInk::Ground},
+      ArtCircle{{27.1, 10.7}, 2.5, ArtInk::Mark, 1, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtCircle{{130, 120}, 30, ArtInk::Given, 1.5},
+      ArtLine{{40, 100}, {230, 135}, ArtInk::Given, 1.5}, ArtNamedPoint{{40, 100}, "A'", ArtInk::Given},
+      ArtNamedPoint{{230, 135}, "B'", ArtInk::Given}, ArtNamedPoint{{159.9, 122.1}, "K'", ArtInk::Built},
+      ArtNamedPoint{{101.3, 111.3}, "M'", ArtInk::Built}}},
+    "linecircle"};
+
 }  // namespace epure

@@ -3,6 +3,7 @@
 // infinite line) with a circle of the same projection, as new named points.
 #include "tools/control_line.h"
 #include "tools/picked_elements.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -26,5 +27,8 @@ class CrossLineCircleTool : public Tool {
   bool lineFrontal_ = false;
   std::string firstNewName_;
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kCrossLineCircleToolPictures;
 
 }  // namespace epure

@@ -51,4 +51,21 @@ void CrossCirclesTool::OnNameAccepted(const std::string& name) {
   StartOver();
 }
 
+const ToolPictures kCrossCirclesToolPictures{
+    {48,
+     48,
+     {ArtCircle{{18, 24}, 12, ArtInk::Given, 2}, ArtCircle{{31, 24}, 12, ArtInk::Given, 2},
+      ArtDot{{24.5, 13.8}, 3, ArtInk::Built}, ArtDot{{24.5, 34.2}, 3, ArtInk::Built}}},
+    {33,
+     33,
+     {ArtCircle{{12, 16.5}, 9, ArtInk::Built, 2}, ArtCircle{{21, 16.5}, 9, ArtInk::Built, 2},
+      ArtCircle{{16.5, 8.7}, 2.5, ArtInk::Mark, 1, ArtInk::Ground},
+      ArtCircle{{16.5, 24.3}, 2.5, ArtInk::Mark, 1, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtCircle{{110, 120}, 30, ArtInk::Given, 1.5},
+      ArtCircle{{160, 120}, 35, ArtInk::Given, 1.5}, ArtNamedPoint{{131.75, 99.34}, "K'", ArtInk::Built},
+      ArtNamedPoint{{131.75, 140.66}, "M'", ArtInk::Built}}},
+    "circles"};
+
 }  // namespace epure

@@ -3,6 +3,7 @@
 // same projection, as new named points.
 #include "tools/control_line.h"
 #include "tools/picked_elements.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -23,5 +24,8 @@ class CrossCirclesTool : public Tool {
   bool frontal_ = false;  // the projection of the first circle's centre
   std::string firstNewName_;
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kCrossCirclesToolPictures;
 
 }  // namespace epure

@@ -104,4 +104,25 @@ void AngleLineTool::OnNameAccepted(const std::string& name) {
   if (!refusal.empty()) View().SetPrompt(refusal + " " + std::string(kFirstPrompt));
 }
 
+const ToolPictures kAngleLineToolPictures{
+    {48,
+     48,
+     {ArtLine{{6, 38}, {44, 38}, ArtInk::Given, 2}, ArtLine{{6, 38}, {38, 10}, ArtInk::Given, 2},
+      ArtArc{{6, 38}, 16, 0, 41.19, ArtInk::Given, 2}, ArtDot{{6, 38}, 2.6, ArtInk::Given}}},
+    {33,
+     33,
+     {ArtLine{{2, 27}, {31, 27}, ArtInk::Mark, 1}, ArtLine{{8, 27}, {26, 7}, ArtInk::Built, 2},
+      ArtLine{{17, 27}, {14.5, 21}, ArtInk::Given, 1},
+      ArtCircle{{26, 7}, 3, ArtInk::Mark, 1, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtLine{{40, 70}, {230, 70}, ArtInk::Given, 1.5},
+      ArtNamedPoint{{40, 70}, "A\"", ArtInk::Given}, ArtNamedPoint{{230, 70}, "B\"", ArtInk::Given},
+      ArtNamedPoint{{150, 25}, "P\"", ArtInk::Given},
+      ArtLine{{121.7, 53.3}, {105, 70}, ArtInk::Link, 1, 5, 4},
+      ArtLine{{150, 25}, {121.7, 53.3}, ArtInk::Built, 1.5},
+      ArtCircle{{121.7, 53.3}, 3, ArtInk::Built, 1, ArtInk::Ground}, ArtText{{100, 50}, "Q\"", ArtInk::Built},
+      ArtArc{{105, 70}, 20, 0, 45, ArtInk::Built, 1}, ArtText{{128, 66}, "α", ArtInk::Built}}},
+    "angleline"};
+
 }  // namespace epure

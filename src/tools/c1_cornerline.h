@@ -4,6 +4,7 @@
 // that the tool places 50 pixels along it, inside the band.
 #include "tools/control_line.h"
 #include "tools/geometry/angle_line.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -34,5 +35,8 @@ class AngleLineTool : public Tool {
   int linePlane_ = 0;
   Fixed4 angle_ = 0;  // degrees
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kAngleLineToolPictures;
 
 }  // namespace epure

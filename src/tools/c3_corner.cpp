@@ -45,4 +45,24 @@ void CornerTool::OnEnter(const std::string& text) {
   View().SetPrompt(result_ + ". " + std::string(kFirstPrompt));
 }
 
+const ToolPictures kCornerToolPictures{
+    {48,
+     48,
+     {ArtLine{{8, 38}, {44, 38}, ArtInk::Given, 2}, ArtLine{{8, 38}, {40, 10}, ArtInk::Given, 2},
+      ArtArc{{8, 38}, 16, 0, 41.19, ArtInk::Given, 2},
+      ArtText{{32, 33}, "α", ArtInk::Given, 12, true, true}}},
+    {33,
+     33,
+     {ArtLine{{4, 27}, {30, 27}, ArtInk::Built, 2}, ArtLine{{4, 27}, {26, 6}, ArtInk::Built, 2},
+      ArtLine{{16, 27}, {15.5, 23}, ArtInk::Given, 1}, ArtLine{{15.5, 23}, {13.6, 19.5}, ArtInk::Given, 1},
+      ArtLine{{13.6, 19.5}, {12.7, 18.6}, ArtInk::Given, 1}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtLine{{220, 70}, {60, 30}, ArtInk::Given, 1.5},
+      ArtLine{{200, 20}, {80, 75}, ArtInk::Given, 1.5}, ArtNamedPoint{{220, 70}, "A\"", ArtInk::Given},
+      ArtNamedPoint{{60, 30}, "B\"", ArtInk::Given}, ArtNamedPoint{{200, 20}, "C\"", ArtInk::Given},
+      ArtNamedPoint{{80, 75}, "D\"", ArtInk::Given}, ArtText{{150, 44}, "α", ArtInk::Built},
+      ArtText{{8, 150}, "Угол между A\"B\" и C\"D\" = 38,70", ArtInk::Built}}},
+    "angle"};
+
 }  // namespace epure

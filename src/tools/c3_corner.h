@@ -4,6 +4,7 @@
 #include "tools/control_line.h"
 #include "tools/measurements.h"
 #include "tools/picked_elements.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -26,5 +27,8 @@ class CornerTool : public Tool, public MeasuringTool {
   std::string result_;
   PickedLine first_;
 };
+
+// Its palette button, control-line and help pictures.
+extern const ToolPictures kCornerToolPictures;
 
 }  // namespace epure

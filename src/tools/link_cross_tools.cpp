@@ -181,4 +181,70 @@ void LinkCrossCircleTool::Build(const std::string& secondName) {
   AddNewPoints({firstName_, secondName}, points);
 }
 
+const ToolPictures kVerticalCrossToolPictures{
+    {48,
+     48,
+     {ArtLine{{6, 36}, {42, 12}, ArtInk::Given, 2}, ArtLine{{24, 4}, {24, 44}, ArtInk::Given, 1.5, 4, 3},
+      ArtDot{{24, 24}, 3.2, ArtInk::Built}, ArtDot{{24, 40}, 2.6, ArtInk::Given}}},
+    {33,
+     33,
+     {ArtLine{{3, 26}, {30, 12}, ArtInk::Given, 2}, ArtLine{{16.5, 2}, {16.5, 31}, ArtInk::Link, 1},
+      ArtCircle{{16.5, 19}, 3, ArtInk::Built, 2, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtLine{{140, 40}, {140, 150}, ArtInk::Link, 1, 5, 4},
+      ArtLine{{220, 100}, {60, 140}, ArtInk::Given, 1.5}, ArtNamedPoint{{220, 100}, "A'", ArtInk::Given},
+      ArtNamedPoint{{60, 140}, "B'", ArtInk::Given}, ArtNamedPoint{{140, 40}, "K\"", ArtInk::Given},
+      ArtNamedPoint{{140, 120}, "K'", ArtInk::Built}}},
+    "vertical"};
+
+const ToolPictures kVerticalCrossCircleToolPictures{
+    {},
+    {33,
+     33,
+     {ArtCircle{{16.5, 16.5}, 11, ArtInk::Given, 2}, ArtLine{{21, 2}, {21, 31}, ArtInk::Link, 1},
+      ArtCircle{{21, 6.5}, 2.5, ArtInk::Built, 2, ArtInk::Ground},
+      ArtCircle{{21, 26.5}, 2.5, ArtInk::Built, 2, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{60}, ArtLine{{148, 8}, {148, 152}, ArtInk::Link, 1, 5, 2},
+      ArtCircle{{130, 108}, 32, ArtInk::Given, 1.5},
+      ArtCircle{{130, 108}, 2, ArtInk::Given, 1, ArtInk::Ground}, ArtText{{96, 152}, "R1'", ArtInk::Given},
+      ArtNamedPoint{{148, 30}, "K\"", ArtInk::Given}, ArtNamedPoint{{148, 82}, "1'", ArtInk::Built, {5, -2}},
+      ArtNamedPoint{{148, 134}, "K'", ArtInk::Built, {5, 14}}}},
+    "vertical_circle"};
+
+const ToolPictures kHorizontalCrossToolPictures{
+    {48,
+     48,
+     {ArtLine{{6, 40}, {42, 8}, ArtInk::Given, 2}, ArtLine{{4, 20}, {44, 20}, ArtInk::Given, 1.5, 4, 3},
+      ArtDot{{24, 20}, 3.2, ArtInk::Built}, ArtDot{{8, 20}, 2.6, ArtInk::Given}}},
+    {33,
+     33,
+     {ArtLine{{8, 30}, {24, 3}, ArtInk::Given, 2}, ArtLine{{2, 16.5}, {31, 16.5}, ArtInk::Link, 1},
+      ArtCircle{{16, 16.5}, 3, ArtInk::Built, 2, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{80}, ArtLine{{240, 50}, {20, 50}, ArtInk::Link, 1, 5, 4},
+      ArtLine{{160, 20}, {60, 70}, ArtInk::Given, 1.5}, ArtNamedPoint{{160, 20}, "A\"", ArtInk::Given},
+      ArtNamedPoint{{60, 70}, "B\"", ArtInk::Given}, ArtNamedPoint{{220, 50}, "K\"", ArtInk::Given},
+      ArtNamedPoint{{100, 50}, "N\"", ArtInk::Built}}},
+    "horizontal"};
+
+const ToolPictures kHorizontalCrossCircleToolPictures{
+    {},
+    {33,
+     33,
+     {ArtCircle{{16.5, 16.5}, 11, ArtInk::Given, 2}, ArtLine{{2, 21}, {31, 21}, ArtInk::Link, 1},
+      ArtCircle{{6.5, 21}, 2.5, ArtInk::Built, 2, ArtInk::Ground},
+      ArtCircle{{26.5, 21}, 2.5, ArtInk::Built, 2, ArtInk::Ground}}},
+    {260,
+     160,
+     {ArtAxis{110}, ArtLine{{8, 70}, {250, 70}, ArtInk::Link, 1, 5, 2},
+      ArtCircle{{120, 55}, 32, ArtInk::Given, 1.5}, ArtCircle{{120, 55}, 2, ArtInk::Given, 1, ArtInk::Ground},
+      ArtText{{148, 24}, "R1\"", ArtInk::Given}, ArtNamedPoint{{220, 70}, "A\"", ArtInk::Given},
+      ArtNamedPoint{{149, 70}, "1\"", ArtInk::Built, {4, 14}},
+      ArtNamedPoint{{91, 70}, "2\"", ArtInk::Built, {-14, 14}}}},
+    "horizontal_circle"};
+
 }  // namespace epure

@@ -5,6 +5,7 @@
 // menu that asks for a line or a circle and opens the matching tool; closing
 // a tool brings its menu back.
 #include "tools/control_line.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -79,5 +80,12 @@ class HorizontalCrossCircleTool : public LinkCrossCircleTool {
  public:
   explicit HorizontalCrossCircleTool(const ToolServices& services) : LinkCrossCircleTool(services, false) {}
 };
+
+// The four tools' control-line and help pictures; those of the crossings with
+// a line also give the link-line menus (rows 6 and 7) their palette buttons.
+extern const ToolPictures kVerticalCrossToolPictures;
+extern const ToolPictures kVerticalCrossCircleToolPictures;
+extern const ToolPictures kHorizontalCrossToolPictures;
+extern const ToolPictures kHorizontalCrossCircleToolPictures;
 
 }  // namespace epure

@@ -1,8 +1,10 @@
 #pragma once
 // The one table of construction tools. A tool is declared here once, by one
 // row; the tool registry (FindToolEntry), the control-line window factory,
-// the main window's palette buttons, its context menu entries and the
-// palette's description line are all made from these rows. A row may have a
+// the main window's palette buttons, its context menu entries, the
+// palette's description line and the help pictures (ToolHelpPictures) are
+// all made from these rows; a row points at the pictures its tool's own
+// files declare (tools/tool_pictures.h). A row may have a
 // palette place, a menu entry or both. Rows 6 and 7 have no step machine:
 // they open the link-line menus. docs/DESIGN.md tells how to add a tool.
 #include <memory>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "tools/control_line.h"
+#include "tools/tool_pictures.h"
 
 namespace epure {
 
@@ -35,9 +38,9 @@ struct ToolEntry {
   int number = 0;          // the ActiveTool value
   std::string_view title;  // the window title, the tool window's identity
   std::unique_ptr<Tool> (*make)(const ToolServices& services) = nullptr;  // the step machine
-  std::string_view icon;  // picture name: palette icons/<icon>.png and the control line's line art
-  int iconSize = 33;      // the control line's picture, square
-  int editLeft = 344;     // the control line's edit field before the first prompt lays it out
+  const ToolPictures* pictures = nullptr;  // its palette button, control-line and help pictures
+  int iconSize = 33;                       // the control line's picture, square
+  int editLeft = 344;  // the control line's edit field before the first prompt lays it out
   ToolPalettePlace palette;
   ToolMenuItem menu;
   std::string_view hint;         // palette tooltip, UTF-8; '@' breaks the line before the shortcut
@@ -52,5 +55,9 @@ const std::vector<ToolEntry>& ToolTable();
 const std::vector<ToolEntry>& LinkToolTable();
 // The row of a tool number in either table, or nullptr when there is none.
 const ToolEntry* FindToolEntry(int number);
+// The help pictures of both tables' rows, once per picture name, in the
+// tables' order (rows that share their pictures, like a link-line menu and
+// its first tool, name them once).
+std::vector<const ToolPictures*> ToolHelpPictures();
 
 }  // namespace epure

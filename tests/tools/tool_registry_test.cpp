@@ -60,7 +60,7 @@ TEST(ToolTable, OneRowPerToolWithNothingShared) {
     if (row.palette.button != 0) {
       EXPECT_FALSE(row.hint.empty() || row.description.empty()) << row.title;
     }
-    EXPECT_FALSE(row.icon.empty() || row.helpTopic.empty()) << row.title;
+    EXPECT_FALSE(row.helpTopic.empty()) << row.title;
   }
   for (const ToolEntry& row : LinkToolTable()) {
     EXPECT_EQ(FindToolEntry(row.number), &row);

@@ -78,7 +78,7 @@ TEST(PaletteTable, ARowWithAMenuEntryOnlyChangesNoCommand) {
   rows.push_back({number,
                   "EXTRA_FORM",
                   nullptr,
-                  "extra",
+                  nullptr,
                   33,
                   344,
                   {},

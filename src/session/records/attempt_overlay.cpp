@@ -141,11 +141,16 @@ QImage RenderSolutionOverlay(const DrawingRecord& attempt, const DrawingRecord& 
   return image;
 }
 
-void WritePngFile(const std::filesystem::path& file, const QImage& image) {
+QByteArray PngBytes(const QImage& image, const std::filesystem::path& file) {
   QByteArray bytes;
   QBuffer buffer(&bytes);
   buffer.open(QIODevice::WriteOnly);
   if (!image.save(&buffer, "PNG")) throw FileError("Не удаётся записать рисунок " + PathText(file) + ".");
+  return bytes;
+}
+
+void WritePngFile(const std::filesystem::path& file, const QImage& image) {
+  const QByteArray bytes = PngBytes(image, file);
   ReplaceFile(file, reinterpret_cast<const std::uint8_t*>(bytes.constData()),
               static_cast<std::size_t>(bytes.size()));
 }

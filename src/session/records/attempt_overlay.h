@@ -3,6 +3,7 @@
 // over it in another colour: the drawing model's own redraw on a QImage of
 // the drawing's size, no window, so that a report can show it beside the
 // attempt's picture.
+#include <QByteArray>
 #include <QImage>
 #include <QRect>
 #include <filesystem>
@@ -46,5 +47,7 @@ DrawingRecord PlaceSolutionLabels(const DrawingRecord& attempt, const DrawingRec
 
 // The image as a PNG file, through a temporary beside it. Throws FileError naming the file.
 void WritePngFile(const std::filesystem::path& file, const QImage& image);
+// The image's PNG bytes, to become `file`. Throws FileError naming the file.
+QByteArray PngBytes(const QImage& image, const std::filesystem::path& file);
 
 }  // namespace epure

@@ -28,6 +28,7 @@
 #include "ui/app_context.h"
 #include "ui/common/about_window.h"
 #include "ui/common/error_window.h"
+#include "ui/common/line_art_icon.h"
 #include "ui/common/look.h"
 #include "ui/common/window_drag.h"
 #include "ui/main/palette_table.h"
@@ -35,10 +36,6 @@
 #include "ui/space/space_window.h"
 #include "ui/tools/tool_windows.h"
 #include "ui/windows.h"
-
-// The palette pictures live in this static library; they must be registered
-// by name or the linker drops them.
-static void InitPalettePictures() { Q_INIT_RESOURCE(palette); }
 
 namespace epure {
 namespace {
@@ -118,7 +115,6 @@ void DrawingImage::mouseMoveEvent(QMouseEvent* event) { emit moved(event->positi
 
 TDRAW_FORM::TDRAW_FORM(AppContext& context, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), context_(context) {
-  InitPalettePictures();
   setObjectName(QStringLiteral("DRAW_FORM"));
   setWindowTitle(QStringLiteral("Решение задач начертательной геометрии"));
   setFixedSize(kClientSize);
@@ -227,7 +223,7 @@ void TDRAW_FORM::BuildPalette() {
     button->setAutoRaise(true);
     button->setCursor(Qt::PointingHandCursor);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setIcon(QIcon(QStringLiteral(":/palette/icons/%1.png").arg(QString::fromLatin1(entry.icon))));
+    button->setIcon(LineArtIcon(*entry.picture, ArtPlace::Palette));
     button->setToolTip(Text(entry.hint));
     if (entry.small) {
       const QSize size(entry.column == 4 ? 36 : 32, 36);

@@ -5,6 +5,8 @@
 #include <array>
 #include <vector>
 
+#include "ui/main/palette_pictures.h"
+
 namespace epure {
 
 struct ToolEntry;
@@ -36,34 +38,37 @@ struct PaletteButton {
   int column;        // 1-based
   int row;           // 1-based
   const char* hint;  // UTF-8
-  const char* icon;
+  const LineArt* picture;  // the button's picture (ui/main/palette_pictures.h or the tool's row)
   const char* description;  // UTF-8, shown under the palette while the pointer is on the button
   Command command;
   int tool;  // for Command::Tool
 };
 
 inline constexpr std::array<PaletteButton, 12> kCommandButtons{{
-    {16, false, 3, 3, "Информация об элементах чертежа@CTRL+C", "info",
+    {16, false, 3, 3, "Информация об элементах чертежа@CTRL+C", &kInfoPicture,
      "Прочитать координаты проекций точек, линий, окружностей имеющихся на поле чертежа.",
      Command::Information, 0},
-    {17, false, 3, 4, "Внесение исправлений в чертёж@CTRL+V", "repair",
+    {17, false, 3, 4, "Внесение исправлений в чертёж@CTRL+V", &kRepairPicture,
      "Переименование или перемещение обозначения объекта, удаление объекта с поля чертежа, отмена последних "
      "изменений.",
      Command::Corrections, 0},
-    {18, false, 3, 5, "Стереть всё изображение на поле чертежа@CTRL+B", "erase_all",
+    {18, false, 3, 5, "Стереть всё изображение на поле чертежа@CTRL+B", &kEraseAllPicture,
      "Стереть всё изображение на поле чертежа без оценки правильности решения.", Command::EraseAll, 0},
-    {13, false, 3, 6, "Тестирование решения@CTRL+N", "test",
+    {13, false, 3, 6, "Тестирование решения@CTRL+N", &kSolutionTestPicture,
      "Завершить решение задачи и получить оценку правильности её решения.", Command::SolutionTest, 0},
-    {21, true, 1, 1, "Условие задачи F2", "condition", "Условие решаемой задачи.", Command::Condition, 0},
-    {22, true, 2, 1, "Время F3", "time", "Осталось времени, начало и конец работы с программой.",
+    {21, true, 1, 1, "Условие задачи F2", &kConditionPicture, "Условие решаемой задачи.", Command::Condition,
+     0},
+    {22, true, 2, 1, "Время F3", &kTimePicture, "Осталось времени, начало и конец работы с программой.",
      Command::Time, 0},
-    {19, true, 3, 1, "Решённые задачи F4", "results", "Результаты решения задач, просмотр решений.",
+    {19, true, 3, 1, "Решённые задачи F4", &kResultsPicture, "Результаты решения задач, просмотр решений.",
      Command::Results, 0},
-    {26, true, 4, 1, "Отменить последнее действие", "undo", "Отменить последнее действие.", Command::Undo, 0},
-    {20, true, 1, 2, "Вызов справки F1", "help", "Вызов справки", Command::Help, 0},
-    {24, true, 2, 2, "Совет F5", "hint", "Советы по работе с программой.", Command::Hints, 0},
-    {25, true, 3, 2, "Настройки", "colours", "Настройки цветов.", Command::ColourSettings, 0},
-    {23, true, 4, 2, "Завершить работу программы", "exit", "Завершить работу программы.", Command::Exit, 0},
+    {26, true, 4, 1, "Отменить последнее действие", &kUndoPicture, "Отменить последнее действие.",
+     Command::Undo, 0},
+    {20, true, 1, 2, "Вызов справки F1", &kHelpPicture, "Вызов справки", Command::Help, 0},
+    {24, true, 2, 2, "Совет F5", &kHintPicture, "Советы по работе с программой.", Command::Hints, 0},
+    {25, true, 3, 2, "Настройки", &kColoursPicture, "Настройки цветов.", Command::ColourSettings, 0},
+    {23, true, 4, 2, "Завершить работу программы", &kExitPicture, "Завершить работу программы.",
+     Command::Exit, 0},
 }};
 
 // A context menu entry: an entry with no caption is a separator. A tool's

@@ -7,8 +7,8 @@
 #include <QPushButton>
 
 #include "ui/app_context.h"
+#include "ui/common/line_art_icon.h"
 #include "ui/tools/name_pickers.h"
-#include "ui/tools/tool_icons.h"
 
 namespace epure {
 namespace {
@@ -54,7 +54,8 @@ ControlLineWindow::ControlLineWindow(AppContext& context, const ToolEntry& entry
   icon_ = new QLabel(this);
   icon_->setObjectName("icon");
   icon_->setGeometry(QRect(kIconAt, QSize(entry.iconSize, entry.iconSize)));
-  icon_->setPixmap(DrawLineArt(ToolIconSvg(entry.icon), entry.iconSize));
+  icon_->setPixmap(LineArtPixmap(entry.pictures->controlLine, ArtPlace::ControlLine,
+                                 QSize(entry.iconSize, entry.iconSize), icon_->devicePixelRatioF()));
 
   prompt_ = new QLabel("Управляющая строка", this);
   prompt_->setObjectName("prompt");
