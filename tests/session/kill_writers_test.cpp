@@ -163,8 +163,9 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
 
   // One generation written here gives its length on this machine; the kills
   // then fall anywhere within about two generations of the writer's start.
-  // On a loaded machine the writer may start late: a kill that finds no
-  // whole generation lengthens the pauses that follow, up to half a second.
+  // On a loaded machine the writer may start late: while fewer than half the
+  // kills so far found a whole generation, each kill that finds none
+  // lengthens the pauses that follow, up to half a second.
   const auto started = std::chrono::steady_clock::now();
   WriteGeneration(t, settings, share, 1);
   const auto generation =
@@ -195,7 +196,7 @@ TEST(KillWriters, EveryFileIsOldOrNewAfterAKillAtARandomMoment) {
     const Seen now = CheckAfterKill(t, settings, share, seen, round);
     if (now.drawing >= start)
       ++killedWhileWriting;
-    else
+    else if (2 * killedWhileWriting < round + 1)
       longest = std::min(longest * 3 / 2, kLongestPause);
     seen = now;
   }
