@@ -321,8 +321,9 @@ class ReportOnSampleSolution : public ClassReportTest {
       : store(dir.path() / "задачи"), station(dir.path() / "ws", "4", "ИС-21", "Лебедев") {
     store.AddTask(1, "A1.vlk", "Найти точку 2");
     WriteDrawingFile(store.Root() / "DRAW_files" / "Razdel_1" / "A1.vlk", testing::SampleTaskSolution().task);
-    WriteTaskSolution(store.Root(), 1, 1,
-                      {testing::SampleTaskSolution().solution, testing::SampleTaskSolution().steps, std::nullopt});
+    WriteTaskSolution(
+        store.Root(), 1, 1,
+        {testing::SampleTaskSolution().solution, testing::SampleTaskSolution().steps, std::nullopt});
     store.SetAnswers({{1, 1, ToFixed(137), ToFixed(62), ToFixed(40)}});
     station.WrongAttempt(1, 1, "10_10_00",
                          testing::AttemptOnSampleTask({testing::MakePoint("1\"", 300, 75)}));

@@ -47,7 +47,8 @@ std::string ShellOutput(const std::string& command) {
 // The page of a PDF at ten pixels a millimetre.
 QImage PdfPage(const fs::path& pdf) {
   const fs::path stem = pdf.parent_path() / "page";
-  ShellOutput("pdftoppm -r 254 -png -singlefile " + ShellQuoted(pdf.string()) + " " + ShellQuoted(stem.string()));
+  ShellOutput("pdftoppm -r 254 -png -singlefile " + ShellQuoted(pdf.string()) + " " +
+              ShellQuoted(stem.string()));
   return QImage(QString::fromStdString(stem.string() + ".png"));
 }
 
@@ -142,7 +143,9 @@ TEST_P(PaperExport, TrueScaleOnTheSmallestSheet) {
   const QImage page = PdfPage(out);
   EXPECT_EQ(std::to_string(qRound(page.width() / 10.0)) + "x" + std::to_string(qRound(page.height() / 10.0)),
             c.paper);
-  if (c.measured > 0) EXPECT_NEAR(BlueWidth(page), c.measured, 0.2);
+  if (c.measured > 0) {
+    EXPECT_NEAR(BlueWidth(page), c.measured, 0.2);
+  }
   if (c.measured == 0) {
     int coloured = 0;
     for (int y = 0; y < page.height(); ++y)

@@ -25,7 +25,9 @@ using testing::MakePoint;
 using testing::SampleTaskSolution;
 using testing::TempDir;
 
-TaskSolution SampleFiles() { return {SampleTaskSolution().solution, SampleTaskSolution().steps}; }
+TaskSolution SampleFiles() {
+  return {SampleTaskSolution().solution, SampleTaskSolution().steps, std::nullopt};
+}
 
 TEST(SolutionStepsText, RoundTripsInCodePage1251) {
   const std::vector<SolutionStep> steps = {
@@ -279,7 +281,7 @@ TEST_F(SessionAttempt, GivesNoDiagnosisFromADamagedStatementsFile) {
 
 TEST_F(SessionAttempt, ASolutionThatBuildsNoPointNamesNoStep) {
   TurnOn();
-  WriteTaskSolution(builder.Root(), 1, 2, {SampleTaskSolution().task, {}});
+  WriteTaskSolution(builder.Root(), 1, 2, {SampleTaskSolution().task, {}, std::nullopt});
   EXPECT_FALSE(Diagnose().has_value());
 }
 

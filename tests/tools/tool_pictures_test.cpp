@@ -32,8 +32,12 @@ class ToolRowPictures : public ::testing::TestWithParam<ToolEntry> {};
 TEST_P(ToolRowPictures, EveryPlaceThatShowsTheToolHasItsPicture) {
   const ToolEntry& row = GetParam();
   ASSERT_NE(row.pictures, nullptr);
-  if (row.palette.button != 0) EXPECT_FALSE(row.pictures->palette.empty());
-  if (row.make) EXPECT_FALSE(row.pictures->controlLine.empty());
+  if (row.palette.button != 0) {
+    EXPECT_FALSE(row.pictures->palette.empty());
+  }
+  if (row.make) {
+    EXPECT_FALSE(row.pictures->controlLine.empty());
+  }
   if (!row.helpTopic.empty()) {
     EXPECT_FALSE(row.pictures->help.empty());
     ASSERT_FALSE(row.pictures->helpName.empty());

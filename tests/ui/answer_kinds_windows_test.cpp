@@ -238,7 +238,6 @@ TEST_F(KindTestWindow, ATaskWhoseLineCannotBeReadIsNotTestedAndTheLineIsNamed) {
   EXPECT_NE(test.Number(), nullptr);
 }
 
-}  // namespace
 TEST_F(KindTestWindow, ATaskTheStoreListsAsNotAPointWhoseLineIsLostIsNotTested) {
   store.SetAnswerText("1 2 length 106.7708\n");
   std::ofstream(store.Root() / "ANSWER_files" / "answer_kinds.txt", std::ios::binary)
@@ -259,4 +258,5 @@ TEST_F(KindTestWindow, ATaskTheStoreListsAsNotAPointWhoseLineIsLostIsNotTested) 
   EXPECT_TRUE(ReadResults(context.home.Results()).empty());
 }
 
+}  // namespace
 }  // namespace epure

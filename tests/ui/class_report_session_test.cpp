@@ -174,7 +174,8 @@ TEST_F(ClassReportSession, ASessionThroughTheWindowsIsReported) {
   WriteTaskSolution(
       store.Root(), 1, 2,
       {solution,
-       {{ElementName::FromText("A\""), "по координатам"}, {ElementName::FromText("A'"), "по координатам"}}});
+       {{ElementName::FromText("A\""), "по координатам"}, {ElementName::FromText("A'"), "по координатам"}},
+       std::nullopt});
   const auto withStore = testing::RunTasksTool(
       {"report", "--out", out.u8string(), "--store", store.DataPath(), context.home.Root().u8string()},
       (dir.path() / "stderr.txt").string());

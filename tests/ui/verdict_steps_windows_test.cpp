@@ -52,7 +52,8 @@ class ExplainedVerdict : public ::testing::Test {
     store.AddTask(1, "A1.vlk");
     WriteDrawingFile(store.AddTask(1, "A2.vlk"), SampleTaskSolution().task);
     store.SetAnswers({{1, 2, ToFixed(20), ToFixed(15), ToFixed(30)}});
-    WriteTaskSolution(store.Root(), 1, 2, {SampleTaskSolution().solution, SampleTaskSolution().steps});
+    WriteTaskSolution(store.Root(), 1, 2,
+                      {SampleTaskSolution().solution, SampleTaskSolution().steps, std::nullopt});
     ResetSessionFiles(context.Services(), context.state.DataPath);
     ClearArchive(context.home);
     BuildTaskIndex(context.home, context.state);
@@ -152,7 +153,8 @@ TEST_F(ExplainedVerdict, AStoreWithoutTheSolutionOrARightAnswerAddsNothing) {
     EXPECT_EQ(verdict->findChild<QLabel*>("firstMissingStep"), nullptr);
     EXPECT_EQ(verdict->size(), QSize(485, 185));
   });
-  WriteTaskSolution(store.Root(), 1, 2, {SampleTaskSolution().solution, SampleTaskSolution().steps});
+  WriteTaskSolution(store.Root(), 1, 2,
+                    {SampleTaskSolution().solution, SampleTaskSolution().steps, std::nullopt});
   context.state.LastAnswerRight = true;
   TVERDICT_FORM right(context, 1);
   EXPECT_EQ(right.findChild<QLabel*>("firstMissingStep"), nullptr);
