@@ -55,6 +55,9 @@ const std::vector<ToolEntry>& ToolTable();
 const std::vector<ToolEntry>& LinkToolTable();
 // The row of a tool number in either table, or nullptr when there is none.
 const ToolEntry* FindToolEntry(int number);
+// The pictures a row names; empty drawings for a row that names none, so
+// that such a row shows blank pictures instead of failing.
+const ToolPictures& PicturesOf(const ToolEntry& row);
 // The help pictures of both tables' rows, once per picture name, in the
 // tables' order (rows that share their pictures, like a link-line menu and
 // its first tool, name them once).

@@ -15,7 +15,7 @@ std::vector<PaletteButton> PaletteButtons(const std::vector<ToolEntry>& tools) {
   for (const ToolEntry& tool : tools) {
     if (tool.palette.button == 0) continue;
     all.push_back({tool.palette.button, false, tool.palette.column, tool.palette.row, Chars(tool.hint),
-                   &tool.pictures->palette, Chars(tool.description), Command::Tool, tool.number});
+                   &PicturesOf(tool).palette, Chars(tool.description), Command::Tool, tool.number});
   }
   all.insert(all.end(), kCommandButtons.begin(), kCommandButtons.end());
   return all;

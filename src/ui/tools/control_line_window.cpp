@@ -54,7 +54,7 @@ ControlLineWindow::ControlLineWindow(AppContext& context, const ToolEntry& entry
   icon_ = new QLabel(this);
   icon_->setObjectName("icon");
   icon_->setGeometry(QRect(kIconAt, QSize(entry.iconSize, entry.iconSize)));
-  icon_->setPixmap(LineArtPixmap(entry.pictures->controlLine, ArtPlace::ControlLine,
+  icon_->setPixmap(LineArtPixmap(PicturesOf(entry).controlLine, ArtPlace::ControlLine,
                                  QSize(entry.iconSize, entry.iconSize), icon_->devicePixelRatioF()));
 
   prompt_ = new QLabel("Управляющая строка", this);
@@ -163,7 +163,8 @@ std::optional<std::string> ControlLineWindow::ChooseNewName(bool frontal, bool P
 }
 
 std::optional<std::string> ControlLineWindow::ChooseCandidate(const PointHitList& hits) {
-  return epure::ChooseCandidate(hits, MainWindowOrigin() + QPoint(context_.state.PickX, context_.state.PickY));
+  return epure::ChooseCandidate(hits,
+                                MainWindowOrigin() + QPoint(context_.state.PickX, context_.state.PickY));
 }
 
 bool ControlLineWindow::eventFilter(QObject* watched, QEvent* event) {
