@@ -10,7 +10,9 @@
 # usage: ci-hardening.sh [sanitize|fuzz|all]   (default all)
 # Settings (environment):
 #   EPURE_FUZZ_SECONDS   seconds per fuzz target (default 10); 0 skips fuzzing
-#   EPURE_KILL_ROUNDS    kills of the writer in the kill test (default 1000)
+#   EPURE_KILL_ROUNDS    kills of the writer in the kill test (default 400:
+#                        under the sanitizers each kill forks a large
+#                        process, about a seventh of a second a kill)
 #   EPURE_JOBS           parallel compile and test jobs (default 2)
 #   EPURE_SCRATCH        folder for the fuzz targets' files (default /dev/shm
 #                        when it has 1 GB free: the writers flush every file
@@ -23,7 +25,7 @@ what=${1:-all}
 fuzz_seconds=${EPURE_FUZZ_SECONDS:-10}
 build=build-hardened
 jobs=${EPURE_JOBS:-2}
-export EPURE_KILL_ROUNDS=${EPURE_KILL_ROUNDS:-1000}
+export EPURE_KILL_ROUNDS=${EPURE_KILL_ROUNDS:-400}
 
 scratch_base=${EPURE_SCRATCH:-}
 if [ -z "$scratch_base" ] && [ -d /dev/shm ] && [ -w /dev/shm ] &&
@@ -113,11 +115,12 @@ sanitize() {
   done
   # What the kill test did.
   grep -h '\[ kill test \]' "$sanitized"/*.log || true
-  # The tests that are not test programs: the install and the layering checks.
+  # The install test, the one test that is no test program. (The layering
+  # checks only compile: the plain suite has run them.)
   ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
   LSAN_OPTIONS=suppressions=$repo/tests/sanitizer/lsan.supp:print_suppressions=0 \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 QT_QPA_PLATFORM=offscreen \
-    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 -L 'install|layering' </dev/null ||
+    ctest --test-dir "$build" --output-on-failure -j"$jobs" --timeout 900 -L install </dev/null ||
     failed=1
   end "test suite under ASan and UBSan"
   if [ "$failed" -ne 0 ]; then
