@@ -30,6 +30,7 @@ struct SavedProfileCase {
 
 void ExpectSameLines(const SettingsProfile& kept, const SettingsProfile& read, std::size_t write) {
   EXPECT_EQ(kept.cp1251, read.cp1251) << "write " << write;
+  EXPECT_EQ(kept.headers, read.headers) << "write " << write;
   ASSERT_EQ(kept.lines.size(), read.lines.size()) << "write " << write;
   for (std::size_t i = 0; i < read.lines.size(); ++i) {
     const ProfileLine& a = kept.lines[i];
@@ -41,6 +42,7 @@ void ExpectSameLines(const SettingsProfile& kept, const SettingsProfile& read, s
     EXPECT_EQ(a.kind, b.kind) << where;
     EXPECT_EQ(a.name, b.name) << where;
     EXPECT_EQ(a.asciiName, b.asciiName) << where;
+    EXPECT_EQ(a.unicodeName, b.unicodeName) << where;
     EXPECT_EQ(a.value, b.value) << where;
     EXPECT_EQ(a.quoted, b.quoted) << where;
     EXPECT_EQ(a.blank, b.blank) << where;
@@ -109,6 +111,9 @@ const SavedProfileCase kSavedProfiles[] = {
      "[Hint]\nShowHint=1\n[Color]\nFon=clWhite",
      {{"Color", "Line", "clRed"}, {"Hint", "ShowHint", "0"}}},
     {"blank lines only", "\r\n  \r\n", {{"Work", "Time", "30"}}},
+    {"a written value that makes its line a section header",
+     "[S]\r\n[k=1\r\nx=2\r\n[T]\r\ny=3\r\n",
+     {{"S", "[k", "a]"}, {"S", "x", "4"}, {"a]", "x", "5"}, {"T", "y", "6"}}},
     {"value that would break the line", "[User]\r\nName=a\r\n", {{"User", "Name", "b\n[Work]\nTime=9"}}},
 };
 

@@ -39,7 +39,8 @@ class WantedName {
                         [](char x, char y) { return AsciiLower(x) == AsciiLower(y); });
     }
     if (unicode_.isNull()) unicode_ = QString::fromStdString(name_);
-    return QString::fromStdString(line.name).compare(unicode_, Qt::CaseInsensitive) == 0;
+    const QString name = line.asciiName ? QString::fromStdString(line.name) : line.unicodeName;
+    return name.compare(unicode_, Qt::CaseInsensitive) == 0;
   }
 
  private:
@@ -47,6 +48,12 @@ class WantedName {
   bool ascii_;
   mutable QString unicode_;  // `name_`, made at the first name beyond ASCII
 };
+
+void NameLine(ProfileLine& line, std::string_view name) {
+  line.name = std::string(name);
+  line.asciiName = IsAscii(name);
+  if (!line.asciiName) line.unicodeName = QString::fromStdString(line.name);
+}
 
 // A section header is "[name]" (anything after the bracket is ignored); an
 // entry is "key=value" with a key, and not a comment.
@@ -57,8 +64,7 @@ void Classify(ProfileLine& line) {
     const auto close = text.find(']');
     if (close != std::string_view::npos) {
       line.kind = ProfileLine::Kind::kSection;
-      line.name = std::string(Trimmed(text.substr(1, close - 1)));
-      line.asciiName = IsAscii(line.name);
+      NameLine(line, Trimmed(text.substr(1, close - 1)));
       return;
     }
   }
@@ -66,8 +72,7 @@ void Classify(ProfileLine& line) {
   const auto equals = text.find('=');
   if (equals == std::string_view::npos || equals == 0) return;
   line.kind = ProfileLine::Kind::kEntry;
-  line.name = std::string(Trimmed(text.substr(0, equals)));
-  line.asciiName = IsAscii(line.name);
+  NameLine(line, Trimmed(text.substr(0, equals)));
   std::string_view value = Trimmed(text.substr(equals + 1));
   line.quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
   if (line.quoted) value = value.substr(1, value.size() - 2);
@@ -104,21 +109,27 @@ Place Find(const SettingsProfile& profile, const std::string& section, const std
   const WantedName wantedSection(section);
   const WantedName wantedKey(key);
   Place place;
-  for (std::size_t i = 0; i < profile.lines.size(); ++i) {
-    const ProfileLine& line = profile.lines[i];
-    if (line.kind == ProfileLine::Kind::kSection) {
-      if (place.section) break;
-      if (wantedSection.Matches(line)) {
-        place.section = i;
-        place.sectionEnd = i + 1;
-      }
-      continue;
+  for (std::size_t h = 0; h < profile.headers.size(); ++h) {
+    const std::size_t header = profile.headers[h];
+    if (!wantedSection.Matches(profile.lines[header])) continue;
+    place.section = header;
+    place.sectionEnd = header + 1;
+    const std::size_t end = h + 1 < profile.headers.size() ? profile.headers[h + 1] : profile.lines.size();
+    for (std::size_t i = header + 1; i < end; ++i) {
+      const ProfileLine& line = profile.lines[i];
+      if (!line.blank) place.sectionEnd = i + 1;
+      if (!place.key && line.kind == ProfileLine::Kind::kEntry && wantedKey.Matches(line)) place.key = i;
     }
-    if (!place.section) continue;
-    if (!line.blank) place.sectionEnd = i + 1;
-    if (!place.key && line.kind == ProfileLine::Kind::kEntry && wantedKey.Matches(line)) place.key = i;
+    break;
   }
   return place;
+}
+
+// A write can turn a line into a section header or out of one, and moves the lines after it.
+void IndexHeaders(SettingsProfile& profile) {
+  profile.headers.clear();
+  for (std::size_t i = 0; i < profile.lines.size(); ++i)
+    if (profile.lines[i].kind == ProfileLine::Kind::kSection) profile.headers.push_back(i);
 }
 
 std::string LineEndOf(const SettingsProfile& profile) {
@@ -174,6 +185,7 @@ SettingsProfile ParseProfile(std::string_view bytes) {
     profile.lines.push_back(ReadLine(std::string(stored), std::move(ending), profile.cp1251));
     bytes.remove_prefix(newline == std::string_view::npos ? bytes.size() : newline + 1);
   }
+  IndexHeaders(profile);
   return profile;
 }
 
@@ -193,7 +205,7 @@ void SetProfileValue(SettingsProfile& profile, const std::string& section, const
     const std::string indent = line.text.substr(0, line.text.find_first_not_of(kBlanks));
     const std::string quote = line.quoted ? "\"" : "";
     line = WrittenLine(indent + line.name + '=' + quote + OneLine(value) + quote, line.ending);
-    return;
+    return IndexHeaders(profile);
   }
   std::vector<ProfileLine> added;
   std::size_t at = place.sectionEnd;
@@ -206,6 +218,7 @@ void SetProfileValue(SettingsProfile& profile, const std::string& section, const
   added.push_back(WrittenLine(key + '=' + OneLine(value), ending));
   if (at > 0 && profile.lines[at - 1].ending.empty()) profile.lines[at - 1].ending = ending;
   profile.lines.insert(profile.lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
+  IndexHeaders(profile);
 }
 
 std::string ProfileBytes(const SettingsProfile& profile) {
@@ -239,6 +252,7 @@ std::string SaveProfile(SettingsProfile& profile) {
     line = ReadLine(SavedBytes(profile, line), line.ending, cp1251);
   }
   profile.cp1251 = cp1251;
+  IndexHeaders(profile);
   return bytes;
 }
 

@@ -3,6 +3,8 @@
 // (a section header, an entry, or neither), and the reads and writes of a
 // Windows private profile as pure functions over them. IniSettings is their
 // file shell; the rules it documents are kept here.
+#include <QString>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,6 +20,7 @@ struct ProfileLine {
   Kind kind = Kind::kOther;
   std::string name;        // a section's name or an entry's key, without blanks around
   bool asciiName = false;  // `name` is plain ASCII
+  QString unicodeName;     // any other `name`, for Unicode's case folding
   std::string value;       // an entry's value, without blanks around and without its quotes
   bool quoted = false;
   bool blank = true;       // nothing but blanks
@@ -28,6 +31,7 @@ struct ProfileLine {
 // any other as code page 1251; `cp1251` tells which.
 struct SettingsProfile {
   std::vector<ProfileLine> lines;
+  std::vector<std::size_t> headers;  // the section headers among `lines`, in order
   bool cp1251 = true;
 };
 
