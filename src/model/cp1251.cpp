@@ -112,6 +112,10 @@ std::string Utf8ToCp1251(std::string_view utf8) {
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
     char32_t cp = 0;
     if (!NextCodePoint(bytes, pos, cp)) return false;
   }

@@ -83,7 +83,7 @@ ProfileLine ReadLine(std::string stored, std::string ending, bool cp1251) {
   ProfileLine line;
   line.stored = std::move(stored);
   line.ending = std::move(ending);
-  line.text = cp1251 ? Cp1251ToUtf8(line.stored) : line.stored;
+  line.text = cp1251 && !IsAscii(line.stored) ? Cp1251ToUtf8(line.stored) : line.stored;
   Classify(line);
   return line;
 }
