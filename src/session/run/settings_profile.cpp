@@ -12,6 +12,9 @@ namespace {
 
 constexpr std::string_view kBlanks = " \t";
 constexpr std::string_view kWindowsLineEnd = "\r\n";
+// Lines a parsed file keeps room for: those a few writes add (a section and
+// its keys) go in without moving every line to a larger block.
+constexpr std::size_t kRoomForWrites = 8;
 
 std::string_view Trimmed(std::string_view text) {
   const auto first = text.find_first_not_of(kBlanks);
@@ -173,7 +176,8 @@ SettingsProfile ParseProfile(std::string_view bytes) {
   const std::string_view unmarked = WithoutByteOrderMark(bytes);
   profile.cp1251 = unmarked.size() == bytes.size() && !IsValidUtf8(bytes);
   bytes = unmarked;
-  profile.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
+  profile.lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1 +
+                        kRoomForWrites);
   while (!bytes.empty()) {
     const auto newline = bytes.find('\n');
     std::string_view stored = bytes.substr(0, newline);
