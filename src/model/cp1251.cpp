@@ -1,7 +1,9 @@
 #include "model/cp1251.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
+#include <utility>
 
 namespace epure {
 namespace {
@@ -70,6 +72,22 @@ bool NextCodePoint(std::string_view s, std::size_t& pos, char32_t& cp) {
   return true;
 }
 
+// The byte of a character of the high half, '?' for any other; searched by
+// character in a copy of the table sorted that way.
+char HighHalfByte(char32_t cp) {
+  static const auto byCharacter = [] {
+    std::array<std::pair<char32_t, unsigned char>, kHighHalf.size()> table{};
+    for (std::size_t i = 0; i < kHighHalf.size(); ++i)
+      table[i] = {kHighHalf[i], static_cast<unsigned char>(0x80 + i)};
+    std::sort(table.begin(), table.end());
+    return table;
+  }();
+  if (cp == kUnassigned) return '?';
+  const auto found =
+      std::lower_bound(byCharacter.begin(), byCharacter.end(), std::pair<char32_t, unsigned char>{cp, 0});
+  return found != byCharacter.end() && found->first == cp ? static_cast<char>(found->second) : '?';
+}
+
 }  // namespace
 
 std::string Cp1251ToUtf8(std::string_view cp1251) {
@@ -87,24 +105,17 @@ std::string Utf8ToCp1251(std::string_view utf8) {
   out.reserve(utf8.size());
   std::size_t pos = 0;
   while (pos < utf8.size()) {
+    if (static_cast<unsigned char>(utf8[pos]) < 0x80) {
+      out += utf8[pos++];
+      continue;
+    }
     char32_t cp = 0;
     if (!NextCodePoint(utf8, pos, cp)) {
       out += '?';
       ++pos;
       continue;
     }
-    if (cp < 0x80) {
-      out += static_cast<char>(cp);
-      continue;
-    }
-    char byte = '?';
-    for (std::size_t i = 0; i < kHighHalf.size(); ++i) {
-      if (kHighHalf[i] == cp && cp != kUnassigned) {
-        byte = static_cast<char>(0x80 + i);
-        break;
-      }
-    }
-    out += byte;
+    out += HighHalfByte(cp);
   }
   return out;
 }
@@ -112,6 +123,10 @@ std::string Utf8ToCp1251(std::string_view utf8) {
 bool IsValidUtf8(std::string_view bytes) {
   std::size_t pos = 0;
   while (pos < bytes.size()) {
+    if (static_cast<unsigned char>(bytes[pos]) < 0x80) {
+      ++pos;
+      continue;
+    }
     char32_t cp = 0;
     if (!NextCodePoint(bytes, pos, cp)) return false;
   }

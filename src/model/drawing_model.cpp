@@ -22,6 +22,10 @@ DrawingModel::DrawingModel(SharedState& state, const HomeFolder& home, Canvas& c
 DrawingModel::DrawingModel(SharedState& state, DrawingRecord& drawing, Canvas& canvas, ErrorSink& errors)
     : state_(state), memory_(&drawing), canvas_(canvas), errors_(errors) {}
 
+DrawingModel::DrawingModel(SharedState& state, DrawingRecord& drawing, UndoMemory& undo, Canvas& canvas,
+                           ErrorSink& errors)
+    : state_(state), memory_(&drawing), undo_(&undo), canvas_(canvas), errors_(errors) {}
+
 const HomeFolder& DrawingModel::Home() const {
   if (!home_) throw std::logic_error("the session drawing is kept in memory: it has no files");
   return *home_;
@@ -48,7 +52,7 @@ void DrawingModel::EmptySessionDrawing() {
 
 void DrawingModel::TakePendingSnapshot() {
   if (!state_.SnapshotPending) return;
-  if (!memory_) TakeUndoSnapshot();
+  if (!memory_ || undo_) TakeUndoSnapshot();
   state_.SnapshotPending = false;
 }
 

@@ -7,7 +7,11 @@
 // A drawing nobody sees (the tools run over task sources) can be kept in a
 // record in memory instead: the same operations and checks, no file.
 #include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "model/canvas.h"
 #include "model/construction_order.h"
@@ -36,6 +40,14 @@ struct UndoIndex {
   std::int32_t current = 0;
 };
 
+// The undo store of a session drawing kept in memory, as USER_RESULT/UNDO
+// holds it: the index file's bytes (none when there is no index file) and
+// the snapshots by number.
+struct UndoMemory {
+  std::optional<std::vector<std::uint8_t>> index;
+  std::map<int, DrawingRecord> snapshots;
+};
+
 class DrawingModel {
  public:
   // Colours, SnapshotPending and AutomaticMode come from `state`.
@@ -45,6 +57,12 @@ class DrawingModel {
   // pending snapshot is dropped, and the undo operations throw
   // std::logic_error.
   DrawingModel(SharedState& state, DrawingRecord& drawing, Canvas& canvas, ErrorSink& errors);
+  // The session drawing in memory with its undo store in memory too, in
+  // `undo` (which must outlive the model): the same undo operations and
+  // checks as on the files, none written. For whoever drives the undo store
+  // without files (the undo index's fuzz target); the program never does.
+  DrawingModel(SharedState& state, DrawingRecord& drawing, UndoMemory& undo, Canvas& canvas,
+               ErrorSink& errors);
 
   // The session drawing as it is in its file now.
   DrawingRecord ReadSessionDrawing() const;
@@ -90,9 +108,21 @@ class DrawingModel {
   Colour DrawingColour(bool condition) const;
   const HomeFolder& Home() const;
 
+  // The undo store's edges: the files of USER_RESULT/UNDO, or `undo_`.
+  bool UndoIndexKept() const;
+  std::filesystem::path UndoIndexName() const;
+  void WriteUndoIndex(UndoIndex index);
+  bool SnapshotsKept() const;
+  // The session drawing as it is now becomes snapshot `number`.
+  void KeepSnapshot(int number);
+  // Snapshot `number` becomes the session drawing; throws FileError when it
+  // cannot be had back (in memory a missing one changes nothing).
+  void RestoreSnapshot(int number);
+
   SharedState& state_;
   const HomeFolder* home_ = nullptr;  // null when the drawing is in memory
   DrawingRecord* memory_ = nullptr;
+  UndoMemory* undo_ = nullptr;  // the undo store of a drawing in memory, if it has one
   Canvas& canvas_;
   ErrorSink& errors_;
 };

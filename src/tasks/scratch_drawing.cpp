@@ -7,6 +7,9 @@ namespace epure::tasks {
 ScratchDrawing::ScratchDrawing()
     : model_(std::make_unique<DrawingModel>(state_, memory_, canvas_, errors_)) {}
 
+ScratchDrawing::ScratchDrawing(UndoMemory& undo)
+    : model_(std::make_unique<DrawingModel>(state_, memory_, undo, canvas_, errors_)) {}
+
 ScratchDrawing::ScratchDrawing(const std::filesystem::path& homeRoot) : home_(homeRoot) {
   home_->CreateFolders();
   model_ = std::make_unique<DrawingModel>(state_, *home_, canvas_, errors_);

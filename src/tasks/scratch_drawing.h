@@ -19,6 +19,9 @@ class ScratchDrawing {
  public:
   // The drawing in memory: nothing is read or written anywhere.
   ScratchDrawing();
+  // The drawing in memory with an undo store in memory, `undo`, which must
+  // outlive it: the undo operations work as on the files, none written.
+  explicit ScratchDrawing(UndoMemory& undo);
   // The drawing in the session drawing file of a home folder at `homeRoot`
   // (its folders made when missing), for the session operations, which work
   // on the home folder's files. The folder is left as it is at the end.

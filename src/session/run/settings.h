@@ -10,6 +10,7 @@
 #include "model/drawing_model.h"
 #include "model/settings_store.h"
 #include "model/shared_state.h"
+#include "session/run/settings_profile.h"
 
 namespace epure {
 
@@ -24,9 +25,11 @@ namespace epure {
 class IniSettings : public SettingsStore {
  public:
   explicit IniSettings(std::filesystem::path file);
-  // The same file held in `bytes`, which must outlive the settings: every
-  // read and write goes there instead of to a file. For whoever drives the
-  // reader and writer in memory (the fuzz target); the program never does.
+  // The same file held in `bytes`, which must outlive the settings and which
+  // only they change: the bytes are parsed once, reads are answered from
+  // them, and every write puts the file's new bytes there (and reads them
+  // back, as the file's next access would). For whoever drives the reader
+  // and writer in memory (the fuzz target); the program never does.
   explicit IniSettings(std::string& bytes);
 
   std::optional<std::string> Read(const std::string& section, const std::string& key) const override;
@@ -36,10 +39,9 @@ class IniSettings : public SettingsStore {
   const std::filesystem::path& File() const { return file_; }
 
  private:
-  std::string Bytes() const;  // the file's bytes, empty when it does not exist
-
   std::filesystem::path file_;
   std::string* memory_ = nullptr;  // null when the settings are a file
+  SettingsProfile parsed_;         // `memory_` parsed; unused for a file
 };
 
 // The stored path of the task store, or kNoBasePath.
