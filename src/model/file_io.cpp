@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <fstream>
 #include <system_error>
@@ -21,10 +22,23 @@ std::vector<std::uint8_t> ReadFileBytes(const fs::path& file, std::size_t limit)
   }
   std::ifstream in(file, std::ios::binary);
   if (!in) throw FileError("Не удалось открыть файл " + PathText(file) + " для чтения.");
-  std::vector<std::uint8_t> bytes(limit);
-  in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(limit));
-  if (in.bad()) throw FileError("Ошибка чтения файла " + PathText(file) + ".");
-  bytes.resize(static_cast<std::size_t>(in.gcount()));
+  // Room for the file as it is and a byte more, not the whole limit: most
+  // limits are far above the files they guard. A file that grows meanwhile
+  // is read on, up to the limit.
+  std::error_code sizeError;
+  const std::uintmax_t size = fs::file_size(file, sizeError);
+  std::size_t room = sizeError ? limit : static_cast<std::size_t>(std::min<std::uintmax_t>(limit, size + 1));
+  std::vector<std::uint8_t> bytes;
+  std::size_t have = 0;
+  for (;;) {
+    bytes.resize(room);
+    in.read(reinterpret_cast<char*>(bytes.data() + have), static_cast<std::streamsize>(room - have));
+    if (in.bad()) throw FileError("Ошибка чтения файла " + PathText(file) + ".");
+    have += static_cast<std::size_t>(in.gcount());
+    if (have < room || room >= limit) break;
+    room = room > limit / 2 ? limit : 2 * room;
+  }
+  bytes.resize(have);
   return bytes;
 }
 
