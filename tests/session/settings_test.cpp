@@ -129,6 +129,20 @@ TEST_F(IniFile, UnixLineEndsAndAMissingLastLineEndStay) {
   EXPECT_EQ(ReadBytes(file), "[Hint]\nShowHint=1\n[Color]\nFon=clWhite\nLine=clRed\n");
 }
 
+// A carriage return alone at the end (an old Mac editor's) ends no line: a
+// key added after it goes on a line of its own and reads back.
+TEST_F(IniFile, ACarriageReturnAloneAtTheEndLeavesNoKeyGlued) {
+  WriteBytes(file, "[Color]\r\nFon=clWhite\r");
+  ini.Write("Color", "Line", "clRed");
+  ini.Write("Hint", "Kol", "3");
+  EXPECT_EQ(ReadBytes(file), "[Color]\r\nFon=clWhite\r\nLine=clRed\r\n\r\n[Hint]\r\nKol=3\r\n");
+  EXPECT_EQ(ini.ReadString("Color", "Line", ""), "clRed");
+  EXPECT_EQ(ini.ReadString("Hint", "Kol", ""), "3");
+  WriteBytes(file, "A=1\r");
+  ini.Write("B", "C", "2");
+  EXPECT_EQ(ini.ReadString("B", "C", ""), "2");
+}
+
 TEST_F(IniFile, Utf8FileIsReadAndSavedInCodePage1251) {
   WriteBytes(file, "\xEF\xBB\xBF[User]\r\nName=Иванов\r\n; группа ниже\r\nGroup=ИС-21\r\n");
   EXPECT_EQ(ini.Read("User", "Name"), "Иванов");

@@ -135,9 +135,14 @@ void IndexHeaders(SettingsProfile& profile) {
     if (profile.lines[i].kind == ProfileLine::Kind::kSection) profile.headers.push_back(i);
 }
 
+// Whether a line is ended: only a line feed ends one. A carriage return
+// alone at the end of the file leaves its line open, and a line written
+// after it would join it.
+bool EndsLine(const ProfileLine& line) { return line.ending.find('\n') != std::string::npos; }
+
 std::string LineEndOf(const SettingsProfile& profile) {
   for (const ProfileLine& line : profile.lines)
-    if (!line.ending.empty()) return line.ending;
+    if (EndsLine(line)) return line.ending;
   return std::string(kWindowsLineEnd);
 }
 
@@ -220,7 +225,7 @@ void SetProfileValue(SettingsProfile& profile, const std::string& section, const
     added.push_back(WrittenLine('[' + section + ']', ending));
   }
   added.push_back(WrittenLine(key + '=' + OneLine(value), ending));
-  if (at > 0 && profile.lines[at - 1].ending.empty()) profile.lines[at - 1].ending = ending;
+  if (at > 0 && !EndsLine(profile.lines[at - 1])) profile.lines[at - 1].ending = ending;
   profile.lines.insert(profile.lines.begin() + static_cast<std::ptrdiff_t>(at), added.begin(), added.end());
   IndexHeaders(profile);
 }
