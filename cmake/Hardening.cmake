@@ -27,8 +27,8 @@ if(EPURE_FUZZ)
   add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
-# A target that no fuzz target links (the windows, the two programs, the
-# tests) goes without the fuzzer's coverage, which there only costs build time.
+# A target that no fuzz target links (the windows, the program, the tests)
+# goes without the fuzzer's coverage, which there only costs build time.
 function(epure_without_fuzzer_coverage target)
   if(EPURE_FUZZ)
     target_compile_options(${target} PRIVATE -fno-sanitize=fuzzer-no-link)

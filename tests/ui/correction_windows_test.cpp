@@ -485,7 +485,7 @@ TEST_F(CorrectionsFromTheMainWindow, PaletteMenuAndKeys) {
 
 TEST_F(CorrectionsFromTheMainWindow, ChooserAndMoverPlaces) {
   ModalDriver driver;
-  QPoint chooserAt, moverAt, correctionsAt;
+  QPoint chooserAt, correctionsAt;
   driver.actions["REPAIR_FORM"] = [&](QWidget* modal) {
     correctionsAt = modal->pos();
     testing::WhenModal<TCHOISENAMEREPAIR_FORM>([&](TCHOISENAMEREPAIR_FORM* chooser) {

@@ -34,13 +34,14 @@ std::string StateText(const Workstation& s) {
 
 std::string LiveRow(const Workstation& s, std::size_t row, const ClassReport::Moment& now) {
   const std::optional<int> idle = s.finished ? std::nullopt : MinutesIdle(s, now);
-  const bool stuck = idle && *idle >= kStuckMinutes;
+  const int minutes = idle.value_or(0);
+  const bool stuck = idle && minutes >= kStuckMinutes;
   const std::string state = StateText(s);
   std::string html = stuck ? "<tr class=\"stuck\" title=\"Давно нет попыток\">" : "<tr>";
   html += Cell(s.computer, true) + "<td class=\"name\"><a href=\"" + StudentPageName(row) + "\">" +
           EscapeHtml(s.surname) + "</a></td>" +
           Cell(s.finished ? std::string("сеанс завершён") : s.live.currentTask) + HandInCell(s) +
-          Cell(idle ? std::to_string(*idle) + " мин" : std::string(), true) +
+          Cell(idle ? std::to_string(minutes) + " мин" : std::string(), true) +
           (state.empty() ? Cell("") : Cell(state, false, "damaged text"));
   return html + "</tr>\n";
 }
