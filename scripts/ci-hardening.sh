@@ -3,8 +3,9 @@
 # (leaks included) and UndefinedBehaviorSanitizer, then every fuzz target for
 # a bounded time on its seed corpus. One clang build in its own folder
 # (build-hardened, never mixed with build-test) serves both: every library is
-# built once with the sanitizers and the fuzzer's coverage, and the test
-# programs and the fuzz targets link the same libraries. Prints the time of
+# built once with the sanitizers (and, where a fuzz target links it, the
+# fuzzer's coverage), and the test programs and the fuzz targets link the
+# same libraries. Prints the time of
 # each step, the kill test's counts and the executions of each fuzz target.
 #
 # usage: ci-hardening.sh [sanitize|fuzz|all]   (default all)
